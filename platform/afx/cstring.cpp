@@ -1,0 +1,145 @@
+#include "platform/afx/cstring.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/afx/resource.h"
+
+int CString::Compare(LPCTSTR s) const
+{
+    return std::strcmp(m_s.c_str(), s ? s : "");
+}
+
+int CString::CompareNoCase(LPCTSTR s) const
+{
+    return strcasecmp(m_s.c_str(), s ? s : "");
+}
+
+CString CString::Left(int count) const
+{
+    if (count <= 0) return CString();
+    return CString(m_s.substr(0, static_cast<size_t>(count)));
+}
+
+CString CString::Right(int count) const
+{
+    if (count <= 0) return CString();
+    size_t n = std::min(static_cast<size_t>(count), m_s.size());
+    return CString(m_s.substr(m_s.size() - n));
+}
+
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
+
+CString CString::Mid(int first, int count) const
+{
+    if (first < 0) first = 0;
+    if (count <= 0 || static_cast<size_t>(first) >= m_s.size()) return CString();
+    return CString(m_s.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+int CString::Find(char ch, int start) const
+{
+    if (start < 0) start = 0;
+    size_t at = m_s.find(ch, static_cast<size_t>(start));
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+int CString::Find(LPCTSTR sub, int start) const
+{
+    if (start < 0) start = 0;
+    size_t at = m_s.find(sub ? sub : "", static_cast<size_t>(start));
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+int CString::ReverseFind(char ch) const
+{
+    size_t at = m_s.rfind(ch);
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
+int CString::Replace(LPCTSTR old, LPCTSTR with)
+{
+    std::string from(old ? old : ""), to(with ? with : "");
+    if (from.empty()) return 0;
+    int count = 0;
+    for (size_t at = m_s.find(from); at != std::string::npos; at = m_s.find(from, at + to.size())) {
+        m_s.replace(at, from.size(), to);
+        ++count;
+    }
+    return count;
+}
+
+void CString::MakeUpper()
+{
+    for (char& c : m_s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+void CString::MakeLower()
+{
+    for (char& c : m_s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+void CString::TrimLeft()
+{
+    size_t i = 0;
+    while (i < m_s.size() && std::isspace(static_cast<unsigned char>(m_s[i]))) ++i;
+    m_s.erase(0, i);
+}
+
+void CString::TrimRight()
+{
+    size_t n = m_s.size();
+    while (n > 0 && std::isspace(static_cast<unsigned char>(m_s[n - 1]))) --n;
+    m_s.resize(n);
+}
+
+void CString::Format(LPCTSTR format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    FormatV(format, args);
+    va_end(args);
+}
+
+void CString::FormatV(LPCTSTR format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n < 0) {
+        m_s.clear();
+        return;
+    }
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), format, args);
+    m_s.assign(buf.data(), static_cast<size_t>(n));
+}
+
+BOOL CString::LoadString(UINT id)
+{
+    LPCTSTR text = AfxFindString(id);
+    m_s = text ? text : "";
+    return text != nullptr;
+}
+
+LPTSTR CString::GetBuffer(int minLength)
+{
+    if (minLength > GetLength()) m_s.resize(static_cast<size_t>(minLength));
+    return m_s.data();
+}
+
+void CString::ReleaseBuffer(int newLength)
+{
+    if (newLength < 0) {
+        m_s.resize(std::strlen(m_s.c_str()));
+    } else {
+        m_s.resize(static_cast<size_t>(newLength));
+    }
+}

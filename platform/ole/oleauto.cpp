@@ -1,0 +1,266 @@
+#include "platform/ole/oleauto.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/afx/cstring.h"
+
+const IID IID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+const IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+const IID IID_IDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
+GuidText StringFromGuid(REFGUID g)
+{
+    GuidText t;
+    std::snprintf(t.text, sizeof t.text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2,
+                  g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
+                  g.Data4[7]);
+    return t;
+}
+
+BOOL GuidFromString(LPCTSTR text, GUID* g)
+{
+    if (!text || !g || std::strlen(text) != 38) return FALSE;
+    unsigned d1, d2, d3, b[8];
+    int n = std::sscanf(text, "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x}", &d1, &d2, &d3, &b[0], &b[1], &b[2], &b[3],
+                        &b[4], &b[5], &b[6], &b[7]);
+    if (n != 11) return FALSE;
+    g->Data1 = d1;
+    g->Data2 = static_cast<uint16_t>(d2);
+    g->Data3 = static_cast<uint16_t>(d3);
+    for (int i = 0; i < 8; ++i) g->Data4[i] = static_cast<uint8_t>(b[i]);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// BSTR
+
+namespace {
+long g_liveStrings = 0;
+
+BSTR AllocBstr(UINT length)
+{
+    void* block = std::malloc(sizeof(uint32_t) + (static_cast<size_t>(length) + 1) * sizeof(OLECHAR));
+    if (!block) return nullptr;
+    *static_cast<uint32_t*>(block) = length;
+    BSTR s = reinterpret_cast<BSTR>(static_cast<char*>(block) + sizeof(uint32_t));
+    s[length] = 0;
+    ++g_liveStrings;
+    return s;
+}
+}
+
+BSTR SysAllocStringLen(LPCOLESTR text, UINT length)
+{
+    BSTR s = AllocBstr(length);
+    if (s && text) std::memcpy(s, text, length * sizeof(OLECHAR));
+    else if (s) std::memset(s, 0, length * sizeof(OLECHAR));
+    return s;
+}
+
+BSTR SysAllocString(LPCOLESTR text)
+{
+    if (!text) return nullptr;
+    UINT n = 0;
+    while (text[n]) ++n;
+    return SysAllocStringLen(text, n);
+}
+
+void SysFreeString(BSTR s)
+{
+    if (!s) return;
+    --g_liveStrings;
+    std::free(reinterpret_cast<char*>(s) - sizeof(uint32_t));
+}
+
+UINT SysStringLen(BSTR s)
+{
+    if (!s) return 0;
+    return *reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(s) - sizeof(uint32_t));
+}
+
+BSTR SysAllocStringA(LPCTSTR text)
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : "");
+    UINT n = static_cast<UINT>(std::strlen(reinterpret_cast<const char*>(p)));
+    BSTR s = AllocBstr(n);
+    if (!s) throw std::bad_alloc();
+    for (UINT i = 0; i < n; ++i) s[i] = p[i];
+    return s;
+}
+
+CString StringFromBstr(BSTR s)
+{
+    UINT n = SysStringLen(s);
+    std::string out;
+    out.reserve(n);
+    for (UINT i = 0; i < n && s[i]; ++i) out += static_cast<char>(s[i] & 0xFF);
+    return CString(out);
+}
+
+long SysLiveStringCount()
+{
+    return g_liveStrings;
+}
+
+// ---------------------------------------------------------------------------------------------
+// VARIANT
+
+void VariantInit(VARIANT* v)
+{
+    std::memset(v, 0, sizeof *v);
+    v->vt = VT_EMPTY;
+}
+
+HRESULT VariantClear(VARIANT* v)
+{
+    if (!v) return E_INVALIDARG;
+    switch (v->vt) {
+    case VT_BSTR: SysFreeString(v->bstrVal); break;
+    case VT_DISPATCH:
+        if (v->pdispVal) v->pdispVal->Release();
+        break;
+    case VT_UNKNOWN:
+        if (v->punkVal) v->punkVal->Release();
+        break;
+    default: break;
+    }
+    VariantInit(v);
+    return S_OK;
+}
+
+HRESULT VariantCopy(VARIANT* dest, const VARIANT* src)
+{
+    if (!dest || !src) return E_INVALIDARG;
+    if (dest == src) return S_OK;
+    VARIANT copy = *src;
+    switch (src->vt) {
+    case VT_BSTR:
+        copy.bstrVal = SysAllocStringLen(src->bstrVal, SysStringLen(src->bstrVal));
+        if (src->bstrVal && !copy.bstrVal) return E_OUTOFMEMORY;
+        break;
+    case VT_DISPATCH:
+        if (copy.pdispVal) copy.pdispVal->AddRef();
+        break;
+    case VT_UNKNOWN:
+        if (copy.punkVal) copy.punkVal->AddRef();
+        break;
+    default: break;
+    }
+    VariantClear(dest);
+    *dest = copy;
+    return S_OK;
+}
+
+namespace {
+BOOL ReadInteger(const VARIANT& v, long* out)
+{
+    switch (v.vt) {
+    case VT_EMPTY: *out = 0; return TRUE;
+    case VT_I2: *out = v.iVal; return TRUE;
+    case VT_I4: *out = v.lVal; return TRUE;
+    case VT_BOOL: *out = v.boolVal; return TRUE;
+    case VT_BSTR: {
+        CString s = StringFromBstr(v.bstrVal);
+        char* end = nullptr;
+        long n = std::strtol(s, &end, 10);
+        if (s.IsEmpty() || *end) return FALSE;
+        *out = n;
+        return TRUE;
+    }
+    default: return FALSE;
+    }
+}
+}
+
+HRESULT VariantChangeType(VARIANT* dest, const VARIANT* src, WORD flags, VARTYPE vt)
+{
+    (void)flags;
+    if (!dest || !src) return E_INVALIDARG;
+    if (src->vt == vt) return VariantCopy(dest, src);
+    VARIANT out;
+    VariantInit(&out);
+    out.vt = vt;
+    long n = 0;
+    switch (vt) {
+    case VT_I2:
+        if (!ReadInteger(*src, &n)) return DISP_E_TYPEMISMATCH;
+        if (n < -32768 || n > 32767) return DISP_E_OVERFLOW;
+        out.iVal = static_cast<short>(n);
+        break;
+    case VT_I4:
+        if (!ReadInteger(*src, &n)) return DISP_E_TYPEMISMATCH;
+        out.lVal = static_cast<int32_t>(n);
+        break;
+    case VT_BOOL:
+        if (!ReadInteger(*src, &n)) return DISP_E_TYPEMISMATCH;
+        out.boolVal = n ? VARIANT_TRUE : VARIANT_FALSE;
+        break;
+    case VT_BSTR:
+        if (src->vt == VT_EMPTY) {
+            out.bstrVal = SysAllocStringA("");
+        } else if (src->vt == VT_I2 || src->vt == VT_I4) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%ld", static_cast<long>(src->vt == VT_I2 ? src->iVal : src->lVal));
+            out.bstrVal = SysAllocStringA(buf);
+        } else if (src->vt == VT_BOOL) {
+            out.bstrVal = SysAllocStringA(src->boolVal ? "True" : "False");
+        } else {
+            return DISP_E_TYPEMISMATCH;
+        }
+        break;
+    case VT_DISPATCH:
+        if (src->vt == VT_UNKNOWN) {
+            void* p = nullptr;
+            if (src->punkVal && FAILED(src->punkVal->QueryInterface(IID_IDispatch, &p))) return DISP_E_TYPEMISMATCH;
+            out.pdispVal = static_cast<IDispatch*>(p);
+            break;
+        }
+        return DISP_E_TYPEMISMATCH;
+    default: return DISP_E_BADVARTYPE;
+    }
+    VariantClear(dest);
+    *dest = out;
+    return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Process state
+
+namespace {
+int g_oleInit = 0;
+long g_lockCount = 0;
+}
+
+HRESULT OleInitialize(void*)
+{
+    ++g_oleInit;
+    return g_oleInit == 1 ? S_OK : S_FALSE;
+}
+
+void OleUninitialize()
+{
+    if (g_oleInit > 0) --g_oleInit;
+}
+
+BOOL AfxOleInit()
+{
+    return SUCCEEDED(OleInitialize(nullptr));
+}
+
+void AfxOleLockApp()
+{
+    ++g_lockCount;
+}
+
+void AfxOleUnlockApp()
+{
+    if (g_lockCount > 0) --g_lockCount;
+}
+
+long AfxOleGetLockCount()
+{
+    return g_lockCount;
+}
