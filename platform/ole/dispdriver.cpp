@@ -263,7 +263,7 @@ void COleDispatchDriver::GetProperty(DISPID member, VARTYPE type, void* result) 
     const_cast<COleDispatchDriver*>(this)->InvokeHelper(member, DISPATCH_PROPERTYGET, type, result, NULL);
 }
 
-void COleDispatchDriver::SetProperty(DISPID member, VARTYPE type, ...)
+void COleDispatchDriver::SetProperty(DISPID member, UINT type, ...)
 {
     va_list args;
     va_start(args, type);

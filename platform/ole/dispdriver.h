@@ -65,7 +65,7 @@ public:
     void InvokeHelperV(DISPID member, WORD flags, VARTYPE resultType, void* result, const BYTE* paramInfo,
                        va_list args);
     void GetProperty(DISPID member, VARTYPE type, void* result) const;
-    void SetProperty(DISPID member, VARTYPE type, ...);
+    void SetProperty(DISPID member, UINT type, ...);
 
     LPDISPATCH m_lpDispatch = nullptr;
     BOOL m_bAutoRelease = TRUE;
