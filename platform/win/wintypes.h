@@ -26,6 +26,8 @@ typedef int32_t SCODE;
 typedef uint32_t LCID;
 typedef intptr_t INT_PTR;
 typedef uintptr_t UINT_PTR;
+typedef intptr_t LONG_PTR;
+typedef uintptr_t ULONG_PTR;
 typedef intptr_t LRESULT;
 typedef uintptr_t WPARAM;
 typedef intptr_t LPARAM;
@@ -78,3 +80,9 @@ constexpr HRESULT REGDB_E_CLASSNOTREG = MAKE_HRESULT_VALUE(0x80040154u);
 constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = MAKE_HRESULT_VALUE(0x80080005u);
 // "The RPC server is unavailable": what a call into a tool that no longer answers returns.
 constexpr HRESULT RPC_E_SERVER_UNAVAILABLE = MAKE_HRESULT_VALUE(0x800706BAu);
+
+#define LOWORD(v) ((WORD)(((ULONG_PTR)(v)) & 0xffff))
+#define HIWORD(v) ((WORD)((((ULONG_PTR)(v)) >> 16) & 0xffff))
+#define MAKELONG(lo, hi) ((LONG)(((WORD)(((ULONG_PTR)(lo)) & 0xffff)) | ((DWORD)((WORD)(((ULONG_PTR)(hi)) & 0xffff))) << 16))
+#define MAKEWPARAM(lo, hi) ((WPARAM)(DWORD)MAKELONG(lo, hi))
+#define MAKELPARAM(lo, hi) ((LPARAM)(DWORD)MAKELONG(lo, hi))
