@@ -10,6 +10,11 @@
 #include "core/vdmkinds.h"
 #include "core/vdmstate.h"
 
+#ifndef LVIS_FOCUSED
+#define LVIS_FOCUSED 0x0001
+#define LVIS_SELECTED 0x0002
+#endif
+
 // One line of a property list, as the list pane shows it: the picture (a compare state; 0 in the
 // Base and Reference lists, which have no pictures), the name and the value columns.
 struct VdmListRow {
@@ -47,6 +52,9 @@ public:
     BOOL FillList(List& list, BOOL showProperties) const;
     template <class List>
     BOOL FillDiffList(List& list, BOOL showProperties, BOOL showIdentical) const;
+
+    // The first row in [from, end) with that name (byte-wise), or -1.
+    static INT_PTR FindRowByName(const CString& name, const VdmRows& rows, INT_PTR from, INT_PTR end);
 
     // The documentation of one side into text; TRUE when there is no element on that side.
     BOOL GetDocumentationText(CString& text, BOOL baseSide) const;
@@ -129,7 +137,3 @@ BOOL VdmBridge::ShowDocumentation(Edit& edit, BOOL baseSide) const
     return result;
 }
 
-#ifndef LVIS_FOCUSED
-#define LVIS_FOCUSED 0x0001
-#define LVIS_SELECTED 0x0002
-#endif

@@ -57,16 +57,16 @@ enum VdmPaneKind : int {
 constexpr int VdmPaneMask = 0x0F;
 
 enum VdmViewKind : int {
-    ViewBaseTree = WindowBase | PaneTree,
-    ViewBaseList = WindowBase | PaneList,
-    ViewBaseText = WindowBase | PaneBaseText,
-    ViewReferenceTree = WindowReference | PaneTree,
-    ViewReferenceList = WindowReference | PaneList,
-    ViewReferenceText = WindowReference | PaneReferenceText,
-    ViewDifferenceTree = WindowDifference | PaneTree,
-    ViewDifferenceList = WindowDifference | PaneList,
-    ViewDifferenceBaseText = WindowDifference | PaneBaseText,
-    ViewDifferenceReferenceText = WindowDifference | PaneReferenceText,
+    ViewBaseTree = int(WindowBase) | PaneTree,
+    ViewBaseList = int(WindowBase) | PaneList,
+    ViewBaseText = int(WindowBase) | PaneBaseText,
+    ViewReferenceTree = int(WindowReference) | PaneTree,
+    ViewReferenceList = int(WindowReference) | PaneList,
+    ViewReferenceText = int(WindowReference) | PaneReferenceText,
+    ViewDifferenceTree = int(WindowDifference) | PaneTree,
+    ViewDifferenceList = int(WindowDifference) | PaneList,
+    ViewDifferenceBaseText = int(WindowDifference) | PaneBaseText,
+    ViewDifferenceReferenceText = int(WindowDifference) | PaneReferenceText,
 };
 
 constexpr int WindowOf(int viewKind) { return viewKind & VdmWindowMask; }

@@ -1,0 +1,54 @@
+// The document of one comparison, as the engine needs it: the three trees, the item map through
+// which element kinds find each other's items, and the state of the running read. The window
+// side of the document (frames, commands, saving) builds on this.
+#pragma once
+
+#include "core/vdmtreectrl.h"
+#include "core/vdmtreeitem.h"
+#include "platform/afx/coll.h"
+#include "platform/afx/cstring.h"
+#include "platform/ole/oleauto.h"
+
+class VdmProgress;
+
+typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
+
+class VdmDoc {
+public:
+    // The new document becomes the current one.
+    VdmDoc();
+    VdmDoc(const VdmDoc&) = delete;
+    VdmDoc& operator=(const VdmDoc&) = delete;
+    // Deletes the item map's entries; stops being the current document if it is.
+    virtual ~VdmDoc();
+
+    // The document of the running comparison, or NULL.
+    static VdmDoc* GetCurrent();
+
+    // The item-map key of an element: side (16 base, 32 reference), kind and matching key.
+    static CString ItemKey(int side, int kind, const CString& key);
+
+    // Enters a freshly inserted item of the Base or Reference tree into the map (a second entry
+    // under one key replaces the first), pumps one message and, while a read runs, advances its
+    // progress for the kinds that show it. FALSE: the user cancelled; stop inserting.
+    BOOL RegisterTreeItem(VdmTreeCtrl& tree, HTREEITEM item, int kind, const CString& key);
+    // The registered item of that side, kind and key, or NULL. A hit becomes the target of
+    // UpdateFoundDispatch; a miss leaves the previous target.
+    HTREEITEM FindTreeItem(int side, int kind, const CString& key);
+    // The element interface of the registered item, lent (not added to), or NULL.
+    LPDISPATCH FindElementDispatch(int side, int kind, const CString& key);
+    // Replaces the element interface of the last found item; the old one is not released.
+    void UpdateFoundDispatch(LPDISPATCH dispatch);
+
+    // The tree of a side (16 or 32), or NULL.
+    VdmTreeCtrl* TreeOfSide(int side) const;
+
+    VdmTreeCtrl* m_baseTree = nullptr;
+    VdmTreeCtrl* m_referenceTree = nullptr;
+    VdmTreeCtrl* m_differenceTree = nullptr;
+    VdmItemMap m_itemMap;
+    VdmTreeItem* m_foundItem = nullptr;
+    int m_foundSide = 0;
+    VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
+    BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
+};
