@@ -60,3 +60,7 @@ bool IsReadProgressKind(int kind);
 bool IsAlwaysDeepMergeKind(int kind);
 // Kinds whose prerequisites are merged first when a differing element is filled.
 bool IsFillPrerequisiteKind(int kind);
+
+// Item images of the two roots, after the kinds' pictures in the item image list.
+constexpr int ImageModelRoot = 53;
+constexpr int ImageDifferenceRoot = 54;
