@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/vdmholder.h"
-#include "core/vdmtreectrl.h"
+#include "platform/afx/treectrl.h"
 #include "core/vdmtreeitem.h"
 #include "platform/ole/oleauto.h"
 
@@ -21,7 +21,7 @@ public:
     virtual ~VdmAutoWrapper();
     // Slot 1: inserts the element's item as the last child of parent, with data as its item data,
     // and then its children. FALSE: the reading was cancelled.
-    virtual BOOL InsertTreeItem(VdmTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) = 0;
+    virtual BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) = 0;
     // Slot 2: appends the element's property rows. FALSE: no rows.
     virtual BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) = 0;
     // Slot 3: the element's documentation; the base leaves the text untouched and answers TRUE.

@@ -250,3 +250,11 @@ BOOL VdmBridge::OpenSpecification(BOOL doIt) const
 }
 
 void VdmDeleteBridge(ULONG_PTR itemData) { delete reinterpret_cast<VdmBridge*>(itemData); }
+
+void VdmOwnBridges(CTreeCtrl& tree)
+{
+    tree.SetNotifyHandler([](NMHDR* header) -> LRESULT {
+        if (header->code == TVN_DELETEITEM) VdmDeleteBridge(reinterpret_cast<NMTREEVIEW*>(header)->itemOld.lParam);
+        return 0;
+    });
+}

@@ -72,11 +72,13 @@ public:
     HTREEITEM m_counterpart;
 };
 
-// The deletion handler of a tree whose items carry VdmBridge data: deletes the data.
+// Deletes the data of one tree item (the handler of the tree's item-deletion notification).
 void VdmDeleteBridge(ULONG_PTR itemData);
+// Makes a tree without a window delete its items' data as each item goes.
+void VdmOwnBridges(CTreeCtrl& tree);
 
 // The item's data, or NULL.
-inline VdmBridge* BridgeOf(const VdmTreeCtrl& tree, HTREEITEM item)
+inline VdmBridge* BridgeOf(const CTreeCtrl& tree, HTREEITEM item)
 {
     return item ? reinterpret_cast<VdmBridge*>(tree.GetItemData(item)) : nullptr;
 }

@@ -34,14 +34,14 @@ CString VdmDoc::ItemKey(int side, int kind, const CString& key)
     return text;
 }
 
-VdmTreeCtrl* VdmDoc::TreeOfSide(int side) const
+CTreeCtrl* VdmDoc::TreeOfSide(int side) const
 {
     if (side == SideBase) return m_baseTree;
     if (side == SideReference) return m_referenceTree;
     return nullptr;
 }
 
-BOOL VdmDoc::RegisterTreeItem(VdmTreeCtrl& tree, HTREEITEM item, int kind, const CString& key)
+BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const CString& key)
 {
     int side = &tree == m_referenceTree ? SideReference : SideBase;
     VdmTreeItem*& entry = m_itemMap[ItemKey(side, kind, key)];
@@ -77,7 +77,7 @@ HTREEITEM VdmDoc::FindTreeItem(int side, int kind, const CString& key)
 LPDISPATCH VdmDoc::FindElementDispatch(int side, int kind, const CString& key)
 {
     HTREEITEM item = FindTreeItem(side, kind, key);
-    VdmTreeCtrl* tree = TreeOfSide(side);
+    CTreeCtrl* tree = TreeOfSide(side);
     if (!item || !tree) return NULL;
     VdmBridge* data = BridgeOf(*tree, item);
     return data && data->m_base ? data->m_base->m_dispatch : NULL;
@@ -85,7 +85,7 @@ LPDISPATCH VdmDoc::FindElementDispatch(int side, int kind, const CString& key)
 
 void VdmDoc::UpdateFoundDispatch(LPDISPATCH dispatch)
 {
-    VdmTreeCtrl* tree = TreeOfSide(m_foundSide);
+    CTreeCtrl* tree = TreeOfSide(m_foundSide);
     if (!m_foundItem || !tree) return;
     VdmBridge* data = BridgeOf(*tree, m_foundItem->m_item);
     if (data && data->m_base) data->m_base->m_dispatch = dispatch;

@@ -3,7 +3,7 @@
 // side of the document (frames, commands, saving) builds on this.
 #pragma once
 
-#include "core/vdmtreectrl.h"
+#include "platform/afx/treectrl.h"
 #include "core/vdmtreeitem.h"
 #include "platform/afx/coll.h"
 #include "platform/afx/cstring.h"
@@ -31,7 +31,7 @@ public:
     // Enters a freshly inserted item of the Base or Reference tree into the map (a second entry
     // under one key replaces the first), pumps one message and, while a read runs, advances its
     // progress for the kinds that show it. FALSE: the user cancelled; stop inserting.
-    BOOL RegisterTreeItem(VdmTreeCtrl& tree, HTREEITEM item, int kind, const CString& key);
+    BOOL RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const CString& key);
     // The registered item of that side, kind and key, or NULL. A hit becomes the target of
     // UpdateFoundDispatch; a miss leaves the previous target.
     HTREEITEM FindTreeItem(int side, int kind, const CString& key);
@@ -41,11 +41,11 @@ public:
     void UpdateFoundDispatch(LPDISPATCH dispatch);
 
     // The tree of a side (16 or 32), or NULL.
-    VdmTreeCtrl* TreeOfSide(int side) const;
+    CTreeCtrl* TreeOfSide(int side) const;
 
-    VdmTreeCtrl* m_baseTree = nullptr;
-    VdmTreeCtrl* m_referenceTree = nullptr;
-    VdmTreeCtrl* m_differenceTree = nullptr;
+    CTreeCtrl* m_baseTree = nullptr;
+    CTreeCtrl* m_referenceTree = nullptr;
+    CTreeCtrl* m_differenceTree = nullptr;
     VdmItemMap m_itemMap;
     VdmTreeItem* m_foundItem = nullptr;
     int m_foundSide = 0;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr UINT kDifferenceItemMask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM;
 
-std::vector<HTREEITEM> ChildrenOf(const VdmTreeCtrl& tree, HTREEITEM item)
+std::vector<HTREEITEM> ChildrenOf(const CTreeCtrl& tree, HTREEITEM item)
 {
     std::vector<HTREEITEM> children;
     for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
@@ -20,14 +20,14 @@ std::vector<HTREEITEM> ChildrenOf(const VdmTreeCtrl& tree, HTREEITEM item)
     return children;
 }
 
-HTREEITEM LastChildOf(const VdmTreeCtrl& tree, HTREEITEM item)
+HTREEITEM LastChildOf(const CTreeCtrl& tree, HTREEITEM item)
 {
     HTREEITEM last = NULL;
     for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child)) last = child;
     return last;
 }
 
-bool IsDifference(const VdmTreeCtrl& tree, HTREEITEM item) { return IsDifferenceState(BridgeOf(tree, item)->m_state); }
+bool IsDifference(const CTreeCtrl& tree, HTREEITEM item) { return IsDifferenceState(BridgeOf(tree, item)->m_state); }
 
 // A maximal sequence of adjacent siblings of one element kind: [begin, end) of the children.
 struct Run {
@@ -35,7 +35,7 @@ struct Run {
     size_t begin, end;
 };
 
-std::vector<Run> RunsOf(const VdmTreeCtrl& tree, const std::vector<HTREEITEM>& children)
+std::vector<Run> RunsOf(const CTreeCtrl& tree, const std::vector<HTREEITEM>& children)
 {
     std::vector<Run> runs;
     for (size_t k = 0; k < children.size(); ++k) {
@@ -52,7 +52,7 @@ std::vector<Run> RunsOf(const VdmTreeCtrl& tree, const std::vector<HTREEITEM>& c
 // base child finds the first reference child of its kind and key not yet taken in constant time.
 class PartnerIndex {
 public:
-    PartnerIndex(const VdmTreeCtrl& tree, const std::vector<HTREEITEM>& children)
+    PartnerIndex(const CTreeCtrl& tree, const std::vector<HTREEITEM>& children)
     {
         m_lists.reserve(children.size());
         for (size_t k = 0; k < children.size(); ++k) {
@@ -89,7 +89,7 @@ private:
 
 }  // namespace
 
-VdmTreeComparer::VdmTreeComparer(VdmTreeCtrl& baseTree, VdmTreeCtrl& referenceTree, VdmTreeCtrl& differenceTree)
+VdmTreeComparer::VdmTreeComparer(CTreeCtrl& baseTree, CTreeCtrl& referenceTree, CTreeCtrl& differenceTree)
     : m_baseTree(baseTree), m_referenceTree(referenceTree), m_differenceTree(differenceTree)
 {
 }
@@ -231,7 +231,7 @@ HTREEITEM VdmTreeComparer::InsertPairItem(HTREEITEM base, HTREEITEM reference, H
     return item;
 }
 
-BOOL VdmTreeComparer::InsertOneSidedSubtree(VdmTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state)
+BOOL VdmTreeComparer::InsertOneSidedSubtree(CTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state)
 {
     if (StepAndPump()) return FALSE;
     HTREEITEM inserted = InsertOneSidedItem(source, item, differenceParent, state);
@@ -241,7 +241,7 @@ BOOL VdmTreeComparer::InsertOneSidedSubtree(VdmTreeCtrl& source, HTREEITEM item,
     return TRUE;
 }
 
-HTREEITEM VdmTreeComparer::InsertOneSidedItem(VdmTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state)
+HTREEITEM VdmTreeComparer::InsertOneSidedItem(CTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state)
 {
     VdmBridge* sourceData = BridgeOf(source, item);
     VdmBridge* data = state == BaseOnly ? new VdmBridge(sourceData, nullptr, BaseOnly)
@@ -268,7 +268,7 @@ void VdmTreeComparer::SetStates(HTREEITEM base, HTREEITEM difference, HTREEITEM 
     BridgeOf(m_referenceTree, reference)->m_state = state;
 }
 
-void VdmTreeComparer::SetStatePicture(VdmTreeCtrl& tree, HTREEITEM item, int state)
+void VdmTreeComparer::SetStatePicture(CTreeCtrl& tree, HTREEITEM item, int state)
 {
     tree.SetItemState(item, INDEXTOSTATEIMAGEMASK(StateImageOf(state)), TVIS_STATEIMAGEMASK);
 }
@@ -347,7 +347,7 @@ void VdmTreeComparer::ShowIdenticalRec(HTREEITEM base)
 
 // ---- Navigation ---------------------------------------------------------------------------
 
-HTREEITEM VdmTreeComparer::FirstDifferenceIn(const VdmTreeCtrl& tree, HTREEITEM item)
+HTREEITEM VdmTreeComparer::FirstDifferenceIn(const CTreeCtrl& tree, HTREEITEM item)
 {
     if (IsDifference(tree, item)) return item;
     for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
@@ -355,14 +355,14 @@ HTREEITEM VdmTreeComparer::FirstDifferenceIn(const VdmTreeCtrl& tree, HTREEITEM 
     return NULL;
 }
 
-HTREEITEM VdmTreeComparer::LastDifferenceIn(const VdmTreeCtrl& tree, HTREEITEM item)
+HTREEITEM VdmTreeComparer::LastDifferenceIn(const CTreeCtrl& tree, HTREEITEM item)
 {
     for (HTREEITEM child = LastChildOf(tree, item); child; child = tree.GetPrevSiblingItem(child))
         if (HTREEITEM found = LastDifferenceIn(tree, child)) return found;
     return IsDifference(tree, item) ? item : NULL;
 }
 
-HTREEITEM VdmTreeComparer::NextDifferenceAfter(const VdmTreeCtrl& tree, HTREEITEM item)
+HTREEITEM VdmTreeComparer::NextDifferenceAfter(const CTreeCtrl& tree, HTREEITEM item)
 {
     for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
         if (HTREEITEM found = FirstDifferenceIn(tree, child)) return found;
@@ -372,7 +372,7 @@ HTREEITEM VdmTreeComparer::NextDifferenceAfter(const VdmTreeCtrl& tree, HTREEITE
     return NULL;
 }
 
-HTREEITEM VdmTreeComparer::PreviousDifferenceBefore(const VdmTreeCtrl& tree, HTREEITEM item)
+HTREEITEM VdmTreeComparer::PreviousDifferenceBefore(const CTreeCtrl& tree, HTREEITEM item)
 {
     for (HTREEITEM at = item; at;) {
         for (HTREEITEM sibling = tree.GetPrevSiblingItem(at); sibling; sibling = tree.GetPrevSiblingItem(sibling))
@@ -384,27 +384,27 @@ HTREEITEM VdmTreeComparer::PreviousDifferenceBefore(const VdmTreeCtrl& tree, HTR
     return NULL;
 }
 
-HTREEITEM VdmTreeComparer::LastDescendant(const VdmTreeCtrl& tree, HTREEITEM item)
+HTREEITEM VdmTreeComparer::LastDescendant(const CTreeCtrl& tree, HTREEITEM item)
 {
     for (HTREEITEM last = LastChildOf(tree, item); last; last = LastChildOf(tree, item)) item = last;
     return item;
 }
 
-HTREEITEM VdmTreeComparer::NextDifference(const VdmTreeCtrl& tree)
+HTREEITEM VdmTreeComparer::NextDifference(const CTreeCtrl& tree)
 {
     HTREEITEM selected = tree.GetSelectedItem();
     return selected ? NextDifferenceAfter(tree, selected) : NULL;
 }
 
-HTREEITEM VdmTreeComparer::PreviousDifference(const VdmTreeCtrl& tree)
+HTREEITEM VdmTreeComparer::PreviousDifference(const CTreeCtrl& tree)
 {
     HTREEITEM selected = tree.GetSelectedItem();
     return selected ? PreviousDifferenceBefore(tree, selected) : NULL;
 }
 
-HTREEITEM VdmTreeComparer::FirstDifference(const VdmTreeCtrl& tree) { return tree.GetRootItem(); }
+HTREEITEM VdmTreeComparer::FirstDifference(const CTreeCtrl& tree) { return tree.GetRootItem(); }
 
-HTREEITEM VdmTreeComparer::LastDifference(const VdmTreeCtrl& tree)
+HTREEITEM VdmTreeComparer::LastDifference(const CTreeCtrl& tree)
 {
     HTREEITEM root = tree.GetRootItem();
     if (!root) return NULL;
@@ -412,7 +412,7 @@ HTREEITEM VdmTreeComparer::LastDifference(const VdmTreeCtrl& tree)
     return IsDifference(tree, last) ? last : PreviousDifferenceBefore(tree, last);
 }
 
-BOOL VdmTreeComparer::HasDifferences(const VdmTreeCtrl& tree)
+BOOL VdmTreeComparer::HasDifferences(const CTreeCtrl& tree)
 {
     HTREEITEM root = tree.GetRootItem();
     return !root || IsDifference(tree, root);

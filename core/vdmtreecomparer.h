@@ -7,13 +7,13 @@
 
 #include "core/vdmbridge.h"
 #include "core/vdmsettings.h"
-#include "core/vdmtreectrl.h"
+#include "platform/afx/treectrl.h"
 
 class VdmProgress;
 
 class VdmTreeComparer {
 public:
-    VdmTreeComparer(VdmTreeCtrl& baseTree, VdmTreeCtrl& referenceTree, VdmTreeCtrl& differenceTree);
+    VdmTreeComparer(CTreeCtrl& baseTree, CTreeCtrl& referenceTree, CTreeCtrl& differenceTree);
 
     // Builds the Difference tree under a progress dialog; then the root text and, unless
     // identical items are shown, their hiding. FALSE: cancelled (the partial tree stays, without
@@ -26,21 +26,21 @@ public:
 
     // Navigation on a Difference tree; a difference is any item whose state is not exactly
     // Identical. NULL: none.
-    static HTREEITEM NextDifference(const VdmTreeCtrl& tree);
-    static HTREEITEM PreviousDifference(const VdmTreeCtrl& tree);
-    static HTREEITEM FirstDifference(const VdmTreeCtrl& tree);
-    static HTREEITEM LastDifference(const VdmTreeCtrl& tree);
+    static HTREEITEM NextDifference(const CTreeCtrl& tree);
+    static HTREEITEM PreviousDifference(const CTreeCtrl& tree);
+    static HTREEITEM FirstDifference(const CTreeCtrl& tree);
+    static HTREEITEM LastDifference(const CTreeCtrl& tree);
     // TRUE when the tree is empty or its root is not exactly Identical.
-    static BOOL HasDifferences(const VdmTreeCtrl& tree);
+    static BOOL HasDifferences(const CTreeCtrl& tree);
 
-    static HTREEITEM FirstDifferenceIn(const VdmTreeCtrl& tree, HTREEITEM item);
-    static HTREEITEM LastDifferenceIn(const VdmTreeCtrl& tree, HTREEITEM item);
-    static HTREEITEM NextDifferenceAfter(const VdmTreeCtrl& tree, HTREEITEM item);
-    static HTREEITEM PreviousDifferenceBefore(const VdmTreeCtrl& tree, HTREEITEM item);
-    static HTREEITEM LastDescendant(const VdmTreeCtrl& tree, HTREEITEM item);
+    static HTREEITEM FirstDifferenceIn(const CTreeCtrl& tree, HTREEITEM item);
+    static HTREEITEM LastDifferenceIn(const CTreeCtrl& tree, HTREEITEM item);
+    static HTREEITEM NextDifferenceAfter(const CTreeCtrl& tree, HTREEITEM item);
+    static HTREEITEM PreviousDifferenceBefore(const CTreeCtrl& tree, HTREEITEM item);
+    static HTREEITEM LastDescendant(const CTreeCtrl& tree, HTREEITEM item);
 
     // Sets the item's state picture (state-image bits) from a compare state.
-    static void SetStatePicture(VdmTreeCtrl& tree, HTREEITEM item, int state);
+    static void SetStatePicture(CTreeCtrl& tree, HTREEITEM item, int state);
     void UpdateRootText();
     // Pumps one waiting message; TRUE when the running operation was cancelled.
     BOOL PumpMessages();
@@ -49,8 +49,8 @@ public:
 private:
     BOOL CompareItems(HTREEITEM base, HTREEITEM reference, HTREEITEM differenceParent, int& parentFlags);
     HTREEITEM InsertPairItem(HTREEITEM base, HTREEITEM reference, HTREEITEM differenceParent, int state);
-    BOOL InsertOneSidedSubtree(VdmTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state);
-    HTREEITEM InsertOneSidedItem(VdmTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state);
+    BOOL InsertOneSidedSubtree(CTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state);
+    HTREEITEM InsertOneSidedItem(CTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state);
     void SetStates(HTREEITEM base, HTREEITEM difference, HTREEITEM reference, int state);
     BOOL ItemsIdentical(HTREEITEM base, HTREEITEM reference);
     // Steps the progress bar and pumps; TRUE when cancelled.
@@ -59,9 +59,9 @@ private:
     void ShowIdenticalRec(HTREEITEM base);
 
 public:
-    VdmTreeCtrl& m_baseTree;
-    VdmTreeCtrl& m_referenceTree;
-    VdmTreeCtrl& m_differenceTree;
+    CTreeCtrl& m_baseTree;
+    CTreeCtrl& m_referenceTree;
+    CTreeCtrl& m_differenceTree;
     BOOL m_cancelled = FALSE;
     VdmProgress* m_progress = nullptr;
     BOOL m_mergeReferenceOnly = FALSE;

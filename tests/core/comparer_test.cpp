@@ -85,7 +85,7 @@ TEST(Comparer, StatesOfEveryItem)
         EXPECT_TRUE(cmp.result) << c.name;
         EXPECT_EQ(Lines(cmp.difference), c.expected) << c.name;
         // Every base and reference item carries the state of its difference item.
-        for (VdmTreeCtrl* side : {&cmp.base, &cmp.reference})
+        for (CTreeCtrl* side : {&cmp.base, &cmp.reference})
             for (const std::string& line : Lines(*side)) EXPECT_NE(line.substr(2, 3), "16 ") << c.name << ": " << line;
     }
 }
@@ -240,7 +240,7 @@ TEST(Navigation, FirstLastAndNothingSelected)
     EXPECT_EQ(VdmTreeComparer::NextDifference(t.difference), nullptr);
     EXPECT_EQ(VdmTreeComparer::PreviousDifference(t.difference), nullptr);
 
-    VdmTreeCtrl empty;
+    CTreeCtrl empty;
     EXPECT_EQ(VdmTreeComparer::FirstDifference(empty), nullptr);
     EXPECT_EQ(VdmTreeComparer::LastDifference(empty), nullptr);
     EXPECT_TRUE(VdmTreeComparer::HasDifferences(empty));
@@ -267,7 +267,7 @@ TEST(Comparer, MergeIsDisabledOnlyByOneSidedTopLevelChildren)
         Compared cmp(c.base, c.reference);
         EXPECT_EQ(cmp.Comparer().TopLevelMergeable(), c.mergeable) << c.name;
     }
-    VdmTreeCtrl a, b, d;
+    CTreeCtrl a, b, d;
     EXPECT_TRUE(VdmTreeComparer(a, b, d).TopLevelMergeable());  // no root at all
 }
 

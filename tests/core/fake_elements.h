@@ -51,7 +51,7 @@ public:
     explicit FakeWrapper(const FakeElement& element) : VdmAutoWrapper(NULL), m_element(element) { ++s_alive; }
     ~FakeWrapper() override { --s_alive; }
 
-    BOOL InsertTreeItem(VdmTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override
+    BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override
     {
         data->m_kind = m_element.kind;
         if (!m_element.key.empty()) data->m_key = m_element.key.c_str();
@@ -100,14 +100,14 @@ public:
 struct FakeComparison {
     FakeComparison()
     {
-        for (VdmTreeCtrl* tree : {&base, &reference, &difference})
-            tree->SetDeleteItemHandler([](HTREEITEM, ULONG_PTR data) { VdmDeleteBridge(data); });
+        for (CTreeCtrl* tree : {&base, &reference, &difference})
+            VdmOwnBridges(*tree);
         doc.m_baseTree = &base;
         doc.m_referenceTree = &reference;
         doc.m_differenceTree = &difference;
     }
     // Reads one side from its root element.
-    static BOOL Read(VdmTreeCtrl& tree, const FakeElement& root)
+    static BOOL Read(CTreeCtrl& tree, const FakeElement& root)
     {
         FakeWrapper* wrapper = new FakeWrapper(root);
         return wrapper->InsertTreeItem(tree, TVI_ROOT, new VdmBridge(wrapper));
@@ -120,11 +120,11 @@ struct FakeComparison {
 
     // Declared first so that it goes last, after the trees have let go of the wrappers.
     VdmDoc doc;
-    VdmTreeCtrl base, reference, difference;
+    CTreeCtrl base, reference, difference;
 };
 
 // The item whose path of texts from the root is given, or NULL.
-inline HTREEITEM FindPath(const VdmTreeCtrl& tree, std::vector<std::string> path)
+inline HTREEITEM FindPath(const CTreeCtrl& tree, std::vector<std::string> path)
 {
     HTREEITEM level = tree.GetRootItem();
     HTREEITEM found = NULL;
@@ -141,18 +141,18 @@ inline HTREEITEM FindPath(const VdmTreeCtrl& tree, std::vector<std::string> path
     return found;
 }
 
-inline int StateOf(const VdmTreeCtrl& tree, HTREEITEM item) { return BridgeOf(tree, item)->m_state; }
-inline int PictureOf(const VdmTreeCtrl& tree, HTREEITEM item)
+inline int StateOf(const CTreeCtrl& tree, HTREEITEM item) { return BridgeOf(tree, item)->m_state; }
+inline int PictureOf(const CTreeCtrl& tree, HTREEITEM item)
 {
     return static_cast<int>(tree.GetItemState(item, TVIS_STATEIMAGEMASK) >> 12);
 }
 
 // The tree as lines "DEPTH STATE TEXT" in preorder.
-inline std::vector<std::string> Lines(const VdmTreeCtrl& tree)
+inline std::vector<std::string> Lines(const CTreeCtrl& tree)
 {
     std::vector<std::string> out;
     struct Walk {
-        const VdmTreeCtrl& tree;
+        const CTreeCtrl& tree;
         std::vector<std::string>& out;
         void operator()(HTREEITEM item, int depth)
         {

@@ -75,9 +75,9 @@ TEST(Bridge, OneSidedDataStartsUnmatchedWithDefaultKey)
 
 TEST(Bridge, DifferenceItemOfBaseOnlyItemKeepsWrapperUntilBaseItemGoes)
 {
-    VdmTreeCtrl base, difference;
-    for (VdmTreeCtrl* tree : {&base, &difference})
-        tree->SetDeleteItemHandler([](HTREEITEM, ULONG_PTR data) { VdmDeleteBridge(data); });
+    CTreeCtrl base, difference;
+    for (CTreeCtrl* tree : {&base, &difference})
+        VdmOwnBridges(*tree);
     FakeWrapper* w = new FakeWrapper(El(KindClass, "c"));
     VdmBridge* baseData = new VdmBridge(w);
     baseData->m_kind = KindClass;
