@@ -121,6 +121,7 @@ TEST_F(DriverTest, ShortResultOfAnotherIntegerTypeIsConvertedOrRefused)
 TEST_F(DriverTest, EmptyStringArgumentIsAnEmptyBstrNotANullOne)
 {
     auto* tool = new FakeDispatch();
+    tool->ReturnObject(nullptr);
     IVemoCategory category(tool);
     category.SetName("");
     category.AddClass("");
@@ -323,9 +324,9 @@ TEST_F(DriverTest, CopiesAndAssignmentsCountTheirReferences)
         EXPECT_EQ(a->Refs(), 1u);
 
         IVemoCategory second(b);
+        a->AddRef(); // kept alive by the test for the bare-pointer case below
         first = second; // adds a reference to b, releases a's
         EXPECT_EQ(b->Refs(), 2u);
-        a->AddRef();
         EXPECT_EQ(a->Refs(), 1u);
 
         IVemoItem item;
@@ -350,15 +351,15 @@ static_assert(std::is_assignable_v<IVemoItem&, const IVemoCategory&>);
 // ---------------------------------------------------------------------------------------------
 // Members that a driver must not have: an interface where that id means something else, or no
 // driver member at all (the unique id is set by the callers' own call).
-#define VEMO_HAS(Member)                                                                          \
+#define VEMO_HAS(Member, args)                                                                    \
     template <class D>                                                                            \
-    concept Has##Member = requires(D d) { d.Member; };
-VEMO_HAS(GetName())
-VEMO_HAS(SetName(""))
-VEMO_HAS(GetDocumentation())
-VEMO_HAS(SetDocumentation(""))
-VEMO_HAS(GetStereotype())
-VEMO_HAS(SetUniqueID(""))
+    concept Has##Member = requires(D d) { d.Member args; };
+VEMO_HAS(GetName, ())
+VEMO_HAS(SetName, (""))
+VEMO_HAS(GetDocumentation, ())
+VEMO_HAS(SetDocumentation, (""))
+VEMO_HAS(GetStereotype, ())
+VEMO_HAS(SetUniqueID, (""))
 
 static_assert(!HasGetDocumentation<IVemoModel> && !HasSetDocumentation<IVemoModel>);
 static_assert(!HasSetName<IVemoItem> && !HasGetDocumentation<IVemoItem> && !HasGetStereotype<IVemoItem>);
