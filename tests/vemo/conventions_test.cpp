@@ -349,24 +349,6 @@ static_assert(std::is_convertible_v<LPDISPATCH, IVemoModel>);
 static_assert(std::is_assignable_v<IVemoItem&, const IVemoCategory&>);
 
 // ---------------------------------------------------------------------------------------------
-// Members that a driver must not have: an interface where that id means something else, or no
-// driver member at all (the unique id is set by the callers' own call).
-#define VEMO_HAS(Member, args)                                                                    \
-    template <class D>                                                                            \
-    concept Has##Member = requires(D d) { d.Member args; };
-VEMO_HAS(GetName, ())
-VEMO_HAS(SetName, (""))
-VEMO_HAS(GetDocumentation, ())
-VEMO_HAS(SetDocumentation, (""))
-VEMO_HAS(GetStereotype, ())
-VEMO_HAS(SetUniqueID, (""))
-
-static_assert(!HasGetDocumentation<IVemoModel> && !HasSetDocumentation<IVemoModel>);
-static_assert(!HasSetName<IVemoItem> && !HasGetDocumentation<IVemoItem> && !HasGetStereotype<IVemoItem>);
-static_assert(!HasGetName<IVemoApplication> && !HasGetName<IVemoItemCollection>);
-static_assert(!HasSetUniqueID<IVemoModel> && !HasSetUniqueID<IVemoCategory>);
-
-// ---------------------------------------------------------------------------------------------
 // Collections
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -93,15 +94,61 @@ enum SharedMember : unsigned {
     kOpenSpecification = 1u << 14,
 };
 constexpr unsigned kPropertySets = kWritePropertyValue | kReadPropertyValue | kGetPropertySet | kGetPropertySetNames;
+constexpr unsigned kNameId = kGetName | kSetName | kGetUniqueID;
 constexpr unsigned kAllShared = (1u << 15) - 1;
+
+// Whether a driver has a member callable with these arguments.
+#define VEMO_HAS(Member, args)                                                                    \
+    template <class D>                                                                            \
+    concept Has##Member = requires(D d) { d.Member args; };
+VEMO_HAS(GetName, ())
+VEMO_HAS(SetName, (""))
+VEMO_HAS(GetUniqueID, ())
+VEMO_HAS(SetUniqueID, (""))
+VEMO_HAS(WritePropertyValue, ("", "", ""))
+VEMO_HAS(ReadPropertyValue, ("", ""))
+VEMO_HAS(GetPropertySet, (""))
+VEMO_HAS(GetPropertySetNames, ())
+VEMO_HAS(GetDocumentation, ())
+VEMO_HAS(SetDocumentation, (""))
+VEMO_HAS(GetStereotype, ())
+VEMO_HAS(SetStereotype, (""))
+VEMO_HAS(GetExternalDocuments, ())
+VEMO_HAS(AddExternalDocument, ("", short(1)))
+VEMO_HAS(DeleteExternalDocument, (LPDISPATCH()))
+VEMO_HAS(OpenSpecification, ())
+
+// A driver has exactly the shared members named by Which: where an id means something else
+// in an interface, or a value is never written, the member must not be there to be called.
+// The unique id is set by the callers' own call, never by a member.
+template <class D, unsigned Which>
+constexpr bool HasExactlyShared()
+{
+    return HasGetName<D> == ((Which & kGetName) != 0) && HasSetName<D> == ((Which & kSetName) != 0) &&
+           HasGetUniqueID<D> == ((Which & kGetUniqueID) != 0) &&
+           HasWritePropertyValue<D> == ((Which & kWritePropertyValue) != 0) &&
+           HasReadPropertyValue<D> == ((Which & kReadPropertyValue) != 0) &&
+           HasGetPropertySet<D> == ((Which & kGetPropertySet) != 0) &&
+           HasGetPropertySetNames<D> == ((Which & kGetPropertySetNames) != 0) &&
+           HasGetDocumentation<D> == ((Which & kGetDocumentation) != 0) &&
+           HasSetDocumentation<D> == ((Which & kSetDocumentation) != 0) &&
+           HasGetStereotype<D> == ((Which & kGetStereotype) != 0) &&
+           HasSetStereotype<D> == ((Which & kSetStereotype) != 0) &&
+           HasGetExternalDocuments<D> == ((Which & kGetExternalDocuments) != 0) &&
+           HasAddExternalDocument<D> == ((Which & kAddExternalDocument) != 0) &&
+           HasDeleteExternalDocument<D> == ((Which & kDeleteExternalDocument) != 0) &&
+           HasOpenSpecification<D> == ((Which & kOpenSpecification) != 0) && !HasSetUniqueID<D>;
+}
 
 #define SHARED_CASE(bit, call, id, shape, args, vt)                                               \
     if constexpr ((Which & (bit)) != 0)                                                           \
         cases.push_back(VEMO_CASE_AS(std::string(cls) + "::" #call, D, call, id, shape, args, vt));
 
+// Adds a case for each shared member the driver has, and checks that it has no others.
 template <class D, unsigned Which>
 void AddShared(std::vector<Case>& cases, const char* cls)
 {
+    static_assert(HasExactlyShared<D, Which>(), "the driver's shared members differ from its list");
     SHARED_CASE(kGetName, GetName(), 100, GET, "", VT_BSTR)
     SHARED_CASE(kSetName, SetName(S1), 100, PUT, "s:n1", VT_EMPTY)
     SHARED_CASE(kGetUniqueID, GetUniqueID(), 102, METHOD, "", VT_BSTR)

@@ -78,6 +78,13 @@ std::vector<Case> ModelCases()
     SHARED(IVemoModel, kAllShared & ~(kGetDocumentation | kSetDocumentation));
     SHARED(IVemoCategory, kAllShared);
     SHARED(IVemoItem, kGetName | kGetUniqueID);
+    // No element interfaces: none of the shared members.
+    SHARED(IVemoApplication, 0);
+    SHARED(IVemoItemCollection, 0);
+    SHARED(IVemoModuleCollection, 0);
+    SHARED(IVemoStringCollection, 0);
+    SHARED(IVemoPropertyCollection, 0);
+    SHARED(IVemoExternalDocument, 0);
     return cases;
 }
 
