@@ -56,11 +56,27 @@ constexpr DISPID VEMO_DISPID_ISLOADED = 438;
 // a reference to the new pointer, from a bare pointer it takes that pointer over. Building a
 // driver from a driver of another class is refused: it would go through the bare pointer and
 // take over a reference that the other driver still owns.
+//
+// The tool hands out the same object for the same element on every call, so a driver may be
+// assigned the pointer it already holds, with the new reference the result carries. The
+// framework would keep both references; the driver keeps one and releases the other.
 #define VEMO_DRIVER(Class)                                                                        \
     Class() = default;                                                                            \
     Class(LPDISPATCH dispatch) : COleDispatchDriver(dispatch) {}                                  \
     Class(const COleDispatchDriver&) = delete;                                                    \
-    using COleDispatchDriver::operator=;
+    using COleDispatchDriver::operator=;                                                          \
+    Class& operator=(LPDISPATCH dispatch)                                                         \
+    {                                                                                             \
+        VemoTakeOver(*this, dispatch);                                                            \
+        return *this;                                                                             \
+    }
+
+inline void VemoTakeOver(COleDispatchDriver& driver, LPDISPATCH dispatch)
+{
+    if (dispatch && dispatch == driver.m_lpDispatch && driver.m_bAutoRelease) dispatch->Release();
+    else driver = dispatch;
+    driver.m_bAutoRelease = TRUE;
+}
 
 #define VEMO_GET(kind, Name, id)                                                                  \
     VEMO_T_##kind Name()                                                                          \

@@ -336,6 +336,10 @@ TEST_F(DriverTest, CopiesAndAssignmentsCountTheirReferences)
         item = static_cast<LPDISPATCH>(a); // a bare pointer is taken over
         EXPECT_EQ(b->Refs(), 2u);
         EXPECT_EQ(a->Refs(), 1u);
+
+        a->AddRef(); // the same object again, as the tool hands it out for the same element
+        item = static_cast<LPDISPATCH>(a);
+        EXPECT_EQ(a->Refs(), 1u) << "the driver kept two references to one object";
     }
     // Everything is released on leaving the scope; the fakes were deleted, which TearDown checks.
 }
