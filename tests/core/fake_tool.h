@@ -102,6 +102,7 @@ public:
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> propertySets;
     std::vector<Ref> categories;
     int specificationsOpened = 0;
+    bool refuseAdd = false;  // AddCategory answers no object
     int saves = 0;
     std::string savedAs;
     // Model
@@ -218,6 +219,7 @@ private:
             case 413: case 416: case 417: case 418: case 446: return PutObj(r, Collection({})), true;
             case 414: return PutObj(r, Collection(categories)), true;
             case 423: {
+                if (refuseAdd) return PutObj(r, nullptr), true;
                 Obj* c = new Obj(Shape::Element);
                 c->name = Str(a[0]);
                 c->uniqueId = "new-" + c->name;
