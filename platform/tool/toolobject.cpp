@@ -37,8 +37,9 @@ const Member* FindMember(Interface& itf, DISPID id, WORD flags)
                          [](const Member& a, const Member& b) { return a.id < b.id; });
         itf.sorted = true;
     }
-    const Member* end = itf.members + itf.count;
-    const Member* m = std::lower_bound(itf.members, end, id, [](const Member& a, DISPID v) { return a.id < v; });
+    const Member* begin = itf.members;
+    const Member* end = begin + itf.count;
+    const Member* m = std::lower_bound(begin, end, id, [](const Member& a, DISPID v) { return a.id < v; });
     for (; m != end && m->id == id; ++m)
         if (flags & m->shape) return m;
     return nullptr;
@@ -125,12 +126,6 @@ void FillException(EXCEPINFO* info, WORD code, const std::string& description)
 void Raise(WORD code, std::string description)
 {
     throw ToolError{code, std::move(description)};
-}
-
-Hooks& TheHooks()
-{
-    static Hooks hooks;
-    return hooks;
 }
 
 ToolObject::ToolObject(Instance instance) : inst(std::move(instance))
