@@ -3,7 +3,7 @@
 // are no objects: a node lists the nodes connected to it, and one end connects the other.
 #pragma once
 
-#include "vemo/vemo_driver.h"
+#include "vemo/vemo_model.h"
 
 // A subsystem, the model's root subsystem included, also as a controlled unit. Unlike a
 // package's, its IsLoaded is a member of the driver.
@@ -22,15 +22,8 @@ public:
     VEMO_METHOD0(OBJ, GetAssignedClasses, 426)                          // ... of classes
     VEMO_METHOD0(OBJ, GetVisibleSubsystems, 427)                        // ... of subsystems
     VEMO_METHOD0(BOOL, Query429, 429)
-    VEMO_METHOD0(BOOL, IsRootPackage, 621)
-    VEMO_METHOD0(BOOL, IsControlled, 12433)
-    VEMO_METHOD(BOOL, MakeControlledUnit, 12434, (LPCTSTR path), VTS_BSTR, path)
+    VEMO_CONTROLLED_UNIT_MEMBERS
     VEMO_METHOD0(BOOL, IsLoaded, 12435)
-    VEMO_METHOD0(BOOL, ReloadUnit, 12436)
-    VEMO_METHOD0(BOOL, IsModifiable, 12438)
-    VEMO_METHOD0(STR, GetFileName, 12441)
-    VEMO_METHOD0(BOOL, SaveUnit, 12442)
-    VEMO_METHOD(BOOL, SaveUnitAs, 12443, (LPCTSTR path), VTS_BSTR, path)
 };
 
 // A module of a subsystem.

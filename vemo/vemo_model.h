@@ -42,6 +42,18 @@ public:
     VEMO_METHOD0(OBJ, ListAll439, 439)                                  // IVemoItemCollection
 };
 
+// What a package and a subsystem share as a controlled unit kept in a file of its own. Whether
+// the unit's contents are loaded is asked differently by the two (see each class).
+#define VEMO_CONTROLLED_UNIT_MEMBERS                                                              \
+    VEMO_METHOD0(BOOL, IsRootPackage, 621)                                                        \
+    VEMO_METHOD0(BOOL, IsControlled, 12433)                                                       \
+    VEMO_METHOD(BOOL, MakeControlledUnit, 12434, (LPCTSTR path), VTS_BSTR, path) /* writes a new unit file */ \
+    VEMO_METHOD0(BOOL, ReloadUnit, 12436)                                                         \
+    VEMO_METHOD0(BOOL, IsModifiable, 12438)                                                       \
+    VEMO_METHOD0(STR, GetFileName, 12441)                                                         \
+    VEMO_METHOD0(BOOL, SaveUnit, 12442)                                                           \
+    VEMO_METHOD(BOOL, SaveUnitAs, 12443, (LPCTSTR path), VTS_BSTR, path)
+
 // A package of the logical view, also as a controlled unit. Whether a unit is loaded is asked
 // by callers with VEMO_DISPID_ISLOADED.
 class IVemoCategory : public COleDispatchDriver {
@@ -62,14 +74,7 @@ public:
                 diagramType)                                            // IVemoScenarioDiagram
     VEMO_GET(OBJ, GetUseCases, 446)                                     // IVemoItemCollection of use cases
     VEMO_METHOD(OBJ, AddUseCase, 448, (LPCTSTR name), VTS_BSTR, name)   // IVemoUseCase
-    VEMO_METHOD0(BOOL, IsRootPackage, 621)
-    VEMO_METHOD0(BOOL, IsControlled, 12433)
-    VEMO_METHOD(BOOL, MakeControlledUnit, 12434, (LPCTSTR path), VTS_BSTR, path)
-    VEMO_METHOD0(BOOL, ReloadUnit, 12436)
-    VEMO_METHOD0(BOOL, IsModifiable, 12438)
-    VEMO_METHOD0(STR, GetFileName, 12441)
-    VEMO_METHOD0(BOOL, SaveUnit, 12442)
-    VEMO_METHOD(BOOL, SaveUnitAs, 12443, (LPCTSTR path), VTS_BSTR, path)
+    VEMO_CONTROLLED_UNIT_MEMBERS
 };
 
 // Any element held without its kind; only its name and unique id are read.
