@@ -1,8 +1,12 @@
 #include "core/vdmdoc.h"
 
 #include "core/vdmbridge.h"
+#include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "core/vdmprogress.h"
+#include "core/vdmtreecomparer.h"
+#include "kinds/logical/vdmmodel.h"
+#include "vemo/vemo_model.h"
 #include "core/vdmstate.h"
 #include "res/resource.h"
 
@@ -89,4 +93,78 @@ void VdmDoc::UpdateFoundDispatch(LPDISPATCH dispatch)
     if (!m_foundItem || !tree) return;
     VdmBridge* data = BridgeOf(*tree, m_foundItem->m_item);
     if (data && data->m_base) data->m_base->m_dispatch = dispatch;
+}
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+LPDISPATCH VdmDoc::OpenSideModel(IVemoApplication& tool, const CString& path, BOOL reuseOpen)
+{
+    if (m_cancelled) return NULL;
+    if (reuseOpen) {
+        IVemoModel active(tool.GetActiveModel());
+        CString fileName;
+        if (active.m_lpDispatch)
+            active.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &fileName, NULL);
+        if (active.m_lpDispatch && fileName == path) return active.DetachDispatch();
+    }
+    LPDISPATCH loaded = tool.LoadModel(path);
+    if (!loaded) m_cancelled = TRUE;
+    return loaded;
+}
+
+BOOL VdmDoc::ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+{
+    return VdmGuarded([&]() -> BOOL { return ReadModelSideUnguarded(side, tree, tool, path); });
+}
+
+BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+{
+    if (m_cancelled) return FALSE;
+    (side == SideReference ? m_referenceTree : m_baseTree) = &tree;
+    LPDISPATCH model = OpenSideModel(tool, path, side == SideBase);
+    if (!model) return FALSE;
+    VdmModel* root = new VdmModel(model, path, FALSE);
+    return ReadModel(tree, root, tool,
+                     side == SideReference ? IDS_CAPTION_READING_REFERENCE_MODEL : IDS_CAPTION_READING_BASE_MODEL);
+}
+
+BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& tool, UINT captionId)
+{
+    // The range: the model-wide collections' counts, a third more.
+    long estimate = 0;
+    {
+        IVemoModel model(tool.GetActiveModel());
+        for (LPDISPATCH list : {model.ListAll433(), model.ListAll432(), model.ListAll439(), model.ListAll412(),
+                                model.ListAll435(), model.ListAll434(), model.GetAllProcessors(), model.GetAllDevices()}) {
+            IVemoItemCollection items(list);
+            estimate += items.GetCount();
+        }
+    }
+    VdmProgressTask task;
+    task.range = static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0);
+    task.caption.LoadString(captionId);
+    VdmBridge* data = new VdmBridge(root);  // the root item's data holds the root from now on
+    task.work = [&](VdmProgress& progress) {
+        m_readProgress = &progress;
+        HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
+        root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);
+        progress.End(1);
+    };
+    task.cancel = [this] {
+        m_cancelled = TRUE;
+        if (m_readProgress) m_readProgress->End(2);
+    };
+    VdmRunProgress(task);
+    m_readProgress = nullptr;
+    return !m_cancelled;
+}
+
+BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems)
+{
+    m_differenceTree = &differenceTree;
+    if (m_cancelled || !m_baseTree || !m_referenceTree) return FALSE;
+    VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, differenceTree);
+    BOOL result = comparer.Compare(showIdenticalTreeItems);
+    m_mergeEnabled = comparer.TopLevelMergeable();
+    return result;
 }

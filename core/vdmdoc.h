@@ -9,7 +9,9 @@
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
 
+class VdmAutoWrapper;
 class VdmProgress;
+class IVemoApplication;
 
 typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
 
@@ -40,6 +42,25 @@ public:
     // Replaces the element interface of the last found item; the old one is not released.
     void UpdateFoundDispatch(LPDISPATCH dispatch);
 
+    // ---- Reading ----
+    // The model of one side, as a new reference, or NULL (and every later read refused) when
+    // the tool loads none. With reuseOpen (the base side) the instance's active model is taken
+    // when its file is exactly the path; otherwise the instance loads the file.
+    LPDISPATCH OpenSideModel(IVemoApplication& tool, const CString& path, BOOL reuseOpen);
+    // Reads a whole-model side into tree: opens the model, makes its root and reads it under a
+    // progress dialog with the caption given. FALSE: cancelled, or no model.
+    BOOL ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path);
+    // Reads the tree from root under a progress dialog whose range is estimated from the active
+    // model of tool. FALSE: cancelled.
+    BOOL ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& tool, UINT captionId);
+    // Builds the Difference tree; FALSE when cancelled. m_mergeEnabled then tells whether the
+    // sides differ at top level (the caller shows the message).
+    BOOL CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems);
+
+private:
+    BOOL ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path);
+
+public:
     // The tree of a side (16 or 32), or NULL.
     CTreeCtrl* TreeOfSide(int side) const;
 
@@ -51,4 +72,5 @@ public:
     int m_foundSide = 0;
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
+    BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
 };
