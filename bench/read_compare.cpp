@@ -29,6 +29,7 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 
 struct Figures {
     double seconds = 0;
+    double readReference = 0, readBase = 0, compare = 0;
     long peakKiB = 0;
     long differenceItems = 0;
     int ok = 0;
@@ -46,9 +47,13 @@ Figures ReadAndCompare(const std::string& basePath, const std::string& reference
     CTreeCtrl base, reference, difference;
     for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
     Clock::time_point start = Clock::now();
-    f.ok = doc.ReadModelSide(SideReference, reference, referenceTool, referencePath.c_str()) &&
-           doc.ReadModelSide(SideBase, base, baseTool, basePath.c_str()) && doc.CompareSides(difference, FALSE);
+    f.ok = doc.ReadModelSide(SideReference, reference, referenceTool, referencePath.c_str());
+    f.readReference = Seconds(start);
+    f.ok = f.ok && doc.ReadModelSide(SideBase, base, baseTool, basePath.c_str());
+    f.readBase = Seconds(start) - f.readReference;
+    f.ok = f.ok && doc.CompareSides(difference, FALSE);
     f.seconds = Seconds(start);
+    f.compare = f.seconds - f.readBase - f.readReference;
     f.differenceItems = difference.GetCount();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -82,8 +87,8 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(dir);
     std::printf("read + compare of two package models (%.0f%% of packages changed, breadth %d)\n",
                 options.changes * 100, options.breadth);
-    std::printf("%10s %10s %12s %12s %10s %10s %8s\n", "packages", "seconds", "us/package", "peak MiB", "diff s",
-                "ratio", "items");
+    std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", "packages", "seconds", "us/package", "peak MiB", "diff s",
+                "ratio", "items", "(read reference, read base, compare)");
     int failures = 0;
     for (long n : sizes) {
         options.packages = n;
@@ -114,8 +119,9 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        std::printf("%10ld %10.3f %12.2f %12.1f %10.3f %10.2f %8ld\n", n, f.seconds, f.seconds * 1e6 / n,
-                    f.peakKiB / 1024.0, diff, diff > 0 ? f.seconds / diff : 0.0, f.differenceItems);
+        std::printf("%10ld %10.3f %12.2f %12.1f %10.3f %10.2f %8ld   (%.3f, %.3f, %.3f)\n", n, f.seconds,
+                    f.seconds * 1e6 / n, f.peakKiB / 1024.0, diff, diff > 0 ? f.seconds / diff : 0.0,
+                    f.differenceItems, f.readReference, f.readBase, f.compare);
         std::fflush(stdout);
         std::filesystem::remove(basePath);
         std::filesystem::remove(referencePath);

@@ -48,6 +48,58 @@ std::vector<Run> RunsOf(const CTreeCtrl& tree, const std::vector<HTREEITEM>& chi
     return runs;
 }
 
+// Below this many reference siblings, pairing scans them instead of indexing them.
+constexpr size_t kSmallSiblings = 16;
+
+// Answers, for each base run in order, the reference run of the same kind and the same rank
+// among the runs of that kind (the n-th base run of a kind goes with the n-th reference run of
+// it), or -1. Runs are few as a rule: they are scanned from where the last run of the kind was
+// found; many runs are indexed by kind.
+class RunMatcher {
+public:
+    explicit RunMatcher(const std::vector<Run>& runs) : m_runs(runs)
+    {
+        if (runs.size() > kSmallSiblings)
+            for (size_t k = 0; k < runs.size(); ++k) m_byKind[runs[k].kind].items.push_back(k);
+    }
+    long NextOfKind(int kind)
+    {
+        if (m_runs.size() > kSmallSiblings) {
+            auto found = m_byKind.find(kind);
+            if (found == m_byKind.end() || found->second.next == found->second.items.size()) return -1;
+            return static_cast<long>(found->second.items[found->second.next++]);
+        }
+        size_t from = 0;
+        for (auto& seen : m_seen)
+            if (seen.first == kind) from = seen.second;
+        for (size_t k = from; k < m_runs.size(); ++k)
+            if (m_runs[k].kind == kind) {
+                Remember(kind, k + 1);
+                return static_cast<long>(k);
+            }
+        Remember(kind, m_runs.size());
+        return -1;
+    }
+
+private:
+    void Remember(int kind, size_t next)
+    {
+        for (auto& seen : m_seen)
+            if (seen.first == kind) {
+                seen.second = next;
+                return;
+            }
+        m_seen.emplace_back(kind, next);
+    }
+    struct List {
+        std::vector<size_t> items;
+        size_t next = 0;
+    };
+    const std::vector<Run>& m_runs;
+    std::unordered_map<int, List> m_byKind;
+    std::vector<std::pair<int, size_t>> m_seen;  // kind, where its next run is looked for
+};
+
 // The reference children indexed by kind and key, each list in reference order, so that every
 // base child finds the first reference child of its kind and key not yet taken in constant time.
 class PartnerIndex {
@@ -161,7 +213,20 @@ BOOL VdmTreeComparer::CompareItems(HTREEITEM base, HTREEITEM reference, HTREEITE
     const std::vector<HTREEITEM> referenceChildren = ChildrenOf(m_referenceTree, reference);
     std::vector<long> partner(baseChildren.size(), -1);
     std::vector<bool> taken(referenceChildren.size(), false);
-    if (!baseChildren.empty() && !referenceChildren.empty()) {
+    if (!baseChildren.empty() && referenceChildren.size() <= kSmallSiblings) {
+        // Few siblings: a scan costs less than building an index.
+        for (size_t k = 0; k < baseChildren.size(); ++k) {
+            const VdmBridge* data = BridgeOf(m_baseTree, baseChildren[k]);
+            for (size_t r = 0; r < referenceChildren.size(); ++r) {
+                const VdmBridge* candidate = BridgeOf(m_referenceTree, referenceChildren[r]);
+                if (!taken[r] && candidate->m_kind == data->m_kind && candidate->m_key.str() == data->m_key.str()) {
+                    partner[k] = static_cast<long>(r);
+                    taken[r] = true;
+                    break;
+                }
+            }
+        }
+    } else if (!baseChildren.empty()) {
         PartnerIndex index(m_referenceTree, referenceChildren);
         for (size_t k = 0; k < baseChildren.size(); ++k) {
             const VdmBridge* data = BridgeOf(m_baseTree, baseChildren[k]);
@@ -174,9 +239,7 @@ BOOL VdmTreeComparer::CompareItems(HTREEITEM base, HTREEITEM reference, HTREEITE
     // the reference children.
     const std::vector<Run> baseRuns = RunsOf(m_baseTree, baseChildren);
     const std::vector<Run> referenceRuns = RunsOf(m_referenceTree, referenceChildren);
-    std::unordered_map<int, std::vector<size_t>> referenceRunsOfKind;
-    for (size_t k = 0; k < referenceRuns.size(); ++k) referenceRunsOfKind[referenceRuns[k].kind].push_back(k);
-    std::unordered_map<int, size_t> baseRunCount;
+    RunMatcher matcher(referenceRuns);
     std::vector<bool> runUsed(referenceRuns.size(), false);
 
     auto insertReferenceOnly = [&](const Run& run) {
@@ -196,11 +259,10 @@ BOOL VdmTreeComparer::CompareItems(HTREEITEM base, HTREEITEM reference, HTREEITE
                 flags |= BaseOnly;
             }
         }
-        size_t n = baseRunCount[run.kind]++;
-        auto runs = referenceRunsOfKind.find(run.kind);
-        if (runs != referenceRunsOfKind.end() && n < runs->second.size()) {
-            runUsed[runs->second[n]] = true;
-            insertReferenceOnly(referenceRuns[runs->second[n]]);
+        long corresponding = matcher.NextOfKind(run.kind);
+        if (corresponding >= 0) {
+            runUsed[corresponding] = true;
+            insertReferenceOnly(referenceRuns[corresponding]);
         }
     }
     for (size_t k = 0; k < referenceRuns.size(); ++k)

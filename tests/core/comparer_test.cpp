@@ -332,3 +332,82 @@ TEST(Comparer, CancelLeavesAPartialTreeWithoutRootText)
 }
 
 }  // namespace
+
+namespace {
+
+// The sibling rule written out plainly (a scan for each partner, a count for each run), to check
+// the comparer's indexed pairing on sets of siblings of every size.
+Lines_t PlainSiblingRule(const std::vector<FakeElement>& base, const std::vector<FakeElement>& reference)
+{
+    auto keyOf = [](const FakeElement& e) { return e.key.empty() ? std::string("Refresh the states of the tree items") : e.key; };
+    std::vector<long> partner(base.size(), -1);
+    std::vector<bool> taken(reference.size(), false);
+    for (size_t b = 0; b < base.size(); ++b)
+        for (size_t r = 0; r < reference.size(); ++r)
+            if (!taken[r] && reference[r].kind == base[b].kind && keyOf(reference[r]) == keyOf(base[b])) {
+                partner[b] = static_cast<long>(r);
+                taken[r] = true;
+                break;
+            }
+    auto runs = [](const std::vector<FakeElement>& v) {
+        std::vector<std::pair<size_t, size_t>> out;
+        for (size_t k = 0; k < v.size(); ++k)
+            if (out.empty() || v[out.back().first].kind != v[k].kind) out.push_back({k, k + 1});
+            else out.back().second = k + 1;
+        return out;
+    };
+    auto baseRuns = runs(base), referenceRuns = runs(reference);
+    std::vector<bool> used(referenceRuns.size(), false);
+    Lines_t out;
+    auto refOnly = [&](std::pair<size_t, size_t> run) {
+        for (size_t k = run.first; k < run.second; ++k)
+            if (!taken[k]) out.push_back("1 4 " + reference[k].text);
+    };
+    for (auto run : baseRuns) {
+        for (size_t k = run.first; k < run.second; ++k)
+            out.push_back(partner[k] >= 0 ? "1 1 " + base[k].text : "1 2 " + base[k].text);
+        int kind = base[run.first].kind;
+        size_t rank = 0;
+        for (auto other : baseRuns) {
+            if (other == run) break;
+            if (base[other.first].kind == kind) ++rank;
+        }
+        for (size_t r = 0, seen = 0; r < referenceRuns.size(); ++r)
+            if (reference[referenceRuns[r].first].kind == kind && seen++ == rank) {
+                used[r] = true;
+                refOnly(referenceRuns[r]);
+                break;
+            }
+    }
+    for (size_t r = 0; r < referenceRuns.size(); ++r)
+        if (!used[r]) refOnly(referenceRuns[r]);
+    return out;
+}
+
+TEST(Comparer, PairingOfManySiblingsFollowsThePlainRule)
+{
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const int kinds[] = {KindClass, KindCategory, KindClassDiagram};
+    for (int round = 0; round < 40; ++round) {
+        const unsigned size = 2 + next(80);  // below and above the size where the index takes over
+        std::vector<FakeElement> base, reference;
+        for (auto* side : {&base, &reference}) {
+            for (unsigned k = 0; k < size; ++k) {
+                int kind = kinds[next(round % 2 ? 3 : 2)];
+                FakeElement e = next(4) == 0 ? Keyless(kind, "") : El(kind, "k" + std::to_string(next(size)));
+                e.text = (side == &base ? "b" : "r") + std::to_string(k);
+                side->push_back(e);
+            }
+        }
+        Compared cmp(Model(base), Model(reference));
+        Lines_t lines = Lines(cmp.difference);
+        lines.erase(lines.begin());  // the root
+        EXPECT_EQ(lines, PlainSiblingRule(base, reference)) << "round " << round << ", " << size << " siblings";
+    }
+}
+
+}  // namespace
