@@ -21,6 +21,11 @@ struct FakeElement {
     bool registered = true;       // enters the item map
     bool noRows = false;          // GetProperties answers FALSE
     std::string documentation;
+    // Merging.
+    bool refuseChildren = false;  // AddChild creates nothing
+    bool mergeCopies = true;      // MergeFrom copies the data
+    bool mergeReturns = true;     // what MergeFrom answers
+    std::vector<std::pair<int, std::string>> prerequisites;  // elements that must be in the base first
 };
 
 // A keyed element: kind, unique id (also the text), data, children.
@@ -87,13 +92,36 @@ public:
     }
     BOOL MergeFrom(VdmAutoWrapper* reference) override
     {
-        m_element.data = static_cast<FakeWrapper*>(reference)->m_element.data;
-        return TRUE;
+        const FakeElement& other = static_cast<FakeWrapper*>(reference)->m_element;
+        ++s_merges;
+        if (other.mergeCopies) m_element.data = other.data;
+        return other.mergeReturns;
+    }
+    // Creates the child in this (base) element, as the tool would, and fills it.
+    BOOL AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild) override
+    {
+        *created = NULL;
+        if (m_element.refuseChildren) return FALSE;
+        FakeElement child = static_cast<FakeWrapper*>(referenceChild)->m_element;
+        child.children.clear();
+        child.data = "";
+        m_element.children.push_back(child);
+        FakeWrapper* wrapper = new FakeWrapper(child);
+        *created = wrapper;
+        return wrapper->MergeFrom(referenceChild);
+    }
+    BOOL CollectPrerequisites(VdmTreeItemList& missing) override
+    {
+        BOOL all = TRUE;
+        for (const auto& [kind, key] : m_element.prerequisites)
+            if (!RequireInBase(missing, kind, key.c_str())) all = FALSE;
+        return all;
     }
 
     FakeElement m_element;
     static inline int s_alive = 0;
     static inline int s_comparisons = 0;
+    static inline int s_merges = 0;
 };
 
 // The Base, Reference and Difference trees of one comparison, each deleting its items' data.
