@@ -155,3 +155,36 @@ TEST_F(ToolRead, IdenticalModelsAreNotMergeableOnlyWhenTopLevelDiffers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
+{
+    CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", kReference);
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.CompareSides(difference, FALSE));
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(Lines(difference), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
+    // The new package sits after the base's last package.
+    EXPECT_EQ(Lines(base), (std::vector<std::string>{"0 3 " + std::string(basePath), "1 3 Logical View", "2 1 Same",
+                                                     "2 1 Changed", "2 2 Gone", "2 1 Added", "1 1 Use Case View"}));
+    baseTool.SaveModel(TRUE);
+
+    // A fresh comparison of the saved base against the reference.
+    VdmDoc fresh;
+    CTreeCtrl b, r, d;
+    for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
+    IVemoApplication tool;
+    ASSERT_TRUE(tool.CreateDispatch("Vemo.Application"));
+    ASSERT_TRUE(fresh.ReadModelSide(SideReference, r, tool, referencePath));
+    ASSERT_TRUE(fresh.ReadModelSide(SideBase, b, tool, basePath));
+    ASSERT_TRUE(fresh.CompareSides(d, FALSE));
+    EXPECT_EQ(Lines(d), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
+    b.DeleteAllItems();
+    r.DeleteAllItems();
+    d.DeleteAllItems();
+    tool.QuitTool();
+}
+
+}  // namespace
