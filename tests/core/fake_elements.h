@@ -175,22 +175,39 @@ inline int PictureOf(const CTreeCtrl& tree, HTREEITEM item)
     return static_cast<int>(tree.GetItemState(item, TVIS_STATEIMAGEMASK) >> 12);
 }
 
-// The tree as lines "DEPTH STATE TEXT" in preorder.
-inline std::vector<std::string> Lines(const CTreeCtrl& tree)
+// Calls line(item, depth) for every item of the tree in preorder.
+template <class Line>
+void ForEachLine(const CTreeCtrl& tree, Line line)
 {
-    std::vector<std::string> out;
     struct Walk {
         const CTreeCtrl& tree;
-        std::vector<std::string>& out;
+        Line& line;
         void operator()(HTREEITEM item, int depth)
         {
             for (; item; item = tree.GetNextSiblingItem(item)) {
-                out.push_back(std::to_string(depth) + " " + std::to_string(StateOf(tree, item)) + " " +
-                              std::string(tree.GetItemText(item)));
+                line(item, depth);
                 (*this)(tree.GetChildItem(item), depth + 1);
             }
         }
     };
-    Walk{tree, out}(tree.GetRootItem(), 0);
+    Walk{tree, line}(tree.GetRootItem(), 0);
+}
+
+// The tree as lines "DEPTH STATE TEXT" in preorder.
+inline std::vector<std::string> Lines(const CTreeCtrl& tree)
+{
+    std::vector<std::string> out;
+    ForEachLine(tree, [&](HTREEITEM item, int depth) {
+        out.push_back(std::to_string(depth) + " " + std::to_string(StateOf(tree, item)) + " " +
+                      std::string(tree.GetItemText(item)));
+    });
     return out;
+}
+
+// A model root (keyless, text "model") with these children.
+inline FakeElement Model(std::vector<FakeElement> children)
+{
+    FakeElement m = Keyless(KindModel, "model");
+    m.children = std::move(children);
+    return m;
 }

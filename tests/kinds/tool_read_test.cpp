@@ -7,29 +7,10 @@
 #include "core/vdmdoc.h"
 #include "core/vdmtreecomparer.h"
 #include "platform/tool/vemotool.h"
+#include "tests/core/fake_elements.h"
 #include "vemo/vemo_model.h"
 
 namespace {
-
-std::vector<std::string> Lines(const CTreeCtrl& tree)
-{
-    std::vector<std::string> out;
-    struct Walk {
-        const CTreeCtrl& tree;
-        std::vector<std::string>& out;
-        void operator()(HTREEITEM item, int depth)
-        {
-            for (; item; item = tree.GetNextSiblingItem(item)) {
-                const VdmBridge* data = reinterpret_cast<VdmBridge*>(tree.GetItemData(item));
-                out.push_back(std::to_string(depth) + " " + std::to_string(data->m_state) + " " +
-                              std::string(tree.GetItemText(item)));
-                (*this)(tree.GetChildItem(item), depth + 1);
-            }
-        }
-    };
-    Walk{tree, out}(tree.GetRootItem(), 0);
-    return out;
-}
 
 class ToolRead : public ::testing::Test {
 protected:
