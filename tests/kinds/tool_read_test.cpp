@@ -8,6 +8,7 @@
 #include "core/vdmtreecomparer.h"
 #include "platform/tool/vemotool.h"
 #include "tests/core/fake_elements.h"
+#include "res/resource.h"
 #include "vemo/vemo_model.h"
 
 namespace {
@@ -166,6 +167,37 @@ TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
     r.DeleteAllItems();
     d.DeleteAllItems();
     tool.QuitTool();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolRead, MergedModelKeepsItsNameSoContactHolds)
+{
+    // The model roots differ in their own data, so the root pair is merged too.
+    std::string withStereotype = kReference;
+    withStereotype.insert(withStereotype.find("uid \"M2\"") + 8, " stereotype \"system\"");
+    CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", withStereotype.c_str());
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.CompareSides(difference, TRUE));
+    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+    EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Different | BaseOnly | ReferenceOnly);
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Identical | BaseOnly);
+    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+
+    // Saving; then a save the tool refuses is reported, not taken as done.
+    EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    VemoToolSetFailCall(VemoToolCallCount() + 1);
+    EXPECT_FALSE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    VemoToolResetHooks();
+
+    // Another model opened in the base instance: contact is lost.
+    IVemoModel other(baseTool.LoadModel(referencePath));
+    other.ReleaseDispatch();
+    EXPECT_TRUE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
 }
 
 }  // namespace
