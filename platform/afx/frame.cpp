@@ -77,8 +77,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     CString title = AfxFindString(nIDResource);
     int end = title.Find('\n');
     if (end >= 0) title = title.Left(end);
-    if (!m_hMenuDefault) m_hMenuDefault = AfxLoadMenu(nIDResource);
-    if (!m_hAccelTable) m_hAccelTable = AfxFindAccelerators(nIDResource);
+    if (!m_hMenuDefault) m_hMenuDefault = ::LoadMenu(NULL, nIDResource);
+    if (!m_hAccelTable) m_hAccelTable = ::LoadAccelerators(NULL, nIDResource);
     return Create(NULL, title, dwDefaultStyle, rectDefault, pParentWnd, NULL, 0, pContext);
 }
 
@@ -461,11 +461,7 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (UINT cmd = AfxFindAcceleratorCommand(m_hAccelTable, pMsg)) {
-        SendMessage(WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
-        return TRUE;
-    }
-    return FALSE;
+    return m_hAccelTable && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
 }
 
 BOOL CFrameWnd::OnNextPane(UINT nID)

@@ -306,12 +306,7 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     CMDIChildWnd* child = MDIGetActive();
-    if (child && child->m_hAccelShared) {
-        if (UINT cmd = AfxFindAcceleratorCommand(child->m_hAccelShared, pMsg)) {
-            SendMessage(WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
-            return TRUE;
-        }
-    }
+    if (child && child->m_hAccelShared && ::TranslateAccelerator(m_hWnd, child->m_hAccelShared, pMsg)) return TRUE;
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
