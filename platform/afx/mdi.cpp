@@ -423,8 +423,11 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         return FALSE;
     }
     HWND client = pParentWnd->m_hWndMDIClient;
-    int x = rect.left, y = rect.top, w = rect.right - rect.left, h = rect.bottom - rect.top;
-    if (rect.left == CW_USEDEFAULT) {
+    int x = rect.left, y = rect.top, w = 0, h = 0;
+    if (rect.left != CW_USEDEFAULT) {
+        w = rect.right - rect.left;
+        h = rect.bottom - rect.top;
+    } else {
         // Default place: cascaded below the windows already open, three quarters of the area.
         RECT area{};
         ::GetClientRect(client, &area);
