@@ -6,6 +6,7 @@
 #include "platform/afx/bars.h"
 #include "platform/afx/doc.h"
 #include "platform/afx/resource.h"
+#include "platform/afx/splitter.h"
 #include "platform/afx/view.h"
 #include "platform/afx/winapp.h"
 
@@ -385,7 +386,10 @@ void CFrameWnd::RecalcLayout(BOOL)
         }
     }
     if (bottom < top) bottom = top;
-    if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) pane->MoveWindow(client.left, top, client.Width(), bottom - top);
+    if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) {
+        pane->MoveWindow(client.left, top, client.Width(), bottom - top);
+        if (pane->IsKindOf(RUNTIME_CLASS(CSplitterWnd))) static_cast<CSplitterWnd*>(pane)->RecalcLayout();
+    }
 }
 
 void CFrameWnd::OnSize(UINT nType, int cx, int cy)
