@@ -1,4 +1,17 @@
 // Image lists and the simple controls.
+//
+// The controls are windows of the classes below, registered by AfxRegisterControlClasses; their
+// state lives in the window, as on the original platform, and each answers WM_DESK_DESCRIBE.
+// - "Button": push buttons, check boxes (BS_AUTOCHECKBOX), radio buttons (BS_AUTORADIOBUTTON:
+//   a click checks it and clears the others of its group, which runs from a WS_GROUP window to
+//   the next), group boxes. A click (BM_CLICK, Space, the mouse) on an enabled button sends
+//   WM_COMMAND (BN_CLICKED) to the parent.
+// - "Static": a label (SS_ICON: a picture, described as an empty label).
+// - "Edit": a one-line field (ES_MULTILINE: several lines); typed characters change the text
+//   unless ES_READONLY; each change sends EN_CHANGE to the parent.
+// - "msctls_progress32": a bar with a range (PBM_SETRANGE takes two unsigned 16-bit bounds),
+//   a position kept within it, and a step; PBM_STEPIT past the upper bound starts again at the
+//   lower one.
 #pragma once
 
 #include <vector>
@@ -8,6 +21,33 @@
 struct HICON__;
 typedef HICON__* HICON;
 typedef DWORD COLORREF;
+
+#define WC_BUTTON "Button"
+#define WC_STATIC "Static"
+#define WC_EDIT "Edit"
+#define PROGRESS_CLASS "msctls_progress32"
+
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_CHECKBOX = 0x0002;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+constexpr DWORD BS_RADIOBUTTON = 0x0004;
+constexpr DWORD BS_GROUPBOX = 0x0007;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+constexpr DWORD BS_TYPEMASK = 0x000F;
+constexpr DWORD SS_LEFT = 0x0000;
+constexpr DWORD SS_ICON = 0x0003;
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_READONLY = 0x0800;
+
+struct PBRANGE {
+    int iLow;
+    int iHigh;
+};
+
+// Registers the control classes once; creating a dialog calls it.
+void AfxRegisterControlClasses();
 
 // CImageList: a numbered strip of pictures. A picture is an image of a bitmap resource (cut into
 // images of the list's width) or an icon; the desktop shows each as the glyph of its source.
