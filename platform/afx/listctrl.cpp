@@ -12,6 +12,7 @@ int CListCtrl::InsertColumn(int column, LPCTSTR heading, int format, int width, 
     if (column > 0)
         for (Row& r : m_rows)
             if (static_cast<int>(r.cells.size()) > column) r.cells.insert(r.cells.begin() + column, CString());
+    Changed();
     return column;
 }
 
@@ -28,6 +29,7 @@ BOOL CListCtrl::DeleteColumn(int column)
     m_columns.erase(m_columns.begin() + column);
     for (Row& r : m_rows)
         if (static_cast<int>(r.cells.size()) > column) r.cells.erase(r.cells.begin() + column);
+    Changed();
     return TRUE;
 }
 
@@ -45,6 +47,7 @@ BOOL CListCtrl::SetColumnWidth(int column, int width)
 {
     if (column < 0 || column >= GetColumnCount()) return FALSE;
     m_columns[column].width = std::max(width, 0);
+    Changed();
     return TRUE;
 }
 
@@ -58,6 +61,7 @@ int CListCtrl::InsertItem(UINT mask, int item, LPCTSTR text, UINT state, UINT st
     if (mask & LVIF_PARAM) row.data = static_cast<DWORD_PTR>(param);
     m_rows.insert(m_rows.begin() + item, std::move(row));
     if (mask & LVIF_STATE) SetItemState(item, state, stateMask);
+    Changed();
     return item;
 }
 
@@ -78,12 +82,14 @@ BOOL CListCtrl::DeleteItem(int item)
 {
     if (!ValidRow(item)) return FALSE;
     m_rows.erase(m_rows.begin() + item);
+    Changed();
     return TRUE;
 }
 
 BOOL CListCtrl::DeleteAllItems()
 {
     m_rows.clear();
+    Changed();
     return TRUE;
 }
 
@@ -109,7 +115,10 @@ BOOL CListCtrl::SetItem(const LVITEM* item)
     Row& r = m_rows[item->iItem];
     if (item->mask & LVIF_TEXT) SetItemText(item->iItem, item->iSubItem, item->pszText);
     if (item->iSubItem != 0) return TRUE;  // the other fields belong to the row
-    if (item->mask & LVIF_IMAGE) r.image = item->iImage;
+    if (item->mask & LVIF_IMAGE) {
+        r.image = item->iImage;
+        Changed();
+    }
     if (item->mask & LVIF_PARAM) r.data = static_cast<DWORD_PTR>(item->lParam);
     if (item->mask & LVIF_STATE) SetItemState(item->iItem, item->state, item->stateMask);
     return TRUE;
@@ -129,6 +138,7 @@ BOOL CListCtrl::SetItemText(int item, int subItem, LPCTSTR text)
     Row& r = m_rows[item];
     if (static_cast<int>(r.cells.size()) <= subItem) r.cells.resize(subItem + 1);
     r.cells[subItem] = text;
+    Changed();
     return TRUE;
 }
 
@@ -152,6 +162,7 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT stateMask)
         if (item == -1 && (state & LVIS_FOCUSED)) mask &= ~LVIS_FOCUSED;  // cannot focus every row
         m_rows[i].state = (m_rows[i].state & ~mask) | (state & mask);
     }
+    Changed();
     return TRUE;
 }
 

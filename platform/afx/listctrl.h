@@ -3,6 +3,7 @@
 // LVIS_FOCUSED; at most one row is focused) and one text per column.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/afx/commctrl.h"
@@ -16,6 +17,9 @@ public:
     CListCtrl(const CListCtrl&) = delete;
     CListCtrl& operator=(const CListCtrl&) = delete;
     virtual ~CListCtrl() = default;
+
+    // Called after every change a person could see (the window redraws).
+    void SetChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
     // Columns. Returns the new column's index, or -1.
     int InsertColumn(int column, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
@@ -67,8 +71,13 @@ private:
         DWORD_PTR data = 0;
     };
     bool ValidRow(int item) const { return item >= 0 && item < GetItemCount(); }
+    void Changed() const
+    {
+        if (m_changed) m_changed();
+    }
 
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     CImageList* m_images[3] = {};
+    std::function<void()> m_changed;
 };
