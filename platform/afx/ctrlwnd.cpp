@@ -280,3 +280,37 @@ void AfxRegisterControlClasses()
     Register(WC_EDIT, &EditProc);
     Register(PROGRESS_CLASS, &ProgressProc);
 }
+
+// ---- Control objects -------------------------------------------------------------------------
+
+BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    AfxRegisterControlClasses();
+    return CWnd::Create(WC_BUTTON, lpszCaption, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    AfxRegisterControlClasses();
+    return CWnd::Create(WC_STATIC, lpszText, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    AfxRegisterControlClasses();
+    return CWnd::Create(WC_EDIT, "", dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    AfxRegisterControlClasses();
+    return CWnd::Create(PROGRESS_CLASS, "", dwStyle, rect, pParentWnd, nID);
+}
+
+void CProgressCtrl::GetRange(int& nLower, int& nUpper) const
+{
+    PBRANGE range{};
+    SendMessage(PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));
+    nLower = range.iLow;
+    nUpper = range.iHigh;
+}
