@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/win/wintypes.h"
+#include "platform/win/winuser.h"
 
 // One line of a menu table. Level 0 items are the entries of the menu bar (or, for a popup
 // menu resource, its popups); an item with MF_POPUP opens the items of the next level that
@@ -22,11 +22,7 @@ struct AfxMenuDef {
     size_t count;
 };
 
-// Accelerator flags: the key is a virtual key; the modifiers that must be held (exactly).
-constexpr BYTE FVIRTKEY = 0x01;
-constexpr BYTE FSHIFT = 0x04;
-constexpr BYTE FCONTROL = 0x08;
-constexpr BYTE FALT = 0x10;
+// Accelerator flags (FVIRTKEY, FSHIFT, FCONTROL, FALT) are the window layer's.
 struct AfxAccelDef {
     BYTE fVirt;
     WORD key;  // virtual key ('A'..'Z', '0'..'9', VK_F1...)
