@@ -140,6 +140,7 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, OnCancel)
     ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
     ON_MESSAGE(WM_CLOSE, HandleClose)
+    ON_MESSAGE(WM_ACTIVATE, HandleActivate)
 END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
@@ -198,11 +199,34 @@ BOOL CDialog::CreateIndirect(HWND hWndOwner, bool modal)
         }
         if (!focus && CanTakeFocus(ctrl)) focus = ctrl;
     }
-    if (::SendMessage(m_hWnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), 0) && focus) ::SetFocus(focus);
+    // TRUE from OnInitDialog: the first control takes the focus once the dialog shows.
+    m_initialFocus = ::SendMessage(m_hWnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), 0) ? focus : NULL;
     return m_hWnd != NULL;
 }
 
+void CDialog::Show()
+{
+    ShowWindow(SW_SHOW);
+    HWND focus = ::GetFocus();
+    if (m_initialFocus && ::IsWindow(m_initialFocus) && !(focus && ::IsChild(m_hWnd, focus))) ::SetFocus(m_initialFocus);
+}
+
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+
+LRESULT CDialog::HandleActivate(WPARAM wParam, LPARAM)
+{
+    // The focus stays with the dialog's controls: it leaves with the dialog and comes back to
+    // the same control.
+    HWND focus = ::GetFocus();
+    bool inside = focus && ::IsChild(m_hWnd, focus);
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        if (inside) m_initialFocus = focus;
+    } else if (!inside) {
+        HWND to = m_initialFocus && ::IsWindow(m_initialFocus) ? m_initialFocus : NextTabStop(NULL, false);
+        if (to) ::SetFocus(to);
+    }
+    return 0;
+}
 
 LRESULT CDialog::HandleClose(WPARAM, LPARAM)
 {
@@ -231,7 +255,7 @@ INT_PTR CDialog::DoModal()
     HWND owner = OwnerWindow();
     if (!CreateIndirect(owner, true)) return -1;
     if (!m_ended) {
-        ShowWindow(SW_SHOW);
+        Show();
         ::RunModalLoop(m_hWnd, owner, &CDialog::ModalFilter);
     }
     if (m_hWnd) {
@@ -248,7 +272,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     if (!m_nIDHelp) m_nIDHelp = nIDTemplate;
     if (pParentWnd) m_pParentWnd = pParentWnd;
     if (!CreateIndirect(OwnerWindow(), false)) return FALSE;
-    ShowWindow(SW_SHOW);
+    Show();
     return TRUE;
 }
 
@@ -257,8 +281,13 @@ void CDialog::EndDialog(int nResult)
     m_nModalResult = nResult;
     m_ended = true;
     if (!m_hWnd) return;
-    if (m_modal) ::EndModalLoop(m_hWnd, nResult);
-    else ShowWindow(SW_HIDE);
+    if (m_modal) {
+        ::EndModalLoop(m_hWnd, nResult);
+        // Wakes the loop when the end came from outside a message (the desktop's input).
+        ::PostMessage(m_hWnd, WM_NULL, 0, 0);
+    } else {
+        ShowWindow(SW_HIDE);
+    }
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)

@@ -82,6 +82,7 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX) {}
     LRESULT HandleInitDialog(WPARAM, LPARAM);
     LRESULT HandleClose(WPARAM, LPARAM);
+    LRESULT HandleActivate(WPARAM, LPARAM);
     // Builds the window and its controls and runs OnInitDialog.
     BOOL CreateIndirect(HWND hWndOwner, bool modal);
     // The dialog's handling of a key (Enter, Escape, Tab, arrows); TRUE when it took it.
@@ -94,8 +95,12 @@ private:
     HWND OwnerWindow() const;
     HWND DefaultButton() const;
     HWND NextTabStop(HWND from, bool backwards) const;
+    // Shows the dialog and gives the focus to the control OnInitDialog left it to, unless
+    // OnInitDialog placed the focus itself.
+    void Show();
 
     INT_PTR m_nModalResult = -1;
     bool m_modal = false;
     bool m_ended = false;
+    HWND m_initialFocus = NULL;
 };
