@@ -2,8 +2,10 @@
 // The window layer (platform/win) calls it; the scripted and the terminal desktops implement it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/win/commdlg.h"
 #include "platform/win/screen.h"
@@ -30,9 +32,16 @@ public:
     virtual void ModalEnded(HWND window) {}
     virtual void WindowDestroying(HWND window) {}
     virtual void Invalidated(HWND window) {}
+    // A window became visible or hidden; a window's text changed (WM_SETTEXT reached
+    // DefWindowProc).
+    virtual void WindowShown(HWND window) {}
+    virtual void WindowHidden(HWND window) {}
+    virtual void WindowTextChanged(HWND window) {}
 
     // Writes the last lines ("exit: CODE") before the process ends.
     virtual void Finish(int code) = 0;
+    // One line of the transcript (the scripted desktop writes it; others may ignore it).
+    virtual void Note(const std::string& line) {}
 
     // Screen size in cells.
     virtual int Columns() const { return 80; }
@@ -44,3 +53,27 @@ Desktop& DeskCurrent();
 // Replaces the desktop (tests); returns the previous one. NULL: the next use makes one from the
 // environment again.
 std::unique_ptr<Desktop> DeskInstall(std::unique_ptr<Desktop> desktop);
+
+// The terminal desktop is made through this factory when it is chosen; the program installs it
+// at start. Without one the scripted desktop is used.
+void DeskSetTerminalFactory(std::unique_ptr<Desktop> (*factory)());
+
+// A transcript text with backslash, newline and tab written as \\, \n and \t.
+std::string DeskEscape(const std::string& text);
+// Writes one line to the transcript of the desktop in use.
+void DeskNote(const std::string& line);
+// Writes the line to the transcript and ends the run with exit status 70 (a failed script).
+[[noreturn]] void DeskFail(const std::string& line);
+
+// A script action of the scripted desktop: `name ARGUMENT` runs handler(ARGUMENT). Actions run
+// when the program waits for the user, and also while a prompt waits for its answer (they are
+// not user input: e.g. a call from another program). A later registration of a name replaces it.
+using DeskActionHandler = std::function<void(const std::string& argument)>;
+void DeskRegisterAction(const std::string& name, DeskActionHandler handler);
+// The handler of a registered action, or nullptr.
+const DeskActionHandler* DeskFindAction(const std::string& name);
+
+// The panes of a window and its descendants as transcript lines, in child order: "tree: DEPTH
+// IMAGE STATE TEXT", "row: IMAGE CELL\tCELL...", "text: PANE TEXT"; dialog controls as
+// "control: ID KIND STATE TEXT".
+std::vector<std::string> DeskDumpWindow(HWND hwnd);

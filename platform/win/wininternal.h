@@ -33,6 +33,10 @@ HWND CurrentModalDialog();
 // Menu items (NULL when the menu does not exist).
 const std::vector<MenuItem>* MenuItems(HMENU menu);
 
+// Posts a key message (WM_KEYDOWN, WM_CHAR...) with the modifiers held (MK_SHIFT, MK_CONTROL,
+// MK_ALT in MSG::lPrivate).
+BOOL PostKeyMessage(HWND hwnd, UINT message, WPARAM key, DWORD modifiers);
+
 // Modifier state of the key message last taken.
 void SetKeyModifiers(DWORD modifiers);
 
@@ -43,7 +47,17 @@ void MarkTimersUnfired();
 DWORD Now();
 void SleepUntil(DWORD tick);
 
-// Forget every window, class, menu, timer and message (tests).
+// Whether user input may go to the window now: while a modal window runs, only it, its children
+// and the windows it owns take input.
+bool InputAllowed(HWND hwnd);
+
+// The queue drops what it holds for a window that goes.
+void RemoveWindowFromQueue(HWND hwnd);
+
+// Forget every window, class, menu, timer and message (tests). The desktop stays.
 void ResetForTests();
+void ResetWindowsForTests();
+void ResetMenusForTests();
+void ResetQueueForTests();
 
 }  // namespace win
