@@ -3,6 +3,7 @@
 // the window messages of the window layer.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ public:
     // Where things were drawn, for the mouse and for moving between panes.
     struct Spot {
         HWND hwnd = nullptr;
+        HWND frame = nullptr;  // the MDI window or dialog it is in
         Rect rect;
         DeskPane pane;
         int top = 0;  // first line drawn (trees and lists)
@@ -97,7 +99,7 @@ private:
     void MenuBarLoop(int start);
     // Runs a popup at (x, y) until a command is chosen (*chosen) or it is left.
     MenuExit RunPopup(HMENU menu, int x, int y, UINT* chosen, bool inBar);
-    void Show(int cursorX = -1, int cursorY = -1);
+    void Show();
     void ResizeMain();
     const DialogLayout* InputDialog() const;
     Event NextEvent();
@@ -107,11 +109,15 @@ private:
     KeyBindings bindings_;
     bool dirty_ = true;
     DWORD lastShown_ = 0;
-    int lastColumns_ = 0, lastRows_ = 0;
+    int cursorX_ = -1, cursorY_ = -1;
+    int openMenu_ = -1;  // the menu bar title shown open
+    // Drawn over the windows: the open menus, message box and file dialog.
+    std::vector<std::function<void()>> overlays_;
 
     // The last picture's layout.
     HWND main_ = nullptr;
     HWND mdi_ = nullptr;
+    HWND activeFrame_ = nullptr;
     std::vector<MenuTitle> menuTitles_;
     std::vector<Button> toolButtons_;
     std::vector<Spot> panes_;                  // panes of the active window, in drawing order
