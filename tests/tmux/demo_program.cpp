@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/desk/desktop.h"
-#include "platform/desk/terminal.h"
 #include "platform/win/screen.h"
 
 namespace {
@@ -178,7 +177,6 @@ void Register(const char* name, WNDPROC proc, int extra = 0)
 
 [[noreturn]] void RunDemoProgram()
 {
-    DeskSetTerminalFactory(term::MakeTerminalDesktop);
     Register("DemoMain", MainProc);
     Register("DemoControl", ControlProc, sizeof(LONG_PTR));
     Register("DemoBar", BarProc);
