@@ -459,7 +459,7 @@ void TerminalDesktop::Poll()
     Event e = io_->Read(0);
     if (e.type != Event::Type::None) {
         HandleEvent(e);
-    } else if (dirty_ && GetTickCount() - lastShown_ >= 50) {
+    } else if (GetTickCount() - lastShown_ >= (dirty_ ? 50u : 250u)) {
         // Long work pumps the queue through PeekMessage: show its progress now and then.
         Render();
         Show();
@@ -486,6 +486,7 @@ void TerminalDesktop::ResizeMain()
 
 void TerminalDesktop::HandleEvent(const Event& e)
 {
+    if (e.type == Event::Type::Key) rightClick_ = false;
     switch (e.type) {
     case Event::Type::Key: HandleKey(e.key); break;
     case Event::Type::Click: HandleClick(e); break;
@@ -682,6 +683,11 @@ void TerminalDesktop::HandleClick(const Event& e)
         // The control counts lines from its own first visible one.
         int cy = s.pane.kind == DeskPaneKind::Tree || s.pane.kind == DeskPaneKind::List ? s.top + line - s.pane.scroll : line;
         UINT msg = left ? (e.released ? WM_LBUTTONUP : WM_LBUTTONDOWN) : (e.released ? WM_RBUTTONUP : WM_RBUTTONDOWN);
+        if (!left && e.released) {
+            rightClick_ = true;
+            rightClickX_ = e.x;
+            rightClickY_ = e.y;
+        }
         PostMessage(s.hwnd, msg, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(cx, cy));
     };
     if (win::CurrentModalDialog()) {
@@ -801,6 +807,15 @@ TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UI
     Rect box{x, y, w, n + 2};
     int selected = 0;
     while (selected < n && entries[selected].Separator()) ++selected;
+    // The main window hears which item is under the cursor (its status bar shows the prompt).
+    int announced = -1;
+    auto announce = [&] {
+        if (selected == announced || !main_ || selected >= n) return;
+        announced = selected;
+        const MenuEntry& e = entries[selected];
+        SendMessage(main_, WM_MENUSELECT, MAKEWPARAM(e.popup ? selected : e.id, e.flags & 0xFFFF),
+                    reinterpret_cast<LPARAM>(menu));
+    };
     auto move = [&](int step) {
         for (int i = 0; i < n; ++i) {
             selected = ((selected + step) % n + n) % n;
@@ -835,6 +850,8 @@ TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UI
     auto done = [&](MenuExit exit) {
         overlays_.pop_back();
         dirty_ = true;
+        // The menu is closed: the main window's status bar goes back to its message.
+        if (main_ && announced >= 0) SendMessage(main_, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
         return exit;
     };
     auto pick = [&](int i) -> bool {
@@ -848,6 +865,7 @@ TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UI
         return true;
     };
     while (true) {
+        announce();
         Render();
         Show();
         Event e = NextEvent();
@@ -895,6 +913,13 @@ TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UI
 
 UINT TerminalDesktop::PopupMenu(HMENU menu, HWND owner, int x, int y)
 {
+    // A context menu opened by a right click stands where the click was drawn (the window's own
+    // cells can differ from the cells its pane is drawn in).
+    if (rightClick_) {
+        x = rightClickX_;
+        y = rightClickY_;
+        rightClick_ = false;
+    }
     UINT chosen = 0;
     return RunPopup(menu, x, y, &chosen, false) == MenuExit::Chosen ? chosen : 0;
 }

@@ -111,6 +111,8 @@ private:
     DWORD lastShown_ = 0;
     int cursorX_ = -1, cursorY_ = -1;
     int openMenu_ = -1;  // the menu bar title shown open
+    bool rightClick_ = false;  // the last input was a right button's release, at:
+    int rightClickX_ = 0, rightClickY_ = 0;
     // Drawn over the windows: the open menus, message box and file dialog.
     std::vector<std::function<void()>> overlays_;
 

@@ -122,6 +122,7 @@ LRESULT TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return 0;
     case WM_INITMENU:
     case WM_INITMENUPOPUP:
+    case WM_MENUSELECT:
     case WM_MDINEXT:
     case WM_MDIACTIVATE: g_sent.push_back({hwnd, msg, wParam, lParam, 0}); return 0;
     default: return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -350,6 +351,14 @@ TEST_F(TerminalDesktopTest, MenusRunTheirCommandsAndRefuseGreyedOnes)
     EXPECT_EQ(Count(g_sent, WM_INITMENU), 1);
     EXPECT_EQ(Count(g_sent, WM_INITMENUPOPUP), 1);
     EXPECT_TRUE(io_->EverShown("Compare"));
+    // The item under the cursor was announced (the status bar shows its prompt), then the close.
+    std::vector<WPARAM> selects;
+    for (const Logged& l : g_sent)
+        if (l.message == WM_MENUSELECT) selects.push_back(l.wParam);
+    ASSERT_EQ(selects.size(), 3u);
+    EXPECT_EQ(LOWORD(selects[0]), 100);
+    EXPECT_EQ(LOWORD(selects[1]), 101);
+    EXPECT_EQ(HIWORD(selects[2]), 0xFFFF);
 
     // Alt+T opens Tools: the greyed first item does nothing; the free key is shown for Ctrl+M.
     posted_.clear();
@@ -527,6 +536,14 @@ TEST_F(TerminalDesktopTest, ClicksPressToolbarButtonsAndReachPanes)
     EXPECT_EQ(log[0].message, WM_RBUTTONDOWN);
     EXPECT_EQ(log[1].message, WM_RBUTTONUP);
     EXPECT_EQ(HIWORD(log[1].lParam), 1);
+    // The context menu the pane then opens stands at the click.
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 32836, "&Refresh");
+    io_->events = {KeyEvent(VK_ESCAPE)};
+    EXPECT_EQ(desktop_->PopupMenu(popup, tree_, 60, 20), 0u);
+    EXPECT_EQ(io_->shown.At(8, 5).ch, term::kTopLeft);
+    EXPECT_NE(io_->shown.Row(6).find("Refresh"), std::string::npos);
+    DestroyMenu(popup);
 }
 
 TEST_F(TerminalDesktopTest, ResizeMovesTheMainWindowAndRedraws)
