@@ -139,9 +139,26 @@ Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
 
 Element::~Element()
 {
+    if (m_handle) *m_handle = nullptr;
+    for (auto& v : views) v->diagram = nullptr;
     for (auto& doc : extdocs) doc->owner = nullptr;
     for (auto& list : lists)
         for (auto& child : list) child->parent = nullptr;
+}
+
+const std::shared_ptr<Element*>& Element::Handle()
+{
+    if (!m_handle) m_handle = std::make_shared<Element*>(this);
+    return m_handle;
+}
+
+Element* View::Shown()
+{
+    if (element && *element) return *element;
+    if (pendingUid.empty() || !diagram) return nullptr;
+    Element* e = FindByUid(diagram->ModelOf(), pendingUid);
+    if (e) Show(*e);
+    return e;
 }
 
 Element* Element::ModelOf()

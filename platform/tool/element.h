@@ -34,6 +34,10 @@ enum class Kind : uint8_t {
     DeploymentDiagram,
     Processor,
     Device,
+    ModuleDiagram,
+    Note,
+    Visibility,
+    Process,
     Count
 };
 constexpr int kKindCount = static_cast<int>(Kind::Count);
@@ -93,6 +97,9 @@ enum Subsystem { SubQuery429, SubModifiable };
 enum Module { ModPath, ModDeclarations, ModLanguage };
 enum Processor { PrcCharacteristics, PrcScheduling };
 enum Device { DevCharacteristics };
+enum Visibility { VisSupplierName };
+enum Process { ProcPriority };
+enum Note { NoteText, NoteType, NotePosition1, NotePosition2, NoteExtent1, NoteExtent2 };
 } // namespace F
 
 // List slots, in the order of each kind's ListDef table.
@@ -105,7 +112,11 @@ enum Operation { OpParameters };
 enum Association { AscRoles };
 enum Role { RolKeys };
 enum UseCase { UcInherits, UcClassDiagrams, UcScenarioDiagrams, UcStateMachine };
-enum Subsystem { SubSubsystems, SubModules };
+enum Subsystem { SubSubsystems, SubModules, SubModuleDiagrams };
+enum Module { ModVisibilities };
+enum Processor { PrcProcesses };
+// Every diagram keeps its notes in its first list.
+enum Diagram { DiaNotes };
 } // namespace L
 
 struct Value {
@@ -122,6 +133,7 @@ struct PropertySet {
 };
 
 class Element;
+class View;
 
 class ExternalDocument : public ToolObject {
 public:
@@ -149,7 +161,9 @@ public:
     std::vector<Ref<ExternalDocument>> extdocs;
     std::vector<PropertySet> props;
     std::vector<std::vector<Ref<Element>>> lists;
-    // Assigned modules of a class, by unique id.
+    // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
+    // of a role, the link class of an association, the supplier of a visibility, the nodes a
+    // processor or device is connected to.
     std::vector<std::string> refs;
     // Units (packages and subsystems) and models: the file; a unit that is not loaded is a stub.
     std::string file;
@@ -158,6 +172,11 @@ public:
     // Model: enumeration tables the file overrides, and the lookups built from the tree.
     std::vector<std::vector<std::pair<short, std::string>>> enumTables;
     std::unique_ptr<struct ModelIndex> index;
+    // Diagrams: the views of the elements shown, in the order they were placed.
+    std::vector<Ref<View>> views;
+
+    // A handle that reads nullptr once the element is gone, for those who must not keep it alive.
+    const std::shared_ptr<Element*>& Handle();
 
     // The model this element belongs to, or nullptr when detached.
     Element* ModelOf();
@@ -165,6 +184,26 @@ public:
     Element* Adopt(int list, Ref<Element> child, int pos = -1);
     // Takes over name, uid, fields and children of `from` (a unit read again from its file).
     void TakeContents(Element& from);
+
+private:
+    std::shared_ptr<Element*> m_handle;
+};
+
+// The view of one element on one diagram: its place and size. The diagram holds its views; a
+// view does not keep its element alive. A view read from a file names its element by unique id
+// until the element is first looked up.
+class View : public ToolObject {
+public:
+    View(Instance i, Element* diagram) : ToolObject(std::move(i)), diagram(diagram) {}
+    const Interface& Iface() const override;
+    // The element shown, or nullptr when it is gone or cannot be found.
+    Element* Shown();
+    void Show(Element& e) { element = e.Handle(); pendingUid.clear(); }
+
+    Element* diagram; // cleared when the diagram goes
+    std::shared_ptr<Element*> element;
+    std::string pendingUid;
+    short geometry[4] = {0, 0, 0, 0}; // position 1, position 2, extent 1, extent 2
 };
 
 // Lookups over one model: elements by unique id and by name (the first in model order wins),

@@ -478,6 +478,284 @@ void GetSuperUseCases(Call& c)
     c.Return(coll);
 }
 
+// --- Diagrams, views and notes ------------------------------------------------------------------
+
+// An element argument of the kind the row names: nullptr for no object; anything else raises.
+Element* ElementArg(Call& c, Kind kind, const char* what)
+{
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    Element* e = dynamic_cast<Element*>(o);
+    if (c.arg[0].d && (!e || e->kind != kind)) Raise(kErrWrongObject, c.What() + ": the argument is no " + what + ".");
+    return e;
+}
+
+Element* AnyElementArg(Call& c)
+{
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    Element* e = dynamic_cast<Element*>(o);
+    if (c.arg[0].d && !e) Raise(kErrWrongObject, c.What() + ": the argument is no element of the model.");
+    return e;
+}
+
+View* ViewOf(Element& diagram, Element* e)
+{
+    if (!e) return nullptr;
+    for (auto& v : diagram.views)
+        if (v->Shown() == e) return v.get();
+    return nullptr;
+}
+
+// Shows an element on the diagram; one that is shown already keeps its one view.
+View* Show(Element& diagram, Element& e)
+{
+    if (View* v = ViewOf(diagram, &e)) return v;
+    if (diagram.views.size() >= static_cast<size_t>(kMaxItems))
+        Raise(kErrLimit, "The diagram \"" + diagram.name + "\" cannot show more than 32767 elements.");
+    auto v = Make<View>(diagram.inst, &diagram);
+    v->Show(e);
+    diagram.views.push_back(v);
+    return v.get();
+}
+
+bool Hide(Element& diagram, View* view)
+{
+    for (auto it = diagram.views.begin(); it != diagram.views.end(); ++it)
+        if (it->get() == view) {
+            view->gone = true;
+            view->diagram = nullptr;
+            diagram.views.erase(it);
+            return true;
+        }
+    return false;
+}
+
+const char* KindCaption(Call& c) { return Def(static_cast<Kind>(Slot(c))).caption; }
+
+void GetViewOf(Call& c) { c.Return(ViewOf(Self(c), AnyElementArg(c))); }
+
+// Shows the element of the row's kind: TRUE when it is shown now and was not before.
+void ShowElement(Call& c)
+{
+    Element* e = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    bool fresh = e && !ViewOf(Self(c), e);
+    if (e) Show(Self(c), *e);
+    c.Return(fresh);
+}
+
+// Shows the element and gives its view (no object for no element).
+void ShowElementView(Call& c)
+{
+    Element* e = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    c.Return(e ? Show(Self(c), *e) : nullptr);
+}
+
+void HideElement(Call& c)
+{
+    Element* e = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    c.Return(Hide(Self(c), ViewOf(Self(c), e)));
+}
+
+void HideView(Call& c)
+{
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    View* v = dynamic_cast<View*>(o);
+    if (c.arg[0].d && !v) Raise(kErrWrongObject, c.What() + ": the argument is no view.");
+    c.Return(v && Hide(Self(c), v));
+}
+
+// The elements of the row's kind shown on the diagram, in the order they were placed.
+void GetShown(Call& c)
+{
+    Element& d = Self(c);
+    auto coll = Make<SnapshotCollection>(d.inst);
+    for (auto& v : d.views)
+        if (Element* e = v->Shown(); e && e->kind == static_cast<Kind>(Slot(c))) coll->items.emplace_back(e);
+    c.Return(coll);
+}
+
+// The views of the elements of the row's kind.
+void GetViews(Call& c)
+{
+    Element& d = Self(c);
+    auto coll = Make<SnapshotCollection>(d.inst);
+    for (auto& v : d.views)
+        if (Element* e = v->Shown(); e && e->kind == static_cast<Kind>(Slot(c))) coll->items.emplace_back(v.get());
+    c.Return(coll);
+}
+
+// Places a processor or device: the first short is its second position value, the second its first.
+void PlaceNode(Call& c)
+{
+    Element* e = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    if (!e) {
+        c.Return(static_cast<ToolObject*>(nullptr));
+        return;
+    }
+    View* v = Show(Self(c), *e);
+    v->geometry[1] = c.arg[1].i;
+    v->geometry[0] = c.arg[2].i;
+    c.Return(v);
+}
+
+// A note takes the text as its name and its text.
+void AddNoteView(Call& c)
+{
+    Element* note = AddNamed(c);
+    note->vals[F::NoteText].s = c.arg[0].s;
+    note->vals[F::NoteType].n = c.arg[1].i;
+    c.Return(note);
+}
+
+void GetShort(Call& c) { c.Return(Self(c).vals[Slot(c)].n); }
+void PutShort(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].i; }
+
+void ViewGet(Call& c) { c.Return(static_cast<View&>(c.self).geometry[Slot(c)]); }
+void ViewPut(Call& c) { static_cast<View&>(c.self).geometry[Slot(c)] = c.arg[0].i; }
+
+// --- Components and deployment ------------------------------------------------------------------
+
+// The enclosing subsystem; none for the outermost.
+void GetParentSubsystem(Call& c)
+{
+    Element* p = Self(c).parent;
+    c.Return(p && p->kind == Kind::Subsystem ? p : nullptr);
+}
+
+void CollectSubsystems(Element& s, SnapshotCollection& out)
+{
+    if (out.items.size() < static_cast<size_t>(kMaxItems)) out.items.emplace_back(&s);
+    for (auto& child : s.lists[L::SubSubsystems]) CollectSubsystems(*child, out);
+}
+
+// The subsystem itself, then every subsystem below it, depth first.
+void GetAllSubsystems(Call& c)
+{
+    Element& e = Self(c);
+    auto coll = Make<SnapshotCollection>(e.inst);
+    CollectSubsystems(e, *coll);
+    c.Return(coll);
+}
+
+bool Contains(const std::vector<std::string>& refs, const std::string& uid)
+{
+    return std::find(refs.begin(), refs.end(), uid) != refs.end();
+}
+
+void CollectAssigned(Element* e, const Element& module, SnapshotCollection& out)
+{
+    if (e->kind == Kind::Class && Contains(e->refs, module.uid) && out.items.size() < static_cast<size_t>(kMaxItems))
+        out.items.emplace_back(e);
+    for (auto& list : e->lists)
+        for (auto& child : list) CollectAssigned(child.get(), module, out);
+}
+
+// The classes to which the module is assigned, in model order.
+void ModuleAssignedClasses(Call& c)
+{
+    Element& m = Self(c);
+    auto coll = Make<SnapshotCollection>(m.inst);
+    if (Element* model = m.ModelOf()) CollectAssigned(model, m, *coll);
+    c.Return(coll);
+}
+
+// A subsystem's: the classes assigned to any of its own modules.
+void SubsystemAssignedClasses(Call& c)
+{
+    Element& s = Self(c);
+    auto coll = Make<SnapshotCollection>(s.inst);
+    if (Element* model = s.ModelOf())
+        for (auto& m : s.lists[L::SubModules]) {
+            SnapshotCollection one(s.inst);
+            CollectAssigned(model, *m, one);
+            for (auto& cls : one.items)
+                if (std::find_if(coll->items.begin(), coll->items.end(),
+                                 [&](const Ref<ToolObject>& x) { return x.get() == cls.get(); }) == coll->items.end())
+                    coll->items.push_back(cls);
+        }
+    c.Return(coll);
+}
+
+Element* VisibilitySupplier(Element& v)
+{
+    return v.refs.empty() ? nullptr : FindByUid(v.ModelOf(), v.refs[0]);
+}
+
+// A subsystem's: the subsystems its own modules have visibility of.
+void VisibleSubsystems(Call& c)
+{
+    Element& s = Self(c);
+    auto coll = Make<SnapshotCollection>(s.inst);
+    for (auto& m : s.lists[L::SubModules])
+        for (auto& v : m->lists[L::ModVisibilities]) {
+            Element* sup = VisibilitySupplier(*v);
+            if (!sup || sup->kind != Kind::Subsystem) continue;
+            bool seen = false;
+            for (auto& x : coll->items) seen = seen || x.get() == sup;
+            if (!seen) coll->items.emplace_back(sup);
+        }
+    c.Return(coll);
+}
+
+// A visibility of the receiver to the module or subsystem given; no object for none.
+void AddVisibility(Call& c)
+{
+    Element& m = Self(c);
+    Element* sup = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    if (!sup) {
+        c.Return(static_cast<ToolObject*>(nullptr));
+        return;
+    }
+    Element* v = m.Adopt(L::ModVisibilities, NewElement(m.inst, Kind::Visibility, ""));
+    v->vals[F::VisSupplierName].s = sup->name;
+    v->refs.assign(1, sup->uid);
+    c.Return(v);
+}
+
+void VisibilityRelationsTo(Call& c)
+{
+    Element& m = Self(c);
+    Element* s = ElementArg(c, Kind::Subsystem, "subsystem");
+    auto coll = Make<SnapshotCollection>(m.inst);
+    if (s)
+        for (auto& v : m.lists[L::ModVisibilities])
+            if (VisibilitySupplier(*v) == s) coll->items.emplace_back(v.get());
+    c.Return(coll);
+}
+
+void SupplierOfKind(Call& c)
+{
+    Element* sup = VisibilitySupplier(Self(c));
+    c.Return(sup && sup->kind == static_cast<Kind>(Slot(c)) ? sup : nullptr);
+}
+
+// The nodes of the row's kind connected to the receiver.
+void GetConnected(Call& c)
+{
+    Element& n = Self(c);
+    auto coll = Make<SnapshotCollection>(n.inst);
+    Element* model = n.ModelOf();
+    for (auto& uid : n.refs)
+        if (Element* other = FindByUid(model, uid); other && other->kind == static_cast<Kind>(Slot(c)))
+            coll->items.emplace_back(other);
+    c.Return(coll);
+}
+
+// Connects the receiver with the node given, once; both ends list the connection.
+void Connect(Call& c)
+{
+    Element& n = Self(c);
+    Element* other = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    if (!other || other == &n || Contains(n.refs, other->uid)) {
+        c.Return(false);
+        return;
+    }
+    if (n.refs.size() >= static_cast<size_t>(kMaxItems) || other->refs.size() >= static_cast<size_t>(kMaxItems))
+        Raise(kErrLimit, c.What() + ": too many connections.");
+    n.refs.push_back(other->uid);
+    other->refs.push_back(n.uid);
+    c.Return(true);
+}
+
 // --- Small objects ------------------------------------------------------------------------------
 
 void DocGetPath(Call& c)
@@ -594,6 +872,8 @@ void StringsItem(Call& c)
     {214, kMethod, "AddExternalDocument", tObj, AddExternalDocument, {tStr, tShort}},            \
     {215, kMethod, "DeleteExternalDocument", tBool, DeleteExternalDocument, {tObj}},             \
     {216, kMethod, "OpenSpecification", tBool, OpenSpecification}
+
+#define VEMO_KIND(k) static_cast<int>(Kind::k)
 
 namespace {
 
@@ -830,17 +1110,160 @@ Member kUseCase[] = {
     {434, kMethod, "GetRoles", tObj, GetOwnRoles},
 };
 
+// Members every diagram has: the views of elements and the notes.
+#define VEMO_DIAGRAM_MEMBERS                                                                     \
+    VEMO_NAMED_MEMBERS,                                                                          \
+    {207, kMethod, "GetViewOf", tObj, GetViewOf, {tObj}},                                        \
+    {218, kMethod, "AddNoteView", tObj, AddNoteView, {tStr, tShort}, L::DiaNotes},               \
+    {220, kMethod, "GetNoteViews", tObj, GetList, {}, L::DiaNotes}
+
+Member kClassDiagram[] = {
+    VEMO_DIAGRAM_MEMBERS,
+    {412, kMethod, "AddClass", tBool, ShowElement, {tObj}, VEMO_KIND(Class)},
+    {413, kMethod, "AddCategory", tBool, ShowElement, {tObj}, VEMO_KIND(Category)},
+    {416, kMethod, "GetClasses", tObj, GetShown, {}, VEMO_KIND(Class)},
+    {417, kMethod, "GetCategories", tObj, GetShown, {}, VEMO_KIND(Category)},
+    {418, kMethod, "AddAssociation", tBool, ShowElement, {tObj}, VEMO_KIND(Association)},
+    {419, kMethod, "RemoveClass", tBool, HideElement, {tObj}, VEMO_KIND(Class)},
+    {420, kMethod, "RemoveCategory", tBool, HideElement, {tObj}, VEMO_KIND(Category)},
+    {421, kMethod, "RemoveAssociation", tBool, HideElement, {tObj}, VEMO_KIND(Association)},
+    {422, kMethod, "GetAssociations", tObj, GetShown, {}, VEMO_KIND(Association)},
+    {423, kMethod, "AddUseCase", tBool, ShowElement, {tObj}, VEMO_KIND(UseCase)},
+    {424, kMethod, "RemoveUseCase", tBool, HideElement, {tObj}, VEMO_KIND(UseCase)},
+    {425, kMethod, "GetUseCases", tObj, GetShown, {}, VEMO_KIND(UseCase)},
+    {426, kMethod, "IsUseCaseDiagram", tBool, GetBool, {}, F::CdUseCase},
+};
+
+Member kScenarioDiagram[] = {
+    VEMO_DIAGRAM_MEMBERS,
+    {418, kMethod, "GetDiagramType", tShort, GetShort, {}, F::SdType},
+};
+
+Member kModuleDiagram[] = {
+    VEMO_DIAGRAM_MEMBERS,
+    {418, kMethod, "GetModules", tObj, GetShown, {}, VEMO_KIND(Module)},
+    {419, kMethod, "GetSubsystems", tObj, GetShown, {}, VEMO_KIND(Subsystem)},
+    {422, kGet, "GetModuleViews", tObj, GetViews, {}, VEMO_KIND(Module)},
+    {423, kGet, "GetSubsystemViews", tObj, GetViews, {}, VEMO_KIND(Subsystem)},
+    {424, kMethod, "AddModule", tObj, ShowElementView, {tObj}, VEMO_KIND(Module)},
+    {425, kMethod, "RemoveModuleView", tBool, HideView, {tObj}},
+    {426, kMethod, "AddSubsystem", tObj, ShowElementView, {tObj}, VEMO_KIND(Subsystem)},
+    {427, kMethod, "RemoveSubsystemView", tBool, HideView, {tObj}},
+};
+
+Member kDeploymentDiagram[] = {
+    VEMO_DIAGRAM_MEMBERS,
+    {411, kMethod, "GetProcessors", tObj, GetShown, {}, VEMO_KIND(Processor)},
+    {412, kMethod, "GetDevices", tObj, GetShown, {}, VEMO_KIND(Device)},
+    {413, kMethod, "AddProcessorView", tObj, PlaceNode, {tObj, tShort, tShort}, VEMO_KIND(Processor)},
+    {414, kMethod, "AddDeviceView", tObj, PlaceNode, {tObj, tShort, tShort}, VEMO_KIND(Device)},
+    {415, kMethod, "RemoveProcessor", tBool, HideElement, {tObj}, VEMO_KIND(Processor)},
+    {416, kMethod, "RemoveDevice", tBool, HideElement, {tObj}, VEMO_KIND(Device)},
+};
+
+// Item views, state views and the views of modules and subsystems.
+Member kView[] = {
+    {202, kGet, "GetPosition1", tShort, ViewGet, {}, 0},
+    {202, kPut, "SetPosition1", tShort, ViewPut, {}, 0},
+    {203, kGet, "GetPosition2", tShort, ViewGet, {}, 1},
+    {203, kPut, "SetPosition2", tShort, ViewPut, {}, 1},
+    {204, kGet, "GetExtent1", tShort, ViewGet, {}, 2},
+    {204, kPut, "SetExtent1", tShort, ViewPut, {}, 2},
+    {205, kGet, "GetExtent2", tShort, ViewGet, {}, 3},
+    {205, kPut, "SetExtent2", tShort, ViewPut, {}, 3},
+};
+
+Member kNoteView[] = {
+    VEMO_NAMED_MEMBERS,
+    {202, kGet, "GetPosition1", tShort, GetShort, {}, F::NotePosition1},
+    {202, kPut, "SetPosition1", tShort, PutShort, {}, F::NotePosition1},
+    {203, kGet, "GetPosition2", tShort, GetShort, {}, F::NotePosition2},
+    {203, kPut, "SetPosition2", tShort, PutShort, {}, F::NotePosition2},
+    {204, kGet, "GetExtent1", tShort, GetShort, {}, F::NoteExtent1},
+    {204, kPut, "SetExtent1", tShort, PutShort, {}, F::NoteExtent1},
+    {205, kGet, "GetExtent2", tShort, GetShort, {}, F::NoteExtent2},
+    {205, kPut, "SetExtent2", tShort, PutShort, {}, F::NoteExtent2},
+    {423, kGet, "GetText", tStr, GetStr, {}, F::NoteText},
+    {423, kPut, "SetText", tStr, PutStr, {}, F::NoteText},
+    {424, kMethod, "GetNoteType", tShort, GetShort, {}, F::NoteType},
+};
+
 // Element kinds whose own members come with their interfaces later: the shared members only.
 Member kPlainElement[] = {VEMO_ELEMENT_MEMBERS};
-Member kDiagram[] = {VEMO_NAMED_MEMBERS};
 
 Member kSubsystem[] = {
     VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetModules", tObj, GetList, {}, L::SubModules},
+    {413, kGet, "GetSubsystems", tObj, GetList, {}, L::SubSubsystems},
+    {414, kGet, "GetParentSubsystem", tObj, GetParentSubsystem},
+    {415, kGet, "GetModuleDiagrams", tObj, GetList, {}, L::SubModuleDiagrams},
+    {416, kMethod, "AddModule", tObj, AddChild, {tStr}, L::SubModules},
+    {418, kMethod, "AddModuleDiagram", tObj, AddChild, {tStr}, L::SubModuleDiagrams},
+    {419, kMethod, "AddSubsystem", tObj, AddChild, {tStr}, L::SubSubsystems},
+    {424, kMethod, "GetAllSubsystems", tObj, GetAllSubsystems},
+    {426, kMethod, "GetAssignedClasses", tObj, SubsystemAssignedClasses},
+    {427, kMethod, "GetVisibleSubsystems", tObj, VisibleSubsystems},
+    {429, kMethod, "Query429", tBool, GetBool, {}, F::SubQuery429},
     {621, kMethod, "IsRootPackage", tBool, IsRootPackage},
     {12433, kMethod, "IsControlled", tBool, IsControlled},
+    {12434, kMethod, "MakeControlledUnit", tBool, MakeControlledUnit, {tStr}},
     {12435, kMethod, "IsLoaded", tBool, IsLoaded},
+    {12436, kMethod, "ReloadUnit", tBool, ReloadUnit},
     {12438, kMethod, "IsModifiable", tBool, GetBool, {}, F::SubModifiable},
     {12441, kMethod, "GetFileName", tStr, GetFileName},
+    {12442, kMethod, "SaveUnit", tBool, SaveUnit},
+    {12443, kMethod, "SaveUnitAs", tBool, SaveUnitAs, {tStr}},
+};
+
+Member kModule[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetPath", tStr, GetStr, {}, F::ModPath},
+    {412, kPut, "SetPath", tStr, PutStr, {}, F::ModPath},
+    {413, kGet, "GetParentSubsystem", tObj, GetParentSubsystem},
+    {416, kGet, "GetDeclarations", tStr, GetStr, {}, F::ModDeclarations},
+    {416, kPut, "SetDeclarations", tStr, PutStr, {}, F::ModDeclarations},
+    {418, kMethod, "GetAssignedClasses", tObj, ModuleAssignedClasses},
+    {419, kMethod, "AddVisibilityToModule", tObj, AddVisibility, {tObj}, VEMO_KIND(Module)},
+    {423, kMethod, "GetVisibilityRelationsTo", tObj, VisibilityRelationsTo, {tObj}},
+    {428, kMethod, "AddVisibilityToSubsystem", tObj, AddVisibility, {tObj}, VEMO_KIND(Subsystem)},
+    {12566, kGet, "GetAssignedLanguage", tStr, GetStr, {}, F::ModLanguage},
+    {12566, kPut, "SetAssignedLanguage", tStr, PutStr, {}, F::ModLanguage},
+};
+
+Member kVisibility[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::VisSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::VisSupplierName},
+    {615, kGet, "GetSupplierModule", tObj, SupplierOfKind, {}, VEMO_KIND(Module)},
+    {618, kGet, "GetSupplierSubsystem", tObj, SupplierOfKind, {}, VEMO_KIND(Subsystem)},
+};
+
+Member kProcessor[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetProcesses", tObj, GetList, {}, L::PrcProcesses},
+    {413, kGet, "GetCharacteristics", tStr, GetStr, {}, F::PrcCharacteristics},
+    {413, kPut, "SetCharacteristics", tStr, PutStr, {}, F::PrcCharacteristics},
+    {414, kGet, "GetScheduling", tObj, GetEnum, {}, F::PrcScheduling},
+    {415, kMethod, "GetConnectedDevices", tObj, GetConnected, {}, VEMO_KIND(Device)},
+    {416, kMethod, "GetConnectedProcessors", tObj, GetConnected, {}, VEMO_KIND(Processor)},
+    {417, kMethod, "AddProcess", tObj, AddChild, {tStr}, L::PrcProcesses},
+    {419, kMethod, "AddProcessorConnection", tBool, Connect, {tObj}, VEMO_KIND(Processor)},
+    {421, kMethod, "AddDeviceConnection", tBool, Connect, {tObj}, VEMO_KIND(Device)},
+};
+
+Member kDevice[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetCharacteristics", tStr, GetStr, {}, F::DevCharacteristics},
+    {412, kPut, "SetCharacteristics", tStr, PutStr, {}, F::DevCharacteristics},
+    {414, kMethod, "GetConnectedDevices", tObj, GetConnected, {}, VEMO_KIND(Device)},
+    {417, kMethod, "AddDeviceConnection", tBool, Connect, {tObj}, VEMO_KIND(Device)},
+};
+
+Member kProcess[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetMyProcessor", tObj, GetParent},
+    {413, kGet, "GetPriority", tStr, GetStr, {}, F::ProcPriority},
+    {413, kPut, "SetPriority", tStr, PutStr, {}, F::ProcPriority},
 };
 
 Member kExternalDocument[] = {
@@ -893,14 +1316,19 @@ VEMO_INTERFACE(iUses, "IVemoUsesRelation", kUsesRelation);
 VEMO_INTERFACE(iAssociation, "IVemoAssociation", kAssociation);
 VEMO_INTERFACE(iRole, "IVemoRole", kRole);
 VEMO_INTERFACE(iUseCase, "IVemoUseCase", kUseCase);
-VEMO_INTERFACE(iClassDiagram, "IVemoClassDiagram", kDiagram);
-VEMO_INTERFACE(iScenarioDiagram, "IVemoScenarioDiagram", kDiagram);
-VEMO_INTERFACE(iStateMachine, "IVemoStateMachine", kDiagram);
+VEMO_INTERFACE(iClassDiagram, "IVemoClassDiagram", kClassDiagram);
+VEMO_INTERFACE(iScenarioDiagram, "IVemoScenarioDiagram", kScenarioDiagram);
+VEMO_INTERFACE(iStateMachine, "IVemoStateMachine", kPlainElement);
 VEMO_INTERFACE(iSubsystem, "IVemoSubsystem", kSubsystem);
-VEMO_INTERFACE(iModule, "IVemoModule", kPlainElement);
-VEMO_INTERFACE(iDeploymentDiagram, "IVemoDeploymentDiagram", kDiagram);
-VEMO_INTERFACE(iProcessor, "IVemoProcessor", kPlainElement);
-VEMO_INTERFACE(iDevice, "IVemoDevice", kPlainElement);
+VEMO_INTERFACE(iModule, "IVemoModule", kModule);
+VEMO_INTERFACE(iVisibility, "IVemoModuleVisibilityRelationship", kVisibility);
+VEMO_INTERFACE(iProcess, "IVemoProcess", kProcess);
+VEMO_INTERFACE(iDeploymentDiagram, "IVemoDeploymentDiagram", kDeploymentDiagram);
+VEMO_INTERFACE(iModuleDiagram, "IVemoModuleDiagram", kModuleDiagram);
+VEMO_INTERFACE(iNoteView, "IVemoNoteView", kNoteView);
+VEMO_INTERFACE(iView, "IVemoItemView", kView);
+VEMO_INTERFACE(iProcessor, "IVemoProcessor", kProcessor);
+VEMO_INTERFACE(iDevice, "IVemoDevice", kDevice);
 VEMO_INTERFACE(iExternalDocument, "IVemoExternalDocument", kExternalDocument);
 VEMO_INTERFACE(iEnumValue, "IVemoEnumValue", kEnumValue);
 VEMO_INTERFACE(iProperty, "IVemoProperty", kProperty);
@@ -942,6 +1370,10 @@ const FieldDef fSubsystem[] = {{"q429", fBool}, {"modifiable", fBool, eNone, 1}}
 const FieldDef fModule[] = {{"path", fStr}, {"declarations", fStr}, {"language", fStr}};
 const FieldDef fProcessor[] = {{"characteristics", fStr}, {"scheduling", fEnum, eScheduling}};
 const FieldDef fDevice[] = {{"characteristics", fStr}};
+const FieldDef fVisibility[] = {{"supplierName", fStr}};
+const FieldDef fProcess[] = {{"priority", fStr}};
+const FieldDef fNote[] = {{"text", fStr},      {"type", fShort},    {"position1", fShort},
+                          {"position2", fShort}, {"extent1", fShort}, {"extent2", fShort}};
 
 const ListDef lModel[] = {{"root packages", Kind::Category, 2},
                           {"root subsystems", Kind::Subsystem, 1},
@@ -960,7 +1392,11 @@ const ListDef lAssociation[] = {{"roles", Kind::Role, 2}};
 const ListDef lRole[] = {{"keys", Kind::Key}};
 const ListDef lUseCase[] = {{"inherit relations", Kind::Inherit}, {"class diagrams", Kind::ClassDiagram},
                             {"scenario diagrams", Kind::ScenarioDiagram}, {"state machines", Kind::StateMachine, 1}};
-const ListDef lSubsystem[] = {{"subsystems", Kind::Subsystem}, {"modules", Kind::Module}};
+const ListDef lSubsystem[] = {{"subsystems", Kind::Subsystem}, {"modules", Kind::Module},
+                              {"module diagrams", Kind::ModuleDiagram}};
+const ListDef lDiagram[] = {{"notes", Kind::Note}};
+const ListDef lModule[] = {{"visibility relations", Kind::Visibility}};
+const ListDef lProcessor[] = {{"processes", Kind::Process}};
 
 #define VEMO_FIELDS(a) a, static_cast<int>(std::size(a))
 #define VEMO_NO_FIELDS nullptr, 0
@@ -980,14 +1416,18 @@ const KindDef kKinds[kKindCount] = {
     {"Role", "role", &iRole, VEMO_FIELDS(fRole), VEMO_FIELDS(lRole)},
     {"Key", "key", &iAttribute, VEMO_FIELDS(fAttribute), VEMO_NO_FIELDS},
     {"UseCase", "use case", &iUseCase, VEMO_FIELDS(fUseCase), VEMO_FIELDS(lUseCase)},
-    {"ClassDiagram", "class diagram", &iClassDiagram, VEMO_FIELDS(fClassDiagram), VEMO_NO_FIELDS},
-    {"ScenarioDiagram", "scenario diagram", &iScenarioDiagram, VEMO_FIELDS(fScenarioDiagram), VEMO_NO_FIELDS},
+    {"ClassDiagram", "class diagram", &iClassDiagram, VEMO_FIELDS(fClassDiagram), VEMO_FIELDS(lDiagram)},
+    {"ScenarioDiagram", "scenario diagram", &iScenarioDiagram, VEMO_FIELDS(fScenarioDiagram), VEMO_FIELDS(lDiagram)},
     {"StateMachine", "state machine", &iStateMachine, VEMO_NO_FIELDS, VEMO_NO_FIELDS},
     {"SubSystem", "subsystem", &iSubsystem, VEMO_FIELDS(fSubsystem), VEMO_FIELDS(lSubsystem)},
-    {"Module", "module", &iModule, VEMO_FIELDS(fModule), VEMO_NO_FIELDS},
-    {"DeploymentDiagram", "deployment diagram", &iDeploymentDiagram, VEMO_NO_FIELDS, VEMO_NO_FIELDS},
-    {"Processor", "processor", &iProcessor, VEMO_FIELDS(fProcessor), VEMO_NO_FIELDS},
+    {"Module", "module", &iModule, VEMO_FIELDS(fModule), VEMO_FIELDS(lModule)},
+    {"DeploymentDiagram", "deployment diagram", &iDeploymentDiagram, VEMO_NO_FIELDS, VEMO_FIELDS(lDiagram)},
+    {"Processor", "processor", &iProcessor, VEMO_FIELDS(fProcessor), VEMO_FIELDS(lProcessor)},
     {"Device", "device", &iDevice, VEMO_FIELDS(fDevice), VEMO_NO_FIELDS},
+    {"ModuleDiagram", "module diagram", &iModuleDiagram, VEMO_NO_FIELDS, VEMO_FIELDS(lDiagram)},
+    {"Note", "note", &iNoteView, VEMO_FIELDS(fNote), VEMO_NO_FIELDS},
+    {"Visibility", "visibility relation", &iVisibility, VEMO_FIELDS(fVisibility), VEMO_NO_FIELDS},
+    {"Process", "process", &iProcess, VEMO_FIELDS(fProcess), VEMO_NO_FIELDS},
 };
 
 } // namespace
@@ -1016,6 +1456,7 @@ bool KindFromFileName(const std::string& name, Kind* kind)
 }
 
 const Interface& ExternalDocument::Iface() const { return iExternalDocument; }
+const Interface& View::Iface() const { return iView; }
 const Interface& EnumValue::Iface() const { return iEnumValue; }
 const Interface& PropertyObject::Iface() const { return iProperty; }
 const Interface& SnapshotCollection::Iface() const { return iSnapshotCollection; }
