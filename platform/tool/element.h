@@ -38,6 +38,18 @@ enum class Kind : uint8_t {
     Note,
     Visibility,
     Process,
+    Object,
+    Message,
+    Link,
+    StateDiagram,
+    State,
+    Transition,
+    Event,
+    Action,         // the action of an event or of a transition
+    SendAction,     // the send action of a transition
+    OnEntryAction,  // the actions of a state, one kind for each of its lists
+    OnExitAction,
+    EntryUntilExitAction,
     Count
 };
 constexpr int kKindCount = static_cast<int>(Kind::Count);
@@ -45,13 +57,15 @@ constexpr int kKindCount = static_cast<int>(Kind::Count);
 enum FieldType : uint8_t { fStr, fBool, fShort, fEnum };
 
 // Enumerations whose values are handed out as IVemoEnumValue objects.
-enum EnumKind : uint8_t { eNone, eExportControl, eContainment, eConcurrency, eClassKind, eScheduling, eEnumCount };
+enum EnumKind : uint8_t { eNone, eExportControl, eContainment, eConcurrency, eClassKind, eScheduling, eStateKind,
+                         eLinkVisibility, eEnumCount };
 
 struct FieldDef {
     const char* key; // the field's name in the model file
     FieldType type;
     EnumKind en = eNone;
-    short def = 0; // default of a bool, short or enum field
+    short def = 0;                // default of a bool, short or enum field
+    const char* text = nullptr;   // default of a text field, when not ""
 };
 
 struct ListDef {
@@ -98,6 +112,14 @@ enum Module { ModPath, ModDeclarations, ModLanguage };
 enum Processor { PrcCharacteristics, PrcScheduling };
 enum Device { DevCharacteristics };
 enum Visibility { VisSupplierName };
+enum Object { ObjClassName, ObjMultiple, ObjPersistence };
+// The sender, receiver, operation and link of a message are unique ids.
+enum Message { MsgSender, MsgReceiver, MsgOperation, MsgLink, MsgSynchronization, MsgFrequency };
+enum Link { LnkSupplier, LnkSupplierShared, LnkClientShared, LnkClientVisibility, LnkSupplierVisibility };
+enum State { StHistory, StKind };
+enum Transition { TrString412, TrTarget };
+enum Event { EvArguments, EvCondition };
+enum Action { ActArguments, ActTarget, ActKindName };
 enum Process { ProcPriority };
 enum Note { NoteText, NoteType, NotePosition1, NotePosition2, NoteExtent1, NoteExtent2 };
 } // namespace F
@@ -115,6 +137,12 @@ enum UseCase { UcInherits, UcClassDiagrams, UcScenarioDiagrams, UcStateMachine }
 enum Subsystem { SubSubsystems, SubModules, SubModuleDiagrams };
 enum Module { ModVisibilities };
 enum Processor { PrcProcesses };
+enum ScenarioDiagram { SdNotes, SdObjects, SdMessages };
+enum Object { ObjLinks };
+enum StateMachine { SmDiagram, SmStates };
+enum State { StOnEntry, StOnExit, StEntryUntilExit, StEvents, StSubStates, StTransitions };
+enum Transition { TrEvent, TrAction, TrSendAction };
+enum Event { EvAction };
 // Every diagram keeps its notes in its first list.
 enum Diagram { DiaNotes };
 } // namespace L

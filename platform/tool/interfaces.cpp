@@ -756,6 +756,135 @@ void Connect(Call& c)
     c.Return(true);
 }
 
+// --- Interactions ---------------------------------------------------------------------------------
+
+// The element a unique-id field names, or none.
+Element* RefField(Element& e, int field)
+{
+    return FindByUid(e.ModelOf(), e.vals[static_cast<size_t>(field)].s);
+}
+void GetRef(Call& c) { c.Return(RefField(Self(c), Slot(c))); }
+
+void ObjectClass(Call& c) { c.Return(FindByName(Self(c).ModelOf(), Kind::Class, Self(c).vals[F::ObjClassName].s)); }
+void ObjectIsClass(Call& c)
+{
+    Element& o = Self(c);
+    c.Return(!o.vals[F::ObjClassName].s.empty() && FindByName(o.ModelOf(), Kind::Class, o.vals[F::ObjClassName].s));
+}
+
+void AddObject(Call& c)
+{
+    Element* o = AddNamed(c);
+    o->vals[F::ObjClassName].s = c.arg[1].s;
+    c.Return(o);
+}
+
+void AddObjectView(Call& c)
+{
+    Element* o = ElementArg(c, Kind::Object, "object instance");
+    c.Return(o ? Show(Self(c), *o) : nullptr);
+}
+
+// A link from the receiver (the client) to the supplier object.
+void AddLink(Call& c)
+{
+    ToolObject* o = FromDispatch(c.arg[1].d);
+    Element* sup = dynamic_cast<Element*>(o);
+    if (c.arg[1].d && (!sup || sup->kind != Kind::Object)) Raise(kErrWrongObject, c.What() + ": the supplier is no object instance.");
+    Element* link = AddNamed(c);
+    if (sup) link->vals[F::LnkSupplier].s = sup->uid;
+    c.Return(link);
+}
+
+Element* ObjectArg(Call& c, int i, const char* what)
+{
+    ToolObject* o = FromDispatch(c.arg[i].d);
+    Element* e = dynamic_cast<Element*>(o);
+    if (!e || e->kind != Kind::Object) Raise(kErrWrongObject, c.What() + ": the " + what + " is no object instance.");
+    return e;
+}
+
+// A message between two objects at a 1-based position among the diagram's messages.
+void AddMessage(Call& c)
+{
+    Element* sender = ObjectArg(c, 1, "sender");
+    Element* receiver = ObjectArg(c, 2, "receiver");
+    short pos = c.arg[3].i;
+    Element* m = AddNamed(c, pos < 1 ? 0 : pos - 1);
+    m->vals[F::MsgSender].s = sender->uid;
+    m->vals[F::MsgReceiver].s = receiver->uid;
+    c.Return(m);
+}
+
+void MessageToSelf(Call& c)
+{
+    Element& m = Self(c);
+    Element* s = RefField(m, F::MsgSender);
+    c.Return(s != nullptr && s == RefField(m, F::MsgReceiver));
+}
+void MessageIsOperation(Call& c) { c.Return(RefField(Self(c), F::MsgOperation) != nullptr); }
+
+Element* LinkBetween(Element* client, Element* supplier)
+{
+    if (!client || !supplier) return nullptr;
+    for (auto& l : client->lists[L::ObjLinks])
+        if (RefField(*l, F::LnkSupplier) == supplier) return l.get();
+    return nullptr;
+}
+
+// The stored link, else the first that joins sender and receiver in either direction.
+void MessageLink(Call& c)
+{
+    Element& m = Self(c);
+    Element* link = RefField(m, F::MsgLink);
+    if (!link) {
+        Element* s = RefField(m, F::MsgSender);
+        Element* r = RefField(m, F::MsgReceiver);
+        link = LinkBetween(s, r);
+        if (!link) link = LinkBetween(r, s);
+    }
+    c.Return(link);
+}
+
+// --- State machines ---------------------------------------------------------------------------------
+
+void GetStateMachineOfState(Call& c)
+{
+    Element* e = Self(c).parent;
+    while (e && e->kind == Kind::State) e = e->parent;
+    c.Return(e && e->kind == Kind::StateMachine ? e : nullptr);
+}
+
+// A transition from the receiver to the target, named by its trigger event, with the event, an
+// action and a send action ready to be filled.
+void AddTransition(Call& c)
+{
+    Element& src = Self(c);
+    ToolObject* o = FromDispatch(c.arg[1].d);
+    Element* target = dynamic_cast<Element*>(o);
+    if (!target || target->kind != Kind::State) Raise(kErrWrongObject, c.What() + ": the target is no state.");
+    Element* t = AddNamed(c);
+    t->vals[F::TrTarget].s = target->uid;
+    t->Adopt(L::TrEvent, NewElement(src.inst, Kind::Event, c.arg[0].s));
+    t->Adopt(L::TrAction, NewElement(src.inst, Kind::Action, ""));
+    t->Adopt(L::TrSendAction, NewElement(src.inst, Kind::SendAction, ""));
+    c.Return(t);
+}
+
+Element* StateArg(Call& c)
+{
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    Element* e = dynamic_cast<Element*>(o);
+    if (c.arg[0].d && (!e || e->kind != Kind::State)) Raise(kErrWrongObject, c.What() + ": the argument is no state.");
+    return e;
+}
+void GetStateViewOf(Call& c) { c.Return(ViewOf(Self(c), StateArg(c))); }
+void AddStateViewOf(Call& c)
+{
+    Element* st = StateArg(c);
+    c.Return(st ? Show(Self(c), *st) : nullptr);
+}
+
 // --- Small objects ------------------------------------------------------------------------------
 
 void DocGetPath(Call& c)
@@ -1136,7 +1265,122 @@ Member kClassDiagram[] = {
 
 Member kScenarioDiagram[] = {
     VEMO_DIAGRAM_MEMBERS,
+    {411, kMethod, "GetObjects", tObj, GetList, {}, L::SdObjects},
+    {413, kMethod, "GetMessages", tObj, GetList, {}, L::SdMessages},
+    {416, kMethod, "AddMessage", tObj, AddMessage, {tStr, tObj, tObj, tShort}, L::SdMessages},
     {418, kMethod, "GetDiagramType", tShort, GetShort, {}, F::SdType},
+    {419, kMethod, "AddObjectView", tObj, AddObjectView, {tObj, tBool}},
+    {422, kMethod, "AddObject", tObj, AddObject, {tStr, tStr}, L::SdObjects},
+};
+
+Member kStateDiagram[] = {
+    VEMO_NAMED_MEMBERS,
+    {218, kMethod, "AddNoteView", tObj, AddNoteView, {tStr, tShort}, L::DiaNotes},
+    {220, kMethod, "GetNoteViews", tObj, GetList, {}, L::DiaNotes},
+    {421, kMethod, "AddStateViewOf", tObj, AddStateViewOf, {tObj}},
+    {422, kMethod, "RemoveStateViewOf", tBool, HideView, {tObj}},
+    {426, kMethod, "GetStateViewOf", tObj, GetStateViewOf, {tObj}},
+};
+
+Member kObjectInstance[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetClassName", tStr, GetStr, {}, F::ObjClassName},
+    {412, kPut, "SetClassName", tStr, PutStr, {}, F::ObjClassName},
+    {413, kGet, "GetMultipleInstances", tBool, GetBool, {}, F::ObjMultiple},
+    {413, kPut, "SetMultipleInstances", tBool, PutBool, {}, F::ObjMultiple},
+    {414, kMethod, "IsClass", tBool, ObjectIsClass},
+    {415, kMethod, "GetClass", tObj, ObjectClass},
+    {416, kGet, "GetLinks", tObj, GetList, {}, L::ObjLinks},
+    {417, kMethod, "AddLink", tObj, AddLink, {tStr, tObj}, L::ObjLinks},
+    {12651, kGet, "GetPersistence", tShort, GetShort, {}, F::ObjPersistence},
+    {12651, kPut, "SetPersistence", tShort, PutShort, {}, F::ObjPersistence},
+};
+
+Member kMessage[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kMethod, "GetSenderObject", tObj, GetRef, {}, F::MsgSender},
+    {413, kMethod, "GetReceiverObject", tObj, GetRef, {}, F::MsgReceiver},
+    {414, kMethod, "IsMessageToSelf", tBool, MessageToSelf},
+    {415, kMethod, "IsOperation", tBool, MessageIsOperation},
+    {416, kMethod, "GetOperation", tObj, GetRef, {}, F::MsgOperation},
+    {417, kMethod, "GetLink", tObj, MessageLink},
+    {12652, kGet, "GetSynchronization", tShort, GetShort, {}, F::MsgSynchronization},
+    {12652, kPut, "SetSynchronization", tShort, PutShort, {}, F::MsgSynchronization},
+    {12653, kGet, "GetFrequency", tShort, GetShort, {}, F::MsgFrequency},
+    {12653, kPut, "SetFrequency", tShort, PutShort, {}, F::MsgFrequency},
+};
+
+Member kLink[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplier", tObj, GetRef, {}, F::LnkSupplier},
+    {413, kGet, "GetClient", tObj, GetParent},
+    {414, kGet, "GetSupplierShared", tBool, GetBool, {}, F::LnkSupplierShared},
+    {414, kPut, "SetSupplierShared", tBool, PutBool, {}, F::LnkSupplierShared},
+    {415, kGet, "GetClientVisibility", tObj, GetEnum, {}, F::LnkClientVisibility},
+    {417, kGet, "GetSupplierVisibility", tObj, GetEnum, {}, F::LnkSupplierVisibility},
+    {418, kGet, "GetClientShared", tBool, GetBool, {}, F::LnkClientShared},
+    {418, kPut, "SetClientShared", tBool, PutBool, {}, F::LnkClientShared},
+};
+
+Member kStateMachine[] = {
+    VEMO_NAMED_MEMBERS,
+    {202, kGet, "GetStateDiagram", tObj, GetOnly, {}, L::SmDiagram},
+    {217, kMethod, "AddState", tObj, AddChild, {tStr}, L::SmStates},
+    {222, kGet, "GetStates", tObj, GetList, {}, L::SmStates},
+};
+
+Member kState[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {413, kGet, "GetStateMachine", tObj, GetStateMachineOfState},
+    {421, kGet, "GetHistory", tBool, GetBool, {}, F::StHistory},
+    {421, kPut, "SetHistory", tBool, PutBool, {}, F::StHistory},
+    {422, kGet, "GetTransitions", tObj, GetList, {}, L::StTransitions},
+    {423, kGet, "GetStateKind", tObj, GetEnum, {}, F::StKind},
+    {426, kMethod, "AddTransition", tObj, AddTransition, {tStr, tObj}, L::StTransitions},
+    {428, kMethod, "AddSubState", tObj, AddChild, {tStr}, L::StSubStates},
+    {444, kGet, "GetSubStates", tObj, GetList, {}, L::StSubStates},
+    {12623, kMethod, "GetEvents", tObj, GetList, {}, L::StEvents},
+    {12625, kMethod, "GetOnEntryActions", tObj, GetList, {}, L::StOnEntry},
+    {12626, kMethod, "GetOnExitActions", tObj, GetList, {}, L::StOnExit},
+    {12627, kMethod, "GetEntryUntilExitActions", tObj, GetList, {}, L::StEntryUntilExit},
+};
+
+Member kTransition[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetString412", tStr, GetStr, {}, F::TrString412},
+    {412, kPut, "SetString412", tStr, PutStr, {}, F::TrString412},
+    {12629, kMethod, "GetAction", tObj, GetOnly, {}, L::TrAction},
+    {12630, kMethod, "GetSendAction", tObj, GetOnly, {}, L::TrSendAction},
+    {12631, kMethod, "GetTargetState", tObj, GetRef, {}, F::TrTarget},
+    {12632, kMethod, "GetSourceState", tObj, GetParent},
+    {12633, kMethod, "GetEvent", tObj, GetOnly, {}, L::TrEvent},
+};
+
+// Every kind of action.
+Member kAction[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {12620, kGet, "GetArguments", tStr, GetStr, {}, F::ActArguments},
+    {12620, kPut, "SetArguments", tStr, PutStr, {}, F::ActArguments},
+    {12621, kGet, "GetTarget", tStr, GetStr, {}, F::ActTarget},
+    {12621, kPut, "SetTarget", tStr, PutStr, {}, F::ActTarget},
+    {12668, kMethod, "GetKindName", tStr, GetStr, {}, F::ActKindName},
+};
+
+// An event has no name member of its own: its name is 216.
+Member kEvent[] = {
+    {101, kMethod, "SetUniqueID", tBool, SetUniqueID, {tStr}},
+    {102, kMethod, "GetUniqueID", tStr, GetUniqueID},
+    {110, kMethod, "WritePropertyValue", tBool, WritePropertyValue, {tStr, tStr, tStr}},
+    {119, kMethod, "ReadPropertyValue", tStr, ReadPropertyValue, {tStr, tStr}},
+    {123, kMethod, "GetPropertySet", tObj, GetPropertySet, {tStr}},
+    {130, kMethod, "GetPropertySetNames", tObj, GetPropertySetNames},
+    {215, kGet, "GetArguments", tStr, GetStr, {}, F::EvArguments},
+    {215, kPut, "SetArguments", tStr, PutStr, {}, F::EvArguments},
+    {216, kGet, "GetEventName", tStr, GetName},
+    {216, kPut, "SetEventName", tStr, PutName},
+    {12622, kGet, "GetCondition", tStr, GetStr, {}, F::EvCondition},
+    {12622, kPut, "SetCondition", tStr, PutStr, {}, F::EvCondition},
+    {12634, kMethod, "GetAction", tObj, GetOnly, {}, L::EvAction},
 };
 
 Member kModuleDiagram[] = {
@@ -1188,8 +1432,6 @@ Member kNoteView[] = {
     {424, kMethod, "GetNoteType", tShort, GetShort, {}, F::NoteType},
 };
 
-// Element kinds whose own members come with their interfaces later: the shared members only.
-Member kPlainElement[] = {VEMO_ELEMENT_MEMBERS};
 
 Member kSubsystem[] = {
     VEMO_ELEMENT_MEMBERS,
@@ -1318,7 +1560,15 @@ VEMO_INTERFACE(iRole, "IVemoRole", kRole);
 VEMO_INTERFACE(iUseCase, "IVemoUseCase", kUseCase);
 VEMO_INTERFACE(iClassDiagram, "IVemoClassDiagram", kClassDiagram);
 VEMO_INTERFACE(iScenarioDiagram, "IVemoScenarioDiagram", kScenarioDiagram);
-VEMO_INTERFACE(iStateMachine, "IVemoStateMachine", kPlainElement);
+VEMO_INTERFACE(iStateMachine, "IVemoStateMachine", kStateMachine);
+VEMO_INTERFACE(iStateDiagram, "IVemoStateDiagram", kStateDiagram);
+VEMO_INTERFACE(iObjectInstance, "IVemoObjectInstance", kObjectInstance);
+VEMO_INTERFACE(iMessage, "IVemoMessage", kMessage);
+VEMO_INTERFACE(iLink, "IVemoLink", kLink);
+VEMO_INTERFACE(iState, "IVemoState", kState);
+VEMO_INTERFACE(iTransition, "IVemoTransition", kTransition);
+VEMO_INTERFACE(iAction, "IVemoAction", kAction);
+VEMO_INTERFACE(iEvent, "IVemoEvent", kEvent);
 VEMO_INTERFACE(iSubsystem, "IVemoSubsystem", kSubsystem);
 VEMO_INTERFACE(iModule, "IVemoModule", kModule);
 VEMO_INTERFACE(iVisibility, "IVemoModuleVisibilityRelationship", kVisibility);
@@ -1372,6 +1622,15 @@ const FieldDef fProcessor[] = {{"characteristics", fStr}, {"scheduling", fEnum, 
 const FieldDef fDevice[] = {{"characteristics", fStr}};
 const FieldDef fVisibility[] = {{"supplierName", fStr}};
 const FieldDef fProcess[] = {{"priority", fStr}};
+const FieldDef fObject[] = {{"className", fStr}, {"multipleInstances", fBool}, {"persistence", fShort}};
+const FieldDef fMessage[] = {{"sender", fStr},          {"receiver", fStr},  {"operation", fStr},
+                             {"link", fStr},            {"synchronization", fShort}, {"frequency", fShort}};
+const FieldDef fLink[] = {{"supplier", fStr}, {"supplierShared", fBool}, {"clientShared", fBool},
+                          {"clientVisibility", fEnum, eLinkVisibility}, {"supplierVisibility", fEnum, eLinkVisibility}};
+const FieldDef fState[] = {{"history", fBool}, {"stateKind", fEnum, eStateKind}};
+const FieldDef fTransition[] = {{"string412", fStr}, {"target", fStr}};
+const FieldDef fEvent[] = {{"arguments", fStr}, {"condition", fStr}};
+const FieldDef fAction[] = {{"arguments", fStr}, {"target", fStr}, {"kindName", fStr, eNone, 0, "Action"}};
 const FieldDef fNote[] = {{"text", fStr},      {"type", fShort},    {"position1", fShort},
                           {"position2", fShort}, {"extent1", fShort}, {"extent2", fShort}};
 
@@ -1397,6 +1656,15 @@ const ListDef lSubsystem[] = {{"subsystems", Kind::Subsystem}, {"modules", Kind:
 const ListDef lDiagram[] = {{"notes", Kind::Note}};
 const ListDef lModule[] = {{"visibility relations", Kind::Visibility}};
 const ListDef lProcessor[] = {{"processes", Kind::Process}};
+const ListDef lScenarioDiagram[] = {{"notes", Kind::Note}, {"objects", Kind::Object}, {"messages", Kind::Message}};
+const ListDef lObject[] = {{"links", Kind::Link}};
+const ListDef lStateMachine[] = {{"state diagrams", Kind::StateDiagram, 1}, {"states", Kind::State}};
+const ListDef lState[] = {{"on-entry actions", Kind::OnEntryAction}, {"on-exit actions", Kind::OnExitAction},
+                          {"entry-until-exit actions", Kind::EntryUntilExitAction}, {"events", Kind::Event},
+                          {"sub-states", Kind::State}, {"transitions", Kind::Transition}};
+const ListDef lTransition[] = {{"trigger events", Kind::Event, 1}, {"actions", Kind::Action, 1},
+                               {"send actions", Kind::SendAction, 1}};
+const ListDef lEvent[] = {{"actions", Kind::Action, 1}};
 
 #define VEMO_FIELDS(a) a, static_cast<int>(std::size(a))
 #define VEMO_NO_FIELDS nullptr, 0
@@ -1417,8 +1685,8 @@ const KindDef kKinds[kKindCount] = {
     {"Key", "key", &iAttribute, VEMO_FIELDS(fAttribute), VEMO_NO_FIELDS},
     {"UseCase", "use case", &iUseCase, VEMO_FIELDS(fUseCase), VEMO_FIELDS(lUseCase)},
     {"ClassDiagram", "class diagram", &iClassDiagram, VEMO_FIELDS(fClassDiagram), VEMO_FIELDS(lDiagram)},
-    {"ScenarioDiagram", "scenario diagram", &iScenarioDiagram, VEMO_FIELDS(fScenarioDiagram), VEMO_FIELDS(lDiagram)},
-    {"StateMachine", "state machine", &iStateMachine, VEMO_NO_FIELDS, VEMO_NO_FIELDS},
+    {"ScenarioDiagram", "scenario diagram", &iScenarioDiagram, VEMO_FIELDS(fScenarioDiagram), VEMO_FIELDS(lScenarioDiagram)},
+    {"StateMachine", "state machine", &iStateMachine, VEMO_NO_FIELDS, VEMO_FIELDS(lStateMachine)},
     {"SubSystem", "subsystem", &iSubsystem, VEMO_FIELDS(fSubsystem), VEMO_FIELDS(lSubsystem)},
     {"Module", "module", &iModule, VEMO_FIELDS(fModule), VEMO_FIELDS(lModule)},
     {"DeploymentDiagram", "deployment diagram", &iDeploymentDiagram, VEMO_NO_FIELDS, VEMO_FIELDS(lDiagram)},
@@ -1428,6 +1696,18 @@ const KindDef kKinds[kKindCount] = {
     {"Note", "note", &iNoteView, VEMO_FIELDS(fNote), VEMO_NO_FIELDS},
     {"Visibility", "visibility relation", &iVisibility, VEMO_FIELDS(fVisibility), VEMO_NO_FIELDS},
     {"Process", "process", &iProcess, VEMO_FIELDS(fProcess), VEMO_NO_FIELDS},
+    {"Object", "object instance", &iObjectInstance, VEMO_FIELDS(fObject), VEMO_FIELDS(lObject)},
+    {"Message", "message", &iMessage, VEMO_FIELDS(fMessage), VEMO_NO_FIELDS},
+    {"Link", "link", &iLink, VEMO_FIELDS(fLink), VEMO_NO_FIELDS},
+    {"StateDiagram", "state diagram", &iStateDiagram, VEMO_NO_FIELDS, VEMO_FIELDS(lDiagram)},
+    {"State", "state", &iState, VEMO_FIELDS(fState), VEMO_FIELDS(lState)},
+    {"Transition", "transition", &iTransition, VEMO_FIELDS(fTransition), VEMO_FIELDS(lTransition)},
+    {"Event", "event", &iEvent, VEMO_FIELDS(fEvent), VEMO_FIELDS(lEvent)},
+    {"Action", "action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
+    {"SendAction", "send action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
+    {"OnEntryAction", "on-entry action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
+    {"OnExitAction", "on-exit action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
+    {"EntryUntilExitAction", "entry-until-exit action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
 };
 
 } // namespace

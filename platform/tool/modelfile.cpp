@@ -37,7 +37,7 @@ bool RepeatedRefs(Kind k)
 bool IsDiagram(Kind k)
 {
     return k == Kind::ClassDiagram || k == Kind::ScenarioDiagram || k == Kind::ModuleDiagram ||
-           k == Kind::DeploymentDiagram;
+           k == Kind::DeploymentDiagram || k == Kind::StateDiagram;
 }
 
 enum Tok { tkEnd, tkOpen, tkClose, tkString, tkInt, tkWord };
@@ -443,6 +443,8 @@ private:
             }
         }
         if (!uidSeen) e->uid = FreshUid();
+        if (kind == Kind::StateMachine && e->lists[L::SmDiagram].empty()) // a machine always has its diagram
+            e->Adopt(L::SmDiagram, NewElement(m_inst, Kind::StateDiagram, e->name));
         m_childLine = line;
         return e;
     }
@@ -530,7 +532,7 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
             const FieldDef& fd = d.fields[f];
             const Value& v = e.vals[static_cast<size_t>(f)];
             if (fd.type == fStr) {
-                if (!v.s.empty()) Line(out, in, fd.key, v.s);
+                if (v.s != (fd.text ? fd.text : "")) Line(out, in, fd.key, v.s);
             } else if (v.n != fd.def) {
                 Indent(out, in);
                 out += fd.key;
