@@ -24,13 +24,24 @@
 #include "platform/afx/cstring.h"
 #include "platform/ole/dispdriver.h"
 
-// Identifiers that callers invoke themselves through InvokeHelper, with DISPATCH_METHOD:
+// Identifiers invoked without a driver member, through InvokeHelper with DISPATCH_METHOD (the
+// functions VemoSetUniqueID, VemoGetModelFileName and VemoIsLoaded make these calls):
 //   VEMO_DISPID_SETUNIQUEID     on any element driver, VTS_BSTR unique id, VT_BOOL result (ignored)
 //   VEMO_DISPID_GETMODELFILENAME on IVemoModel, no arguments, VT_BSTR result (empty: never saved)
 //   VEMO_DISPID_ISLOADED        on IVemoCategory, no arguments, VT_BOOL result
 constexpr DISPID VEMO_DISPID_SETUNIQUEID = 101;
 constexpr DISPID VEMO_DISPID_GETMODELFILENAME = 423;
 constexpr DISPID VEMO_DISPID_ISLOADED = 438;
+
+// Gives an element of any class the unique id passed; callers ignore the tool's answer. Like a
+// member, it makes no call when the driver has no interface.
+inline BOOL VemoSetUniqueID(COleDispatchDriver& element, LPCTSTR uniqueID)
+{
+    static const BYTE parms[] = VTS_BSTR;
+    BOOL answer = FALSE;
+    element.InvokeHelper(VEMO_DISPID_SETUNIQUEID, DISPATCH_METHOD, VT_BOOL, &answer, parms, uniqueID);
+    return answer;
+}
 
 // Result type, variant type, initial value and argument type of each kind.
 #define VEMO_T_STR CString

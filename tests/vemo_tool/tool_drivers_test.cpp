@@ -73,20 +73,6 @@ void Walk(LPDISPATCH collection, const std::function<void(LPDISPATCH)>& each)
     for (short i = 1; i <= items.GetCount(); ++i) each(items.GetItem(i));
 }
 
-CString GetModelFileName(IVemoModel& model)
-{
-    CString path;
-    model.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &path, NULL);
-    return path;
-}
-
-void SetUniqueID(COleDispatchDriver& element, LPCTSTR id)
-{
-    BOOL ignored = FALSE;
-    element.InvokeHelper(VEMO_DISPID_SETUNIQUEID, DISPATCH_METHOD, VT_BOOL, &ignored,
-                         reinterpret_cast<const BYTE*>(VTS_BSTR), id);
-}
-
 // What an element shares with every other: name, id, documentation, stereotype, the property
 // sets (a fixed walk each) and the external documents.
 template <class D>
@@ -187,7 +173,7 @@ TEST_F(ToolDrivers, ModelFileIsWalkedChangedSavedAndReadBackInAnotherInstance)
         IVemoModel model(app.LoadModel(file.c_str()));
         ASSERT_NE(static_cast<LPDISPATCH>(model), nullptr) << g_toolMessages;
         EXPECT_EQ(model.GetName(), file.c_str());
-        EXPECT_EQ(GetModelFileName(model), file.c_str());
+        EXPECT_EQ(VemoGetModelFileName(model), file.c_str());
         EXPECT_EQ(DumpModel(model), kShapes);
 
         IVemoCategory package(Item(IVemoCategory(model.GetRootCategory()).GetCategories(), 1));
@@ -195,7 +181,7 @@ TEST_F(ToolDrivers, ModelFileIsWalkedChangedSavedAndReadBackInAnotherInstance)
         square.SetName("Rectangle");
         square.SetDocumentation("Four right angles \xB0\xFF");
         square.SetAbstract(7); // any nonzero flag is sent as TRUE
-        SetUniqueID(square, "4A000000000000D9");
+        VemoSetUniqueID(square, "4A000000000000D9");
         IVemoEnumValue(square.GetExportControl()).SetValue(2);
         IVemoAttribute width(square.AddAttribute("width", "double", ""));
         width.SetStatic(TRUE);
@@ -236,7 +222,7 @@ TEST_F(ToolDrivers, NewModelSavedUnderANameOpensAsTheSameModel)
         Connect(app);
         IVemoModel(app.CreateNewModel()); // not kept: released at once
         IVemoModel model(app.GetActiveModel());
-        EXPECT_EQ(GetModelFileName(model), "") << "a model never saved has no file";
+        EXPECT_EQ(VemoGetModelFileName(model), "") << "a model never saved has no file";
         IVemoCategory package(IVemoCategory(model.GetRootCategory()).AddCategory("Caf\xE9"));
         package.SetDocumentation("line 1\nline 2");
         IVemoExternalDocument(package.AddExternalDocument("", 1));
@@ -244,7 +230,7 @@ TEST_F(ToolDrivers, NewModelSavedUnderANameOpensAsTheSameModel)
         IVemoClass(outer.AddNestedClass("Inner"));
         written = DumpModel(model);
         app.SaveModelAs(file.c_str(), TRUE);
-        EXPECT_EQ(GetModelFileName(model), file.c_str());
+        EXPECT_EQ(VemoGetModelFileName(model), file.c_str());
         app.QuitTool();
     }
     IVemoApplication app;
@@ -399,4 +385,24 @@ TEST_F(ToolDrivers, BothWaysOfEmptyingACollectionLeaveItEmpty)
     }
     EXPECT_EQ(IVemoModuleCollection(circle.GetAssignedModules()).GetCount(), 0);
     app.QuitTool();
+}
+
+TEST_F(ToolDrivers, NoServerLeavesTheDriverWithoutInterfaceAndItsMembersCallNothing)
+{
+    VemoToolSetNoServer(true);
+    IVemoApplication app;
+    COleException error;
+    EXPECT_FALSE(app.CreateDispatch("Vemo.Application", &error));
+    EXPECT_TRUE(FAILED(error.m_sc));
+    EXPECT_EQ(static_cast<LPDISPATCH>(app), nullptr);
+
+    const long calls = VemoToolCallCount();
+    EXPECT_EQ(app.GetActiveModel(), nullptr);
+    EXPECT_EQ(app.LoadModel("any.mdl"), nullptr);
+    IVemoModel model;
+    EXPECT_TRUE(VemoGetModelFileName(model).IsEmpty());
+    EXPECT_TRUE(model.GetName().IsEmpty());
+    EXPECT_EQ(IVemoItemCollection().GetCount(), 0);
+    EXPECT_FALSE(IVemoCategory().IsControlled());
+    EXPECT_EQ(VemoToolCallCount(), calls);
 }
