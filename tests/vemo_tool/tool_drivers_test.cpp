@@ -326,31 +326,54 @@ TEST_F(ToolDrivers, StoppedToolFailsEveryCallWithServerUnavailable)
     app.QuitTool();
 }
 
-// Run by the test below in a process of its own, where the tool reads VEMO_STOP_CALL when it is
-// first used.
-TEST(ToolDriversEnvironment, StopCallFromTheEnvironment)
+// Run by the test below in a process of its own, where the tool reads its hooks from the
+// environment when it is first used.
+TEST(ToolDriversEnvironment, HooksFromTheEnvironment)
 {
     const char* stop = std::getenv("VEMO_STOP_CALL");
-    if (!stop) GTEST_SKIP() << "runs in the child process started by StopCallHookIsReadFromTheEnvironment";
+    const char* fail = std::getenv("VEMO_FAIL_CALL");
+    const bool noServer = std::getenv("VEMO_NO_SERVER") != nullptr;
+    if (!stop && !fail && !noServer)
+        GTEST_SKIP() << "runs in the child process started by HooksAreReadFromTheEnvironment";
     ASSERT_TRUE(AfxOleInit());
     VemoToolRegisterServer();
     IVemoApplication app;
+    if (noServer) {
+        EXPECT_FALSE(app.CreateDispatch("Vemo.Application"));
+        return;
+    }
     Connect(app);
     IVemoModel model(app.GetActiveModel());
-    ExpectStoppedFrom(model, std::atol(stop));
+    if (stop) {
+        ExpectStoppedFrom(model, std::atol(stop));
+        return;
+    }
+    while (VemoToolCallCount() + 1 < std::atol(fail)) model.GetName();
+    try {
+        model.GetStereotype();
+        ADD_FAILURE() << "call " << VemoToolCallCount() << " got through";
+    } catch (COleDispatchException* e) {
+        EXPECT_EQ(e->m_wCode, 1);
+        EXPECT_NE(e->m_strDescription.str().find("GetStereotype"), std::string::npos) << e->m_strDescription;
+        e->Delete();
+    }
+    EXPECT_TRUE(model.GetStereotype().IsEmpty()) << "only the one call fails";
 }
 
-TEST_F(ToolDrivers, StopCallHookIsReadFromTheEnvironment)
+TEST_F(ToolDrivers, HooksAreReadFromTheEnvironment)
 {
-    const std::string log = Path("child.txt");
-    const std::string command = "VEMO_STOP_CALL=4 '" + fs::read_symlink("/proc/self/exe").string() +
-                                "' --gtest_filter=ToolDriversEnvironment.StopCallFromTheEnvironment > '" + log +
-                                "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(log);
-    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    for (const char* hook : {"VEMO_STOP_CALL=4", "VEMO_FAIL_CALL=3", "VEMO_NO_SERVER=1"}) {
+        SCOPED_TRACE(hook);
+        const std::string log = Path("child.txt");
+        const std::string command = std::string(hook) + " '" + fs::read_symlink("/proc/self/exe").string() +
+                                    "' --gtest_filter=ToolDriversEnvironment.HooksFromTheEnvironment > '" + log +
+                                    "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(log);
+        const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    }
 }
 
 TEST_F(ToolDrivers, BothWaysOfEmptyingACollectionLeaveItEmpty)
