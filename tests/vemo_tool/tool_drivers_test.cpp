@@ -429,3 +429,70 @@ TEST_F(ToolDrivers, NoServerLeavesTheDriverWithoutInterfaceAndItsMembersCallNoth
     EXPECT_FALSE(IVemoCategory().IsControlled());
     EXPECT_EQ(VemoToolCallCount(), calls);
 }
+
+TEST_F(ToolDrivers, ControlledUnitIsReadOnlyWhenReloadedAndSavedToItsOwnFile)
+{
+    const std::string unit = Path("shapes.cat");
+    std::ofstream(unit) << "(object Class_Category \"Shapes\"\n"
+                           "    uid \"4A000000000000B0\"\n"
+                           "    (object Class \"Circle\"\n"
+                           "        uid \"4A000000000000C0\"\n"
+                           "    )\n"
+                           ")\n";
+    const std::string file = Path("units.mdl");
+    std::ofstream(file) << "(object Model\n"
+                           "    uid \"4A000000000000A0\"\n"
+                           "    (object Class_Category \"Logical View\"\n"
+                           "        uid \"4A000000000000A1\"\n"
+                           "        (object Class_Category \"Shapes\"\n"
+                           "            uid \"4A000000000000B0\"\n"
+                           "            unit \""
+                        << unit << "\"\n        )\n    )\n)\n";
+
+    // Reads the unit's package: its state, and the documentation of its first class.
+    auto readUnit = [&](IVemoApplication& app, bool change) {
+        IVemoModel model(app.LoadModel(file.c_str()));
+        ASSERT_NE(static_cast<LPDISPATCH>(model), nullptr) << g_toolMessages;
+        IVemoCategory root(model.GetRootCategory());
+        EXPECT_TRUE(root.IsRootPackage());
+        EXPECT_FALSE(root.IsControlled());
+        IVemoCategory package(Item(root.GetCategories(), 1));
+        EXPECT_FALSE(package.IsRootPackage());
+        EXPECT_TRUE(package.IsControlled());
+        EXPECT_EQ(package.GetFileName(), unit.c_str());
+        EXPECT_FALSE(VemoIsLoaded(package));
+        EXPECT_EQ(IVemoItemCollection(package.GetClasses()).GetCount(), 0) << "a unit not loaded has no contents";
+
+        package.ReloadUnit();
+        EXPECT_TRUE(VemoIsLoaded(package));
+        IVemoClass circle(Item(package.GetClasses(), 1));
+        EXPECT_EQ(circle.GetName(), "Circle");
+        if (change) {
+            EXPECT_EQ(circle.GetDocumentation(), "");
+            circle.SetDocumentation("Saved with its unit");
+            EXPECT_TRUE(package.SaveUnit());
+        } else {
+            EXPECT_EQ(circle.GetDocumentation(), "Saved with its unit");
+        }
+    };
+    for (bool change : {true, false}) {
+        IVemoApplication app;
+        Connect(app);
+        readUnit(app, change);
+        app.QuitTool();
+    }
+
+    // Making a package a controlled unit writes its unit file at once, named by its first line.
+    IVemoApplication app;
+    Connect(app);
+    IVemoModel(app.CreateNewModel());
+    IVemoModel model(app.GetActiveModel());
+    IVemoCategory fresh(IVemoCategory(model.GetSecondRootCategory()).AddCategory("Fresh"));
+    const std::string freshUnit = Path("fresh.cat");
+    fresh.MakeControlledUnit(freshUnit.c_str());
+    EXPECT_TRUE(fresh.IsControlled());
+    std::string firstLine;
+    std::getline(std::ifstream(freshUnit), firstLine);
+    EXPECT_EQ(firstLine, "(object Class_Category \"Fresh\"");
+    app.QuitTool();
+}
