@@ -496,3 +496,21 @@ TEST_F(ToolDrivers, ControlledUnitIsReadOnlyWhenReloadedAndSavedToItsOwnFile)
     EXPECT_EQ(firstLine, "(object Class_Category \"Fresh\"");
     app.QuitTool();
 }
+
+TEST_F(ToolDrivers, OneObjectPerElementAndReassigningItKeepsOneReference)
+{
+    IVemoApplication app;
+    Connect(app);
+    IVemoModel model(app.GetActiveModel());
+    IVemoModel again(app.GetActiveModel());
+    EXPECT_EQ(static_cast<LPDISPATCH>(model), static_cast<LPDISPATCH>(again));
+    for (int i = 0; i < 3; ++i) model = app.GetActiveModel(); // each result carries a reference
+
+    // A second connection handed the same instance sees the same current model.
+    VemoToolHandBackOnNextCreate(app);
+    IVemoApplication second;
+    Connect(second);
+    EXPECT_EQ(static_cast<LPDISPATCH>(second), static_cast<LPDISPATCH>(app));
+    EXPECT_EQ(IVemoModel(second.GetActiveModel()), static_cast<LPDISPATCH>(model));
+    app.QuitTool();
+}
