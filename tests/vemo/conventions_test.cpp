@@ -2,8 +2,9 @@
 // and collections read by count and index.
 #include <gtest/gtest.h>
 
-#include <concepts>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "tests/vemo/fake_dispatch.h"
 #include "vemo/vemo_model.h"
