@@ -60,6 +60,11 @@ inline BOOL VemoSetUniqueID(COleDispatchDriver& element, LPCTSTR uniqueID)
 #define VEMO_ARG_BOOL BOOL
 #define VEMO_ARG_SHORT short
 #define VEMO_ARG_OBJ LPDISPATCH
+// An object result must be released even when it is not used, so it may not be dropped.
+#define VEMO_KEEP_STR
+#define VEMO_KEEP_BOOL
+#define VEMO_KEEP_SHORT
+#define VEMO_KEEP_OBJ [[nodiscard]]
 
 // The constructors of every driver: with no interface, and from an interface pointer, which
 // the driver takes over with auto-release. Copies of the same class add a reference of their
@@ -90,7 +95,7 @@ inline void VemoTakeOver(COleDispatchDriver& driver, LPDISPATCH dispatch)
 }
 
 #define VEMO_GET(kind, Name, id)                                                                  \
-    VEMO_T_##kind Name()                                                                          \
+    VEMO_KEEP_##kind VEMO_T_##kind Name()                                                         \
     {                                                                                             \
         VEMO_T_##kind result VEMO_INIT_##kind;                                                    \
         GetProperty(id, VEMO_VT_##kind, &result);                                                 \
@@ -104,7 +109,7 @@ inline void VemoTakeOver(COleDispatchDriver& driver, LPDISPATCH dispatch)
 #define VEMO_METHOD0_VOID(kind, Name, id)                                                         \
     void Name() { InvokeHelper(id, DISPATCH_METHOD, VT_EMPTY, NULL, NULL); }
 #define VEMO_METHOD0_RESULT(kind, Name, id)                                                       \
-    VEMO_T_##kind Name()                                                                          \
+    VEMO_KEEP_##kind VEMO_T_##kind Name()                                                         \
     {                                                                                             \
         VEMO_T_##kind result VEMO_INIT_##kind;                                                    \
         InvokeHelper(id, DISPATCH_METHOD, VEMO_VT_##kind, &result, NULL);                         \
@@ -123,7 +128,7 @@ inline void VemoTakeOver(COleDispatchDriver& driver, LPDISPATCH dispatch)
         InvokeHelper(id, DISPATCH_METHOD, VT_EMPTY, NULL, parms, __VA_ARGS__);                    \
     }
 #define VEMO_METHOD_RESULT(kind, Name, id, decl, types, ...)                                      \
-    VEMO_T_##kind Name decl                                                                       \
+    VEMO_KEEP_##kind VEMO_T_##kind Name decl                                                      \
     {                                                                                             \
         static const BYTE parms[] = types;                                                        \
         VEMO_T_##kind result VEMO_INIT_##kind;                                                    \
