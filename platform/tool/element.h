@@ -167,19 +167,31 @@ public:
     void TakeContents(Element& from);
 };
 
-// Lookups over one model, built on first use and again after the model changed: elements by
-// unique id and by name (the first in model order wins), and the associations of each owner.
+// Lookups over one model: elements by unique id and by name (the first in model order wins),
+// and the roles each owner owns. Built on first use and then kept up to date by the changes
+// below, so that a run of changes and queries does not rebuild it each time.
 struct ModelIndex;
-ModelIndex& IndexOf(Element* model);
-// Any change of structure, ids or names makes the lookups stale.
-void ModelChanged();
+// After e's name or unique id changed from `old`.
+void IndexRenamed(Element& e, const std::string& old);
+void IndexReidentified(Element& e, const std::string& old);
+// After a subtree was added to a model, before one is taken out of it.
+void IndexAdded(Element& e);
+void IndexRemoving(Element& e);
+// After something a role's owner or an association's link class depends on changed.
+void IndexRolesChanged(Element& e);
+// After anything else changed the tree of e's model (a unit read again).
+void IndexReset(Element& e);
+
 Element* FindByUid(Element* model, const std::string& uid);
+// Names are looked up for classes, use cases, modules and subsystems.
 Element* FindByName(Element* model, Kind kind, const std::string& name);
-// The owner of a role: its stored owner while that still exists, else the class (then the use
-// case) named by its supplier name.
+// The owner of a role: its stored owner while that still bears the role's supplier name, else
+// the class (then the use case) of that name.
 Element* RoleOwner(Element* role);
-// The roles an owner (class or use case) owns, or nullptr; whether a class is a link class.
+// The roles an owner (class or use case) owns, in model order, or nullptr.
 const std::vector<Element*>* RolesOwnedBy(Element* owner);
+// The link class of an association, or nullptr; whether a class is a link class.
+Element* LinkClassOf(Element* association);
 bool IsLinkClass(Element* cls);
 
 // A new element with a fresh unique id.

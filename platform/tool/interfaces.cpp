@@ -25,13 +25,17 @@ int Slot(Call& c)
 void GetName(Call& c) { c.Return(Self(c).name); }
 void PutName(Call& c)
 {
-    Self(c).name = c.arg[0].s;
-    ModelChanged();
+    Element& e = Self(c);
+    std::string old = std::move(e.name);
+    e.name = c.arg[0].s;
+    IndexRenamed(e, old);
 }
 void SetUniqueID(Call& c)
 {
-    Self(c).uid = c.arg[0].s;
-    ModelChanged();
+    Element& e = Self(c);
+    std::string old = std::move(e.uid);
+    e.uid = c.arg[0].s;
+    IndexReidentified(e, old);
     c.Return(true);
 }
 void GetUniqueID(Call& c) { c.Return(Self(c).uid); }
@@ -141,10 +145,12 @@ void OpenSpecification(Call& c)
 // --- Fields and lists -----------------------------------------------------------------------
 
 void GetStr(Call& c) { c.Return(Self(c).vals[Slot(c)].s); }
-void PutStr(Call& c)
+void PutStr(Call& c) { Self(c).vals[Slot(c)].s = c.arg[0].s; }
+// A role's supplier name may name another owner.
+void PutRoleSupplierName(Call& c)
 {
-    Self(c).vals[Slot(c)].s = c.arg[0].s;
-    ModelChanged(); // supplier names and class names are looked up by the index
+    PutStr(c);
+    IndexRolesChanged(Self(c));
 }
 void GetBool(Call& c) { c.Return(Self(c).vals[Slot(c)].n != 0); }
 void PutBool(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].b ? 1 : 0; }
@@ -286,7 +292,6 @@ void AddRelation(Call& c)
 {
     Element* r = AddNamed(c);
     r->vals[0].s = c.arg[1].s; // the supplier name is the first field of every relation
-    ModelChanged();
     c.Return(r);
 }
 
@@ -322,7 +327,7 @@ void AddAssociation(Call& c)
     r1->refs.assign(1, owner.uid);
     Element* r2 = assoc->Adopt(L::AscRoles, NewElement(owner.inst, Kind::Role, c.arg[0].s));
     r2->vals[F::RolSupplierName].s = c.arg[1].s;
-    ModelChanged();
+    IndexRolesChanged(*assoc);
     c.Return(assoc);
 }
 
@@ -372,6 +377,105 @@ void RemoveAssignedModule(Call& c)
     if (!m) return;
     auto it = std::find(e.refs.begin(), e.refs.end(), m->uid);
     if (it != e.refs.end()) e.refs.erase(it);
+}
+
+// --- Relations, associations, roles, use cases ---------------------------------------------------
+
+// The element a relation's supplier name names: a use case for a use case's inherit relation,
+// else a class; none when nothing has that name.
+void GetSupplierItem(Call& c)
+{
+    Element& r = Self(c);
+    Kind kind = r.kind == Kind::Inherit && r.parent && r.parent->kind == Kind::UseCase ? Kind::UseCase : Kind::Class;
+    c.Return(FindByName(r.ModelOf(), kind, r.vals[0].s));
+}
+
+void GetRole(Call& c)
+{
+    auto& roles = Self(c).lists[L::AscRoles];
+    size_t i = static_cast<size_t>(Slot(c));
+    c.Return(i < roles.size() ? static_cast<ToolObject*>(roles[i].get()) : nullptr);
+}
+
+void GetLinkClass(Call& c) { c.Return(LinkClassOf(&Self(c))); }
+
+// Sets the link class, or clears it when the argument is no object.
+void SetLinkClass(Call& c)
+{
+    Element& a = Self(c);
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    Element* cls = dynamic_cast<Element*>(o);
+    if (c.arg[0].d && (!cls || cls->kind != Kind::Class)) Raise(kErrWrongObject, c.What() + ": the argument is no class.");
+    if (cls) a.refs.assign(1, cls->uid);
+    else a.refs.clear();
+    IndexRolesChanged(a);
+}
+
+void GetParent(Call& c) { c.Return(Self(c).parent); }
+
+Element* OwnerOfKind(Call& c, Kind kind)
+{
+    Element* o = RoleOwner(&Self(c));
+    return o && o->kind == kind ? o : nullptr;
+}
+void GetOwnerItem(Call& c) { c.Return(RoleOwner(&Self(c))); }
+void GetOwnerClass(Call& c) { c.Return(OwnerOfKind(c, Kind::Class)); }
+void GetOwnerUseCase(Call& c) { c.Return(OwnerOfKind(c, Kind::UseCase)); }
+void OwnerIsClass(Call& c)
+{
+    Element* o = RoleOwner(&Self(c));
+    c.Return(!o || o->kind == Kind::Class);
+}
+void GetRoleClassName(Call& c)
+{
+    Element* o = RoleOwner(&Self(c));
+    c.Return(o ? o->name : Self(c).vals[F::RolSupplierName].s);
+}
+
+void AddKey(Call& c)
+{
+    Element* key = AddNamed(c);
+    key->vals[F::AttType].s = c.arg[1].s;
+    c.Return(key);
+}
+
+void DeleteKey(Call& c)
+{
+    Element& role = Self(c);
+    auto& keys = role.lists[static_cast<size_t>(Slot(c))];
+    ToolObject* target = FromDispatch(c.arg[0].d);
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        if (it->get() == target) {
+            IndexRemoving(**it);
+            (*it)->gone = true;
+            (*it)->parent = nullptr;
+            keys.erase(it);
+            c.Return(true);
+            return;
+        }
+    c.Return(false);
+}
+
+// The roles a use case owns.
+void GetOwnRoles(Call& c)
+{
+    Element& e = Self(c);
+    auto coll = Make<SnapshotCollection>(e.inst);
+    if (const std::vector<Element*>* roles = RolesOwnedBy(&e))
+        for (Element* role : *roles) coll->items.emplace_back(role);
+    c.Return(coll);
+}
+
+// The use cases a use case inherits from: the suppliers of its inherit relations.
+void GetSuperUseCases(Call& c)
+{
+    Element& e = Self(c);
+    auto coll = Make<SnapshotCollection>(e.inst);
+    Element* model = e.ModelOf();
+    for (auto& rel : e.lists[L::UcInherits])
+        if (Element* sup = FindByName(model, Kind::UseCase, rel->vals[F::InhSupplierName].s))
+            coll->items.emplace_back(sup);
+    c.Return(coll);
 }
 
 // --- Small objects ------------------------------------------------------------------------------
@@ -629,14 +733,106 @@ Member kParameter[] = {
     {414, kPut, "SetInitValue", tStr, PutStr, {}, F::ParInitValue},
 };
 
-// Element kinds whose own members come with their interfaces later: the shared members only.
-Member kPlainElement[] = {VEMO_ELEMENT_MEMBERS};
-Member kDiagram[] = {VEMO_NAMED_MEMBERS};
+Member kHasRelationship[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::HasSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::HasSupplierName},
+    {817, kGet, "GetClientCardinality", tStr, GetStr, {}, F::HasClientCard},
+    {817, kPut, "SetClientCardinality", tStr, PutStr, {}, F::HasClientCard},
+    {818, kGet, "GetSupplierCardinality", tStr, GetStr, {}, F::HasSupplierCard},
+    {818, kPut, "SetSupplierCardinality", tStr, PutStr, {}, F::HasSupplierCard},
+    {819, kGet, "GetStatic", tBool, GetBool, {}, F::HasStatic},
+    {819, kPut, "SetStatic", tBool, PutBool, {}, F::HasStatic},
+    {820, kGet, "GetExportControl", tObj, GetEnum, {}, F::HasExportControl},
+    {821, kGet, "GetContainment", tObj, GetEnum, {}, F::HasContainment},
+    {12601, kMethod, "GetSupplierItem", tObj, GetSupplierItem},
+};
+
+Member kInheritRelation[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::InhSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::InhSupplierName},
+    {817, kGet, "GetVirtual", tBool, GetBool, {}, F::InhVirtual},
+    {817, kPut, "SetVirtual", tBool, PutBool, {}, F::InhVirtual},
+    {818, kGet, "GetFriendshipRequired", tBool, GetBool, {}, F::InhFriendship},
+    {818, kPut, "SetFriendshipRequired", tBool, PutBool, {}, F::InhFriendship},
+    {819, kGet, "GetExportControl", tObj, GetEnum, {}, F::InhExportControl},
+    {12601, kMethod, "GetSupplierItem", tObj, GetSupplierItem},
+};
+
+Member kUsesRelation[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::UseSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::UseSupplierName},
+    {817, kGet, "GetClientCardinality", tStr, GetStr, {}, F::UseClientCard},
+    {817, kPut, "SetClientCardinality", tStr, PutStr, {}, F::UseClientCard},
+    {818, kGet, "GetSupplierCardinality", tStr, GetStr, {}, F::UseSupplierCard},
+    {818, kPut, "SetSupplierCardinality", tStr, PutStr, {}, F::UseSupplierCard},
+    {819, kGet, "GetInvolvesFriendship", tBool, GetBool, {}, F::UseFriendship},
+    {819, kPut, "SetInvolvesFriendship", tBool, PutBool, {}, F::UseFriendship},
+    {820, kGet, "GetExportControl", tObj, GetEnum, {}, F::UseExportControl},
+    {12601, kMethod, "GetSupplierItem", tObj, GetSupplierItem},
+};
+
+Member kAssociation[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {413, kGet, "GetRole1", tObj, GetRole, {}, 0},
+    {414, kGet, "GetRole2", tObj, GetRole, {}, 1},
+    {415, kGet, "GetLinkClass", tObj, GetLinkClass},
+    {415, kPutRef, "SetLinkClass", tObj, SetLinkClass},
+    {419, kGet, "GetDerived", tBool, GetBool, {}, F::AscDerived},
+    {419, kPut, "SetDerived", tBool, PutBool, {}, F::AscDerived},
+};
 
 Member kRole[] = {
     VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::RolSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutRoleSupplierName, {}, F::RolSupplierName},
+    {614, kGet, "GetAggregate", tBool, GetBool, {}, F::RolAggregate},
+    {614, kPut, "SetAggregate", tBool, PutBool, {}, F::RolAggregate},
+    {615, kGet, "GetStatic", tBool, GetBool, {}, F::RolStatic},
+    {615, kPut, "SetStatic", tBool, PutBool, {}, F::RolStatic},
+    {616, kGet, "GetNavigable", tBool, GetBool, {}, F::RolNavigable},
+    {616, kPut, "SetNavigable", tBool, PutBool, {}, F::RolNavigable},
+    {617, kGet, "GetCardinality", tStr, GetStr, {}, F::RolCardinality},
+    {617, kPut, "SetCardinality", tStr, PutStr, {}, F::RolCardinality},
+    {618, kGet, "GetExportControl", tObj, GetEnum, {}, F::RolExportControl},
+    {619, kGet, "GetContainment", tObj, GetEnum, {}, F::RolContainment},
+    {620, kGet, "GetAssociation", tObj, GetParent},
+    {621, kGet, "GetOwnerClass", tObj, GetOwnerClass},
     {622, kGet, "GetKeys", tObj, GetLiveList, {}, L::RolKeys},
+    {623, kMethod, "AddKey", tObj, AddKey, {tStr, tStr}, L::RolKeys},
+    {624, kMethod, "DeleteKey", tBool, DeleteKey, {tObj}, L::RolKeys},
+    {625, kMethod, "GetClassName", tStr, GetRoleClassName},
+    {626, kGet, "GetOwnerItem", tObj, GetOwnerItem},
+    {627, kGet, "GetOwnerUseCase", tObj, GetOwnerUseCase},
+    {628, kMethod, "OwnerIsClass", tBool, OwnerIsClass},
+    {629, kGet, "GetConstraints", tStr, GetStr, {}, F::RolConstraints},
+    {629, kPut, "SetConstraints", tStr, PutStr, {}, F::RolConstraints},
 };
+
+Member kUseCase[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetAbstract", tBool, GetBool, {}, F::UcAbstract},
+    {412, kPut, "SetAbstract", tBool, PutBool, {}, F::UcAbstract},
+    {414, kGet, "GetClassDiagrams", tObj, GetList, {}, L::UcClassDiagrams},
+    {415, kGet, "GetScenarioDiagrams", tObj, GetList, {}, L::UcScenarioDiagrams},
+    {416, kMethod, "AddClassDiagram", tObj, AddChild, {tStr}, L::UcClassDiagrams},
+    {419, kMethod, "AddScenarioDiagram", tObj, AddScenarioDiagram, {tStr, tShort}, L::UcScenarioDiagrams},
+    {420, kGet, "GetStateMachine", tObj, GetStateMachine, {}, L::UcStateMachine},
+    {421, kMethod, "AddInheritRelation", tObj, AddRelation, {tStr, tStr}, L::UcInherits},
+    {426, kMethod, "GetAssociations", tObj, GetOwnAssociations},
+    {427, kGet, "GetRank", tStr, GetStr, {}, F::UcRank},
+    {427, kPut, "SetRank", tStr, PutStr, {}, F::UcRank},
+    {430, kMethod, "AddAssociation", tObj, AddAssociation, {tStr, tStr}},
+    {432, kMethod, "GetSuperUseCases", tObj, GetSuperUseCases},
+    {433, kMethod, "GetInheritRelations", tObj, GetList, {}, L::UcInherits},
+    {434, kMethod, "GetRoles", tObj, GetOwnRoles},
+};
+
+// Element kinds whose own members come with their interfaces later: the shared members only.
+Member kPlainElement[] = {VEMO_ELEMENT_MEMBERS};
+Member kDiagram[] = {VEMO_NAMED_MEMBERS};
 
 Member kSubsystem[] = {
     VEMO_ELEMENT_MEMBERS,
@@ -691,12 +887,12 @@ VEMO_INTERFACE(iClass, "IVemoClass", kClass);
 VEMO_INTERFACE(iAttribute, "IVemoAttribute", kAttribute);
 VEMO_INTERFACE(iOperation, "IVemoOperation", kOperation);
 VEMO_INTERFACE(iParameter, "IVemoParameter", kParameter);
-VEMO_INTERFACE(iHas, "IVemoHasRelationship", kPlainElement);
-VEMO_INTERFACE(iInherit, "IVemoInheritRelation", kPlainElement);
-VEMO_INTERFACE(iUses, "IVemoUsesRelation", kPlainElement);
-VEMO_INTERFACE(iAssociation, "IVemoAssociation", kPlainElement);
+VEMO_INTERFACE(iHas, "IVemoHasRelationship", kHasRelationship);
+VEMO_INTERFACE(iInherit, "IVemoInheritRelation", kInheritRelation);
+VEMO_INTERFACE(iUses, "IVemoUsesRelation", kUsesRelation);
+VEMO_INTERFACE(iAssociation, "IVemoAssociation", kAssociation);
 VEMO_INTERFACE(iRole, "IVemoRole", kRole);
-VEMO_INTERFACE(iUseCase, "IVemoUseCase", kPlainElement);
+VEMO_INTERFACE(iUseCase, "IVemoUseCase", kUseCase);
 VEMO_INTERFACE(iClassDiagram, "IVemoClassDiagram", kDiagram);
 VEMO_INTERFACE(iScenarioDiagram, "IVemoScenarioDiagram", kDiagram);
 VEMO_INTERFACE(iStateMachine, "IVemoStateMachine", kDiagram);
