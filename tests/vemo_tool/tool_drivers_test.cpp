@@ -514,3 +514,69 @@ TEST_F(ToolDrivers, OneObjectPerElementAndReassigningItKeepsOneReference)
     EXPECT_EQ(IVemoModel(second.GetActiveModel()), static_cast<LPDISPATCH>(model));
     app.QuitTool();
 }
+
+TEST_F(ToolDrivers, RelationsMadeThroughTheDriversSurviveASave)
+{
+    const std::string file = Path("relations.mdl");
+    CString supplierId;
+    {
+        IVemoApplication app;
+        Connect(app);
+        IVemoModel(app.CreateNewModel());
+        IVemoModel model(app.GetActiveModel());
+        IVemoCategory package(IVemoCategory(model.GetRootCategory()).AddCategory("Orders"));
+        IVemoClass order(package.AddClass("Order"));
+        IVemoClass line(package.AddClass("Line"));
+        IVemoClass link(package.AddClass("Pricing"));
+        supplierId = line.GetUniqueID();
+
+        IVemoHasRelationship has(order.AddHasRelationship("Line", "Line"));
+        has.SetName("lines");
+        has.SetSupplierCardinality("0..n");
+        EXPECT_EQ(IVemoItem(has.GetSupplierItem()).GetUniqueID(), supplierId);
+
+        IVemoAssociation association(order.AddAssociation("items", "Line"));
+        association.SetName("contains");
+        association.SetLinkClass(link); // an object put: by reference
+        EXPECT_EQ(IVemoItem(association.GetLinkClass()).GetName(), "Pricing");
+        EXPECT_TRUE(link.IsLinkClass());
+
+        // The keys of a role follow removals, so clearing them leaves none.
+        IVemoRole role(association.GetRole2());
+        for (const char* key : {"k1", "k2", "k3"}) IVemoAttribute(role.AddKey(key, "int"));
+        {
+            IVemoItemCollection keys(role.GetKeys());
+            const short count = keys.GetCount();
+            ASSERT_EQ(count, 3);
+            for (short i = 0; i < count; ++i) {
+                IVemoAttribute key(keys.GetItem(1));
+                role.DeleteKey(key);
+            }
+        }
+        EXPECT_EQ(IVemoItemCollection(role.GetKeys()).GetCount(), 0);
+        IVemoAttribute(role.AddKey("number", "long"));
+        app.SaveModelAs(file.c_str(), TRUE);
+        app.QuitTool();
+    }
+
+    IVemoApplication app;
+    Connect(app);
+    IVemoModel model(app.LoadModel(file.c_str()));
+    ASSERT_NE(static_cast<LPDISPATCH>(model), nullptr) << g_toolMessages;
+    IVemoCategory package(Item(IVemoCategory(model.GetRootCategory()).GetCategories(), 1));
+    IVemoClass order(Item(package.GetClasses(), 1));
+    IVemoHasRelationship has(Item(order.GetHasRelationships(), 1));
+    EXPECT_EQ(has.GetName() + " : " + has.GetSupplierName() + " " + has.GetSupplierCardinality(), "lines : Line 0..n");
+    EXPECT_EQ(IVemoItem(has.GetSupplierItem()).GetUniqueID(), supplierId);
+
+    IVemoAssociation association(Item(package.GetAssociations(), 1));
+    EXPECT_EQ(association.GetName(), "contains");
+    EXPECT_EQ(IVemoItem(association.GetLinkClass()).GetName(), "Pricing");
+    IVemoRole role(association.GetRole2());
+    IVemoItemCollection keys(role.GetKeys());
+    ASSERT_EQ(keys.GetCount(), 1);
+    IVemoAttribute key(keys.GetItem(1));
+    EXPECT_EQ(key.GetName() + " " + key.GetType(), "number long");
+    EXPECT_EQ(IVemoItemCollection(order.GetAssociations()).GetCount(), 1);
+    app.QuitTool();
+}
