@@ -1,0 +1,72 @@
+// The screen model: what a window shows, as the desktops (scripted and terminal) read it.
+// A window that has content answers WM_DESK_DESCRIBE by filling the DeskPane it is given and
+// returning TRUE; the desktop walks the windows (GetWindow) and asks each one. Dialogs are the
+// windows of class "#32770", the MDI area the window of class "MDIClient".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win/winuser.h"
+
+// lParam = DeskPane*; the window fills it and returns TRUE (DefWindowProc returns 0: nothing).
+constexpr UINT WM_DESK_DESCRIBE = 0x03F0;
+// Sent to the main window: wParam = command id. Returns DESK_COMMAND_ENABLED and
+// DESK_COMMAND_CHECKED as they apply (the framework runs its update handlers).
+constexpr UINT WM_DESK_QUERYCOMMAND = 0x03F1;
+constexpr LRESULT DESK_COMMAND_ENABLED = 1;
+constexpr LRESULT DESK_COMMAND_CHECKED = 2;
+
+// The class names the desktop looks for.
+#define DESK_DIALOG_CLASS "#32770"
+#define DESK_MDICLIENT_CLASS "MDIClient"
+
+enum class DeskPaneKind {
+    None,       // not filled in
+    Tree,       // tree: the lines a person sees (children of collapsed items left out)
+    List,       // columns and rows
+    Text,       // read-only or editable multi-line text (text)
+    Edit,       // a one-line edit field (text)
+    Button,     // a push button (title = its caption)
+    CheckBox,   // title = caption, check = 0/1/2
+    Radio,      // title = caption, check = 0/1
+    Static,     // a label (title = its text)
+    Progress,   // value within lower..upper
+    ToolBar,    // rows: one per button (cells[0] = command id, cells[1] = label; image; selected = checked)
+    StatusBar,  // rows: one per pane (cells[0] = the pane's text)
+    GroupBox,   // title = caption
+};
+
+struct DeskTreeLine {
+    int depth = 0;  // 0 for a root item
+    int image = 0;
+    int state = 0;  // state-image index, 0 for none
+    std::string text;
+    bool selected = false;
+    bool expanded = false;
+    bool hasChildren = false;
+};
+
+struct DeskListRow {
+    int image = 0;
+    std::vector<std::string> cells;
+    bool selected = false;
+    bool enabled = true;  // toolbar buttons: greyed when false
+};
+
+struct DeskPane {
+    DeskPaneKind kind = DeskPaneKind::None;
+    std::string title;  // a pane's one-line title, a control's caption
+    std::vector<DeskTreeLine> tree;
+    std::vector<std::string> columns;
+    std::vector<DeskListRow> rows;
+    std::string text;
+    int check = 0;  // check boxes and radio buttons
+    int value = 0, lower = 0, upper = 100;  // progress bars
+    int scroll = 0;  // first visible line or row
+    bool readOnly = false;
+};
+
+// The program's main window: commands go to it, it is closed when the script is used up.
+void DeskSetMainWindow(HWND hwnd);
+HWND DeskGetMainWindow();
