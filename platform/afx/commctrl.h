@@ -3,14 +3,11 @@
 
 #include "platform/win/winuser.h"
 
-#ifndef AFX_HAVE_WM_NOTIFY
-constexpr UINT WM_NOTIFY = 0x004E;
 struct NMHDR {
     HWND hwndFrom;
     UINT_PTR idFrom;
     UINT code;
 };
-#endif
 typedef NMHDR* LPNMHDR;
 
 // Notification codes of the common controls (negative, as unsigned).
