@@ -41,8 +41,12 @@ public:
     static void RevokeAll();
 
     // Writes (TRUE) or removes (FALSE) the factory's entries under HKEY_CLASSES_ROOT.
-    virtual BOOL UpdateRegistry(BOOL registerIt = TRUE);
+    BOOL UpdateRegistry(BOOL registerIt = TRUE);
     static BOOL UpdateRegistryAll(BOOL registerIt = TRUE);
+
+    // The program's factories, one after the other.
+    static COleObjectFactory* GetFirst();
+    COleObjectFactory* GetNext() const { return m_next; }
 
     // How many objects the factory has handed out.
     long CreatedCount() const { return m_created; }
