@@ -43,17 +43,20 @@ COleObjectFactory::~COleObjectFactory()
 BOOL COleObjectFactory::IsRegistered() const
 {
     // A single-use class leaves the table once it has served its object.
-    return m_cookie != 0 && !(m_multiInstance && m_created > 0);
+    return m_cookie != 0 && !(m_multiInstance && m_servedSinceRegister > 0);
 }
 
 BOOL COleObjectFactory::Register()
 {
-    if (m_cookie != 0) return TRUE;
+    if (IsRegistered()) return TRUE;
+    // A single-use class that has served its object enters the table again.
+    Revoke();
     DWORD cookie = 0;
     HRESULT hr = OleRegisterClass(m_progID, m_clsid, &m_xClassFactory,
                                   m_multiInstance ? REGCLS_SINGLEUSE : REGCLS_MULTIPLEUSE, &cookie);
     if (FAILED(hr)) return FALSE;
     m_cookie = cookie;
+    m_servedSinceRegister = 0;
     return TRUE;
 }
 
@@ -122,6 +125,7 @@ HRESULT COleObjectFactory::XClassFactory::CreateInstance(IUnknown* outer, REFIID
     CCmdTarget* target = m_outer->OnCreateObject();
     if (!target) return E_OUTOFMEMORY;
     ++m_outer->m_created;
+    ++m_outer->m_servedSinceRegister;
     LPDISPATCH dispatch = target->GetIDispatch(FALSE);
     HRESULT hr = dispatch ? dispatch->QueryInterface(iid, object) : E_NOINTERFACE;
     // The creator's reference goes: the client's is now the only one (none on failure, which

@@ -32,7 +32,8 @@ public:
     BOOL IsRegistered() const;
     BOOL IsSingleUse() const { return m_multiInstance; }
 
-    // Enters the factory into the class table; FALSE when that fails.
+    // Enters the factory into the class table (again, for a single-use class that has served its
+    // object); FALSE when that fails.
     BOOL Register();
     // Takes it out again (nothing when it is not there, or a single use already took it out).
     void Revoke();
@@ -77,7 +78,30 @@ private:
     CreateFn m_create = nullptr;
     DWORD m_cookie = 0;
     long m_created = 0;
+    long m_servedSinceRegister = 0;
     COleObjectFactory* m_next = nullptr;
+};
+
+class CDocTemplate;
+
+// The factory of a program's document object: each object it serves is a new document of its
+// template, opened hidden, whose dispatch interface the client gets.
+class COleTemplateServer : public COleObjectFactory {
+public:
+    COleTemplateServer();
+
+    // Serves documents of the template under the class id; the ProgID is the template's
+    // registry file-type id. multiInstance TRUE: single use.
+    void ConnectTemplate(REFCLSID clsid, CDocTemplate* pDocTemplate, BOOL multiInstance);
+    // Writes the document object's entries: its ProgID and description from the template's
+    // document string.
+    BOOL UpdateRegistry(OLE_APPTYPE type = OAT_DISPATCH_OBJECT);
+
+protected:
+    CCmdTarget* OnCreateObject() override;
+
+private:
+    CDocTemplate* m_pDocTemplate = nullptr;
 };
 
 // The path of the running executable, for the server entries.

@@ -90,6 +90,12 @@ TEST_F(ObjectFactoryTest, ASingleUseClassServesOneObjectAndThenNoMore)
         EXPECT_EQ(TestServer::s_alive, 1);
     }
     EXPECT_EQ(single.CreatedCount(), 1);
+
+    // Registered again, it serves one more.
+    ASSERT_TRUE(single.Register());
+    COleDispatchDriver third;
+    EXPECT_TRUE(third.CreateDispatch("Test.SingleServer"));
+    EXPECT_EQ(single.CreatedCount(), 2);
 }
 
 TEST_F(ObjectFactoryTest, AMultipleUseClassServesANewObjectEachTime)
