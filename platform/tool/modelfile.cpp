@@ -316,9 +316,10 @@ private:
         }
     }
 
-    [[noreturn]] void TooMany(Element& e, const char* what)
+    [[noreturn]] void TooMany(Element& e, const char* what) { TooMany(e, what, m_tok.line); }
+    [[noreturn]] void TooMany(Element& e, const char* what, int line)
     {
-        throw ParseError{m_tok.line, "at most 32767 " + std::string(what) + " in the " + e.def().caption + " \"" + e.name +
+        throw ParseError{line, "at most 32767 " + std::string(what) + " in the " + e.def().caption + " \"" + e.name +
                                          "\" (the tool counts in 16 bits)"};
     }
 
@@ -341,13 +342,13 @@ private:
                 if (!child) continue;
                 int list = ListFor(kind, child->kind);
                 if (list < 0)
-                    throw ParseError{m_childLine, std::string("a form that a ") + d.caption + " can hold, found a " +
-                                                      child->def().caption};
+                    throw ParseError{m_childLine, std::string("a form that a ") + d.caption + " can hold, found \"" +
+                                                      child->def().fileKind + "\""};
                 if (static_cast<int>(e->lists[list].size()) >= d.lists[list].max) {
                     if (d.lists[list].max < kMaxItems)
                         throw ParseError{m_childLine, "at most " + std::to_string(d.lists[list].max) + " " +
                                                           d.lists[list].what + " in a " + d.caption};
-                    TooMany(*e, d.lists[list].what);
+                    TooMany(*e, d.lists[list].what, m_childLine);
                 }
                 child->parent = e.get();
                 e->lists[list].push_back(std::move(child));
