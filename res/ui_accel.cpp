@@ -1,7 +1,6 @@
 // The accelerators of the main frame (128).
 #include <iterator>
 
-#include "platform/afx/restables.h"
 #include "platform/win/winuser.h"
 #include "res/ui_resource.h"
 
@@ -12,7 +11,7 @@ constexpr BYTE CTRL = FVIRTKEY | FCONTROL;
 constexpr BYTE SHIFT = FVIRTKEY | FSHIFT;
 constexpr BYTE ALT = FVIRTKEY | FALT;
 
-const AfxAccelDef kMainAccelerators[] = {
+const ACCEL kMainAccelerators[] = {
     {CTRL, 'K', ID_COMPARE},
     {CTRL, 'O', ID_MERGE_OPTIONS},
     {CTRL, 'T', ID_SETTINGS},
@@ -36,13 +35,9 @@ const AfxAccelDef kMainAccelerators[] = {
     {SHIFT, VK_F6, ID_PREV_PANE},
 };
 
-const AfxAccelTable kAccelerators[] = {
-    {IDR_MAINFRAME, kMainAccelerators, std::size(kMainAccelerators)},
-};
-
 }  // namespace
 
 void RegisterUiAccelerators()
 {
-    AfxSetAcceleratorTables(kAccelerators, std::size(kAccelerators));
+    WinSetAcceleratorResource(IDR_MAINFRAME, kMainAccelerators, static_cast<int>(std::size(kMainAccelerators)));
 }

@@ -2,7 +2,6 @@
 // menu (129) and the tree pane's context menu (169).
 #include <iterator>
 
-#include "platform/afx/restables.h"
 #include "platform/win/winuser.h"
 #include "res/ui_resource.h"
 
@@ -11,7 +10,7 @@ namespace {
 constexpr UINT POPUP = MF_POPUP;
 constexpr UINT SEP = MF_SEPARATOR;
 
-const AfxMenuItemDef kMainMenu[] = {
+const MENUTEMPLATEITEM kMainMenu[] = {
     {0, POPUP, 0, "&File"},
     {1, 0, ID_COMPARE, "&Compare"},
     {1, 0, ID_MERGE_OPTIONS, "Merge &Options.."},
@@ -27,7 +26,7 @@ const AfxMenuItemDef kMainMenu[] = {
     {1, 0, ID_APP_ABOUT, "&About Parvex..."},
 };
 
-const AfxMenuItemDef kComparisonMenu[] = {
+const MENUTEMPLATEITEM kComparisonMenu[] = {
     {0, POPUP, 0, "&File"},
     {1, 0, ID_FILE_CLOSE, "&Close"},
     {1, 0, ID_FILE_SAVE, "&Save\tCtrl+S"},
@@ -65,7 +64,7 @@ const AfxMenuItemDef kComparisonMenu[] = {
     {1, 0, ID_APP_ABOUT, "&About Parvex..."},
 };
 
-const AfxMenuItemDef kTreeContextMenu[] = {
+const MENUTEMPLATEITEM kTreeContextMenu[] = {
     {0, POPUP, 0, "Tree"},
     {1, 0, ID_MERGE, "&Merge"},
     {1, 0, ID_AUTOMATIC_MERGE, "&Automatic Merge"},
@@ -79,15 +78,11 @@ const AfxMenuItemDef kTreeContextMenu[] = {
     {1, 0, ID_SPECIFICATION, "&Specification..."},
 };
 
-const AfxMenuDef kMenus[] = {
-    {IDR_MAINFRAME, kMainMenu, std::size(kMainMenu)},
-    {IDR_VDMTYPE, kComparisonMenu, std::size(kComparisonMenu)},
-    {IDR_TREE_CONTEXT, kTreeContextMenu, std::size(kTreeContextMenu)},
-};
-
 }  // namespace
 
 void RegisterUiMenus()
 {
-    AfxSetMenuTables(kMenus, std::size(kMenus));
+    WinSetMenuResource(IDR_MAINFRAME, kMainMenu, std::size(kMainMenu));
+    WinSetMenuResource(IDR_VDMTYPE, kComparisonMenu, std::size(kComparisonMenu));
+    WinSetMenuResource(IDR_TREE_CONTEXT, kTreeContextMenu, std::size(kTreeContextMenu));
 }

@@ -124,8 +124,8 @@ CMultiDocTemplate::~CMultiDocTemplate()
 void CMultiDocTemplate::LoadTemplate()
 {
     CDocTemplate::LoadTemplate();
-    if (!m_hMenuShared) m_hMenuShared = AfxLoadMenu(m_nIDResource);
-    if (!m_hAccelTable) m_hAccelTable = AfxFindAccelerators(m_nIDResource);
+    if (!m_hMenuShared) m_hMenuShared = ::LoadMenu(NULL, m_nIDResource);
+    if (!m_hAccelTable) m_hAccelTable = ::LoadAccelerators(NULL, m_nIDResource);
 }
 
 void CMultiDocTemplate::AddDocument(CDocument* pDoc)

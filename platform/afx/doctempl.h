@@ -64,7 +64,7 @@ public:
 
     // The menu and accelerators of the template's frames (owned by the template).
     HMENU m_hMenuShared = NULL;
-    const AfxAccelTable* m_hAccelTable = nullptr;
+    HACCEL m_hAccelTable = NULL;
     CPtrList m_docList;
     UINT m_nUntitledCount = 0;
 };

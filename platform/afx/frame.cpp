@@ -6,6 +6,7 @@
 #include "platform/afx/bars.h"
 #include "platform/afx/doc.h"
 #include "platform/afx/resource.h"
+#include "platform/afx/splitter.h"
 #include "platform/afx/view.h"
 #include "platform/afx/winapp.h"
 
@@ -77,8 +78,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     CString title = AfxFindString(nIDResource);
     int end = title.Find('\n');
     if (end >= 0) title = title.Left(end);
-    if (!m_hMenuDefault) m_hMenuDefault = AfxLoadMenu(nIDResource);
-    if (!m_hAccelTable) m_hAccelTable = AfxFindAccelerators(nIDResource);
+    if (!m_hMenuDefault) m_hMenuDefault = ::LoadMenu(NULL, nIDResource);
+    if (!m_hAccelTable) m_hAccelTable = ::LoadAccelerators(NULL, nIDResource);
     return Create(NULL, title, dwDefaultStyle, rectDefault, pParentWnd, NULL, 0, pContext);
 }
 
@@ -385,7 +386,10 @@ void CFrameWnd::RecalcLayout(BOOL)
         }
     }
     if (bottom < top) bottom = top;
-    if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) pane->MoveWindow(client.left, top, client.Width(), bottom - top);
+    if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) {
+        pane->MoveWindow(client.left, top, client.Width(), bottom - top);
+        if (pane->IsKindOf(RUNTIME_CLASS(CSplitterWnd))) static_cast<CSplitterWnd*>(pane)->RecalcLayout();
+    }
 }
 
 void CFrameWnd::OnSize(UINT nType, int cx, int cy)
@@ -461,11 +465,7 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (UINT cmd = AfxFindAcceleratorCommand(m_hAccelTable, pMsg)) {
-        SendMessage(WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
-        return TRUE;
-    }
-    return FALSE;
+    return m_hAccelTable && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
 }
 
 BOOL CFrameWnd::OnNextPane(UINT nID)

@@ -90,7 +90,7 @@ public:
     void OnContextHelp();
 
     HMENU m_hMenuDefault = NULL;
-    const AfxAccelTable* m_hAccelTable = nullptr;
+    HACCEL m_hAccelTable = NULL;
     CString m_strTitle;
     BOOL m_bAutoMenuEnable = TRUE;
     UINT m_nIDHelp = 0;

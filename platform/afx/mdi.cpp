@@ -306,12 +306,7 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     CMDIChildWnd* child = MDIGetActive();
-    if (child && child->m_hAccelShared) {
-        if (UINT cmd = AfxFindAcceleratorCommand(child->m_hAccelShared, pMsg)) {
-            SendMessage(WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
-            return TRUE;
-        }
-    }
+    if (child && child->m_hAccelShared && ::TranslateAccelerator(m_hWnd, child->m_hAccelShared, pMsg)) return TRUE;
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
@@ -428,8 +423,11 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         return FALSE;
     }
     HWND client = pParentWnd->m_hWndMDIClient;
-    int x = rect.left, y = rect.top, w = rect.right - rect.left, h = rect.bottom - rect.top;
-    if (rect.left == CW_USEDEFAULT) {
+    int x = rect.left, y = rect.top, w = 0, h = 0;
+    if (rect.left != CW_USEDEFAULT) {
+        w = rect.right - rect.left;
+        h = rect.bottom - rect.top;
+    } else {
         // Default place: cascaded below the windows already open, three quarters of the area.
         RECT area{};
         ::GetClientRect(client, &area);

@@ -92,7 +92,7 @@ public:
 
     // The menu and accelerators shown while this child is active (its template's).
     HMENU m_hMenuShared = NULL;
-    const AfxAccelTable* m_hAccelShared = nullptr;
+    HACCEL m_hAccelShared = NULL;
 
     DECLARE_MESSAGE_MAP()
 };

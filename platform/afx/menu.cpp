@@ -1,48 +1,10 @@
-// Menus: building them from the resource tables, CMenu, the menu side of CCmdUI, accelerators.
+// CMenu and the menu side of CCmdUI.
 #include "platform/afx/menu.h"
 
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/afx/wnd.h"
-
-HMENU AfxLoadMenu(UINT id)
-{
-    const AfxMenuDef* def = AfxFindMenu(id);
-    if (!def) return NULL;
-    HMENU root = ::CreateMenu();
-    // stack[level] is the menu that receives items of that level.
-    std::vector<HMENU> stack{root};
-    for (size_t i = 0; i < def->count; ++i) {
-        const AfxMenuItemDef& item = def->items[i];
-        if (item.level < 0 || static_cast<size_t>(item.level) >= stack.size()) continue;  // malformed: skipped
-        stack.resize(static_cast<size_t>(item.level) + 1);
-        HMENU into = stack.back();
-        if (item.flags & MF_POPUP) {
-            HMENU popup = ::CreatePopupMenu();
-            ::AppendMenu(into, item.flags, reinterpret_cast<UINT_PTR>(popup), item.text);
-            stack.push_back(popup);
-        } else {
-            ::AppendMenu(into, item.flags, item.id, item.text);
-        }
-    }
-    return root;
-}
-
-UINT AfxFindAcceleratorCommand(const AfxAccelTable* table, const MSG* msg)
-{
-    if (!table || !msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return 0;
-    BYTE held = 0;
-    if (msg->lPrivate & MK_SHIFT) held |= FSHIFT;
-    if (msg->lPrivate & MK_CONTROL) held |= FCONTROL;
-    if (msg->lPrivate & MK_ALT) held |= FALT;
-    for (size_t i = 0; i < table->count; ++i) {
-        const AfxAccelDef& a = table->entries[i];
-        if (a.key == msg->wParam && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == held) return a.cmd;
-    }
-    return 0;
-}
 
 // ---- CMenu ------------------------------------------------------------------------------------
 
@@ -93,7 +55,7 @@ HMENU CMenu::Detach()
 
 BOOL CMenu::CreateMenu() { return Attach(::CreateMenu()); }
 BOOL CMenu::CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
-BOOL CMenu::LoadMenu(UINT nIDResource) { return Attach(AfxLoadMenu(nIDResource)); }
+BOOL CMenu::LoadMenu(UINT nIDResource) { return Attach(::LoadMenu(NULL, nIDResource)); }
 
 BOOL CMenu::DestroyMenu()
 {

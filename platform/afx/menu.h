@@ -1,22 +1,12 @@
-// CMenu: a menu handle with the framework's wrappers; menus and accelerators loaded from the
-// program's resource tables (platform/afx/restables.h).
+// CMenu: a menu handle with the framework's wrappers, and the update state of menu items.
 #pragma once
 
 #include "platform/afx/cmdtarget.h"
 #include "platform/afx/cstring.h"
 #include "platform/afx/object.h"
-#include "platform/afx/restables.h"
 #include "platform/win/winuser.h"
 
 class CWnd;
-
-// Builds the menu of a menu table (a menu bar: CreateMenu; its popups: CreatePopupMenu). NULL
-// when the program has no such menu. The caller owns the menu.
-HMENU AfxLoadMenu(UINT id);
-
-// Finds the accelerator of a key message (WM_KEYDOWN / WM_SYSKEYDOWN; modifiers from
-// MSG::lPrivate) in the table; the command id, or 0 when none matches.
-UINT AfxFindAcceleratorCommand(const AfxAccelTable* table, const MSG* msg);
 
 class CMenu : public CObject {
 public:

@@ -23,12 +23,8 @@ const T* Find(UINT id)
 }
 }  // namespace
 
-void AfxSetMenuTables(const AfxMenuDef* menus, size_t count) { Install(menus, count); }
-void AfxSetAcceleratorTables(const AfxAccelTable* tables, size_t count) { Install(tables, count); }
 void AfxSetToolBarTables(const AfxToolBarDef* bars, size_t count) { Install(bars, count); }
 void AfxSetGlyphTables(const AfxGlyphTable* tables, size_t count) { Install(tables, count); }
 
-const AfxMenuDef* AfxFindMenu(UINT id) { return Find<AfxMenuDef>(id); }
-const AfxAccelTable* AfxFindAccelerators(UINT id) { return Find<AfxAccelTable>(id); }
 const AfxToolBarDef* AfxFindToolBar(UINT id) { return Find<AfxToolBarDef>(id); }
 const AfxGlyphTable* AfxFindGlyphs(UINT id) { return Find<AfxGlyphTable>(id); }

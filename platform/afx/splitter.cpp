@@ -49,8 +49,9 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
     m_colInfo.assign(static_cast<size_t>(nCols), CRowColInfo{});
     CRect rect;
     pParentWnd->GetClientRect(&rect);
-    // Inside another splitter the pane's place is given by that splitter's layout.
     if (!CreateEx(0, NULL, NULL, dwStyle | WS_CHILD, rect, pParentWnd, nID, NULL)) return FALSE;
+    // Inside another splitter the pane's place is given by that splitter's layout.
+    if (pParentWnd->IsKindOf(RUNTIME_CLASS(CSplitterWnd))) static_cast<CSplitterWnd*>(pParentWnd)->RecalcLayout();
     return TRUE;
 }
 
@@ -139,7 +140,11 @@ void CSplitterWnd::RecalcLayout()
         for (int c = 0; c < m_nCols; ++c) {
             int w = widths[static_cast<size_t>(c)];
             m_colInfo[static_cast<size_t>(c)].nCurSize = w;
-            if (CWnd* pane = GetPane(r, c)) pane->MoveWindow(x, y, w, h);
+            if (CWnd* pane = GetPane(r, c)) {
+                pane->MoveWindow(x, y, w, h);
+                // A nested splitter lays out again even when its size stayed.
+                if (pane->IsKindOf(RUNTIME_CLASS(CSplitterWnd))) static_cast<CSplitterWnd*>(pane)->RecalcLayout();
+            }
             x += w + (w > 0 ? m_cxSplitterGap : 0);
         }
         y += h + (h > 0 ? m_cySplitterGap : 0);

@@ -28,7 +28,6 @@ std::unordered_map<HWND, std::unique_ptr<CWnd>>& TemporaryMap()
 // The object whose window is being created: the create hook attaches it to the new handle.
 CWnd* g_pWndInit = nullptr;
 CREATEWINDOWHOOK g_prevHook = nullptr;
-bool g_hookInstalled = false;
 // The message being handled, for Default().
 MSG g_currentMsg{};
 
@@ -54,9 +53,9 @@ void AfxHookCreate(HWND hwnd, CREATESTRUCT* cs)
 namespace {
 void EnsureHook()
 {
-    if (g_hookInstalled) return;
-    g_prevHook = ::SetCreateWindowHook(&AfxHookCreate);
-    g_hookInstalled = true;
+    // Installed again before each creation, in case the window layer was reset meanwhile.
+    CREATEWINDOWHOOK previous = ::SetCreateWindowHook(&AfxHookCreate);
+    if (previous != &AfxHookCreate) g_prevHook = previous;
 }
 }  // namespace
 
@@ -111,6 +110,13 @@ CWnd* CWnd::FromHandle(HWND hWnd)
         slot->m_hWnd = hWnd;
     }
     return slot.get();
+}
+
+void AfxResetWindowMapsForTests()
+{
+    CWnd::DeleteTempMap();
+    PermanentMap().clear();
+    g_pWndInit = nullptr;
 }
 
 void CWnd::DeleteTempMap()

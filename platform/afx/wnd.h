@@ -265,6 +265,8 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
 // Registers the class when it is not registered yet (procedure: DefWindowProc unless given).
 BOOL AfxEnsureWndClass(LPCTSTR lpszClassName, WNDPROC proc = nullptr, int cbWndExtra = 0);
 CWnd* AfxGetMainWnd();
+// Forgets every window object (after the window layer was reset in a test).
+void AfxResetWindowMapsForTests();
 
 // ---- Message-map entries of the standard messages ------------------------------------------
 

@@ -1,17 +1,19 @@
 // The menus, accelerators and toolbar of Parvex agree with each other: every key a menu item
-// shows is an accelerator of that command, and every toolbar button's command is on a menu.
+// shows is an accelerator of that command, and every toolbar button's command is on the
+// comparison windows' menu.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/afx/restables.h"
-#include "platform/win/winuser.h"
 #include "res/ui_resource.h"
+#include "tests/win/wintest.h"
 
 namespace {
 
-// "Ctrl+Shift+M" -> flags and key; FALSE for a name this test does not know.
+// "Ctrl+Shift+M" -> flags and key; false for a key name this test does not know.
 bool ParseKey(const std::string& text, BYTE& flags, WORD& key)
 {
     flags = FVIRTKEY;
@@ -30,73 +32,85 @@ bool ParseKey(const std::string& text, BYTE& flags, WORD& key)
             break;
         }
     }
-    if (rest.size() == 1) {
-        key = static_cast<WORD>(rest[0]);
-        return true;
-    }
-    return false;
+    if (rest.size() != 1) return false;
+    key = static_cast<WORD>(rest[0]);
+    return true;
 }
 
-bool HasAccelerator(const AfxAccelTable* table, BYTE flags, WORD key, UINT cmd)
+struct Item {
+    UINT id;
+    std::string text;
+};
+
+void CollectItems(HMENU menu, std::vector<Item>& items)
 {
-    for (size_t i = 0; i < table->count; ++i) {
-        const AfxAccelDef& a = table->entries[i];
-        if (a.fVirt == flags && a.key == key && a.cmd == cmd) return true;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU sub = GetSubMenu(menu, i)) {
+            CollectItems(sub, items);
+            continue;
+        }
+        char text[256] = {0};
+        GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        items.push_back({GetMenuItemID(menu, i), text});
     }
-    return false;
 }
 
-class UiTablesTest : public ::testing::Test {
+class UiTablesTest : public WinTest {
 protected:
-    void SetUp() override { RegisterUiResources(); }
+    void SetUp() override
+    {
+        WinTest::SetUp();
+        RegisterUiResources();
+    }
 };
 
 TEST_F(UiTablesTest, EveryShortcutShownInAMenuIsAnAccelerator)
 {
-    const AfxAccelTable* accel = AfxFindAccelerators(IDR_MAINFRAME);
+    HACCEL accel = LoadAccelerators(NULL, IDR_MAINFRAME);
     ASSERT_NE(accel, nullptr);
+    std::vector<ACCEL> entries(static_cast<size_t>(CopyAcceleratorTable(accel, nullptr, 0)));
+    CopyAcceleratorTable(accel, entries.data(), static_cast<int>(entries.size()));
     int shown = 0;
     for (UINT menuId : {IDR_MAINFRAME, IDR_VDMTYPE, IDR_TREE_CONTEXT}) {
-        const AfxMenuDef* menu = AfxFindMenu(menuId);
+        HMENU menu = LoadMenu(NULL, menuId);
         ASSERT_NE(menu, nullptr) << menuId;
-        for (size_t i = 0; i < menu->count; ++i) {
-            const AfxMenuItemDef& item = menu->items[i];
-            if (!item.text) continue;
-            std::string text = item.text;
-            size_t tab = text.find('\t');
+        std::vector<Item> items;
+        CollectItems(menu, items);
+        EXPECT_FALSE(items.empty());
+        for (const Item& item : items) {
+            size_t tab = item.text.find('\t');
             if (tab == std::string::npos) continue;
-            BYTE flags;
-            WORD key;
-            ASSERT_TRUE(ParseKey(text.substr(tab + 1), flags, key)) << text;
-            EXPECT_TRUE(HasAccelerator(accel, flags, key, item.id)) << text;
+            BYTE flags = 0;
+            WORD key = 0;
+            ASSERT_TRUE(ParseKey(item.text.substr(tab + 1), flags, key)) << item.text;
+            bool found = false;
+            for (const ACCEL& a : entries) found = found || (a.fVirt == flags && a.key == key && a.cmd == item.id);
+            EXPECT_TRUE(found) << item.text;
             ++shown;
         }
+        DestroyMenu(menu);
     }
     EXPECT_GT(shown, 0);
 }
 
-TEST_F(UiTablesTest, MenusNestUnderPopupsAndToolbarCommandsAreOnTheComparisonMenu)
+TEST_F(UiTablesTest, ToolbarCommandsAreOnTheComparisonMenuAndLabelled)
 {
+    HMENU menu = LoadMenu(NULL, IDR_VDMTYPE);
+    ASSERT_NE(menu, nullptr);
+    std::vector<Item> items;
+    CollectItems(menu, items);
+    DestroyMenu(menu);
     std::set<UINT> onMenu;
-    for (UINT menuId : {IDR_MAINFRAME, IDR_VDMTYPE, IDR_TREE_CONTEXT}) {
-        const AfxMenuDef* menu = AfxFindMenu(menuId);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_GT(menu->count, 0u);
-        EXPECT_EQ(menu->items[0].level, 0);
-        for (size_t i = 0; i < menu->count; ++i) {
-            const AfxMenuItemDef& item = menu->items[i];
-            // Top-level entries are popups; commands sit one level below.
-            EXPECT_EQ(item.level == 0, (item.flags & MF_POPUP) != 0) << menuId << " item " << i;
-            if (menuId == IDR_VDMTYPE && item.id) onMenu.insert(item.id);
-        }
-    }
+    for (const Item& item : items) onMenu.insert(item.id);
+
     const AfxToolBarDef* bar = AfxFindToolBar(IDR_MAINFRAME);
     ASSERT_NE(bar, nullptr);
     for (size_t i = 0; i < bar->count; ++i) {
         UINT id = bar->buttons[i].id;
         if (id == ID_SEPARATOR) continue;
         EXPECT_TRUE(onMenu.count(id)) << id;
-        EXPECT_NE(bar->buttons[i].label, nullptr);
+        ASSERT_NE(bar->buttons[i].label, nullptr);
+        EXPECT_STRNE(bar->buttons[i].label, "");
     }
 }
 
