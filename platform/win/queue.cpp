@@ -393,6 +393,7 @@ void EndModalLoop(HWND window, INT_PTR result)
         if (it->window == window) {
             it->ended = true;
             it->result = result;
+            PostMessage(window, WM_NULL, 0, 0);  // wakes the loop when it waits for input
             return;
         }
     }

@@ -405,6 +405,8 @@ BOOL DestroyWindow(HWND hwnd)
         w->style &= ~WS_VISIBLE;
         DeskCurrent().WindowHidden(hwnd);
     }
+    // The desktop sees the children go before the window itself.
+    for (size_t i = 1; i < tree.size(); ++i) DeskCurrent().WindowDestroying(tree[i]);
     DeskCurrent().WindowDestroying(hwnd);
     // Focus and activation move away before the window goes.
     if (s.focus && std::find(tree.begin(), tree.end(), s.focus) != tree.end()) {
