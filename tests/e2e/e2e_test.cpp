@@ -125,37 +125,35 @@ RunResult RunCase(const fs::path& source, const fs::path& work)
     return result;
 }
 
-class GoldenCase : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(GoldenCase, ShowsWhatIsExpected)
+// One test for all cases, so that a case folder added later runs without a new build.
+TEST(GoldenCases, EachShowsWhatIsExpected)
 {
-    const fs::path source = kCases / GetParam();
-    const fs::path work = fs::temp_directory_path() / ("parvex_e2e_" + GetParam() + "_" + std::to_string(getpid()));
-    RunResult result = RunCase(source, work);
-    fs::remove_all(work);
-
+    const std::vector<std::string> names = CaseNames();
+    EXPECT_FALSE(names.empty());
     const char* accept = std::getenv("PARVEX_ACCEPT");
-    if (accept && std::string(accept) == "1") {
-        WriteFile(source / "expected", result.transcript);
-        if (fs::exists(source / "registry.expected")) WriteFile(source / "registry.expected", result.registry);
-    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE("case " + name);
+        const fs::path source = kCases / name;
+        const fs::path work = fs::temp_directory_path() / ("parvex_e2e_" + name + "_" + std::to_string(getpid()));
+        RunResult result = RunCase(source, work);
+        fs::remove_all(work);
 
-    EXPECT_EQ(result.transcript, ReadFile(source / "expected"));
-    const std::vector<std::string> lines = Lines(result.transcript);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "exit: " + std::to_string(result.status)) << "the process ends with the code it shows";
-    if (fs::exists(source / "registry.expected")) {
-        EXPECT_EQ(result.registry, ReadFile(source / "registry.expected"));
+        if (accept && std::string(accept) == "1") {
+            WriteFile(source / "expected", result.transcript);
+            if (fs::exists(source / "registry.expected")) WriteFile(source / "registry.expected", result.registry);
+        }
+
+        EXPECT_EQ(result.transcript, ReadFile(source / "expected"));
+        const std::vector<std::string> lines = Lines(result.transcript);
+        if (lines.empty()) {
+            ADD_FAILURE() << "no transcript";
+            continue;
+        }
+        EXPECT_EQ(lines.back(), "exit: " + std::to_string(result.status)) << "the process ends with the code it shows";
+        if (fs::exists(source / "registry.expected")) {
+            EXPECT_EQ(result.registry, ReadFile(source / "registry.expected"));
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, ::testing::ValuesIn(CaseNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GoldenCase);
 
 }  // namespace
