@@ -36,6 +36,6 @@ VdmFatalReporters VdmSetFatalReporters(const VdmFatalReporters& reporters)
     return previous;
 }
 
-void ReportDispatchException(COleDispatchException* e) { g_reporters.dispatchException(e); }
-void ReportOleException(COleException* e) { g_reporters.oleException(e); }
-void ReportOtherException() { g_reporters.otherException(); }
+void VdmReportDispatchFailure(COleDispatchException* e) { g_reporters.dispatchException(e); }
+void VdmReportOleFailure(COleException* e) { g_reporters.oleException(e); }
+void VdmReportOtherFailure() { g_reporters.otherException(); }

@@ -18,9 +18,9 @@ struct VdmFatalReporters {
 // Installs the reporters; a NULL member keeps the default. Returns the previous ones.
 VdmFatalReporters VdmSetFatalReporters(const VdmFatalReporters& reporters);
 
-void ReportDispatchException(COleDispatchException* e);
-void ReportOleException(COleException* e);
-void ReportOtherException();
+void VdmReportDispatchFailure(COleDispatchException* e);
+void VdmReportOleFailure(COleException* e);
+void VdmReportOtherFailure();
 
 // The one guarded block of an element operation: runs body and hands any failure to its
 // reporter, which does not come back in a real run. When a reporter does come back (tests),
@@ -32,16 +32,16 @@ auto VdmGuarded(Body&& body) -> decltype(body())
     try {
         return std::forward<Body>(body)();
     } catch (COleDispatchException* e) {
-        ReportDispatchException(e);
+        VdmReportDispatchFailure(e);
         e->Delete();
     } catch (COleException* e) {
-        ReportOleException(e);
+        VdmReportOleFailure(e);
         e->Delete();
     } catch (CException* e) {
-        ReportOtherException();
+        VdmReportOtherFailure();
         e->Delete();
     } catch (...) {
-        ReportOtherException();
+        VdmReportOtherFailure();
     }
     if constexpr (!std::is_void_v<Result>) return Result{};
 }

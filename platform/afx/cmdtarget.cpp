@@ -209,13 +209,11 @@ void CCmdUI::Enable(BOOL bOn)
 {
     m_bEnabled = bOn ? TRUE : FALSE;
     m_bEnableChanged = TRUE;
-    if (m_pMenu) AfxMenuItemEnable(m_pMenu, m_nIndex, m_bEnabled);
 }
 
 void CCmdUI::SetCheck(int nCheck)
 {
     m_nCheck = nCheck;
-    if (m_pMenu) AfxMenuItemCheck(m_pMenu, m_nIndex, nCheck != 0);
 }
 
 void CCmdUI::SetRadio(BOOL bOn)
@@ -227,7 +225,6 @@ void CCmdUI::SetText(LPCTSTR lpszText)
 {
     m_bTextSet = TRUE;
     m_strText = lpszText;
-    if (m_pMenu) AfxMenuItemSetText(m_pMenu, m_nIndex, m_nID, lpszText);
 }
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)

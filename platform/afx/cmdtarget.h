@@ -90,7 +90,8 @@ struct AFX_NOTIFY {
 };
 
 // The state of one user-interface item (menu item, toolbar button, pane) that an update
-// handler sets: ON_UPDATE_COMMAND_UI(id, OnUpdateX) is called with it.
+// handler sets: ON_UPDATE_COMMAND_UI(id, OnUpdateX) is called with it. The base records the
+// state; CMenuCmdUI (platform/afx/menu.h) also changes the menu item.
 class CCmdUI {
 public:
     CCmdUI() = default;
@@ -122,11 +123,6 @@ public:
     BOOL m_bTextSet = FALSE;
     CString m_strText;
 };
-
-// Menu item changes of CCmdUI (by position in the menu).
-void AfxMenuItemEnable(HMENU menu, UINT index, BOOL enable);
-void AfxMenuItemCheck(HMENU menu, UINT index, BOOL check);
-void AfxMenuItemSetText(HMENU menu, UINT index, UINT id, LPCTSTR text);
 
 // Answer bits of the desktop's command-state query.
 constexpr LRESULT AFX_COMMAND_ENABLED = 1;

@@ -40,8 +40,6 @@ LRESULT CTreeCtrl::SendNotify(NMHDR* header) { return m_notify ? m_notify(header
 
 LRESULT CTreeCtrl::Notify(UINT code, NMTREEVIEW& nm)
 {
-    nm.hdr.hwndFrom = m_notifyWindow;
-    nm.hdr.idFrom = m_notifyId;
     nm.hdr.code = code;
     return SendNotify(&nm.hdr);
 }
@@ -87,6 +85,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     if (node->next) node->next->prev = node; else p->last = node;
     if (before) before->next = node; else p->first = node;
     ++m_count;
+    Changed();
     return node;
 }
 
@@ -142,6 +141,7 @@ BOOL CTreeCtrl::DeleteAllItems()
     m_deleting = true;
     while (m_root->first) DeleteSubtree(m_root->first);
     m_deleting = false;
+    Changed();
     return TRUE;
 }
 
@@ -159,6 +159,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
     m_deleting = true;
     DeleteSubtree(node);
     m_deleting = false;
+    Changed();
     if (selectionGoes && successor) ChangeSelection(successor, TVC_UNKNOWN);
     return TRUE;
 }
@@ -261,6 +262,7 @@ BOOL CTreeCtrl::SetItem(const TVITEM* item)
     if (item->mask & TVIF_SELECTEDIMAGE) node->selectedImage = item->iSelectedImage;
     if (item->mask & TVIF_STATE) SetItemState(node, item->state, item->stateMask);
     if (item->mask & TVIF_PARAM) node->data = static_cast<DWORD_PTR>(item->lParam);
+    Changed();
     return TRUE;
 }
 
@@ -275,6 +277,7 @@ BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
     Node* node = N(item);
     if (!node) return FALSE;
     node->text = text;
+    Changed();
     return TRUE;
 }
 
@@ -293,6 +296,7 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
     if (!node) return FALSE;
     node->image = image;
     node->selectedImage = selectedImage;
+    Changed();
     return TRUE;
 }
 
@@ -313,6 +317,7 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT stateMask)
     // The selection is the caret, changed only through Select.
     stateMask &= ~TVIS_SELECTED;
     node->state = (node->state & ~stateMask) | (state & stateMask);
+    Changed();
     return TRUE;
 }
 
@@ -351,6 +356,7 @@ BOOL CTreeCtrl::ChangeSelection(HTREEITEM item, UINT action)
     if (Notify(TVN_SELCHANGING, nm)) return FALSE;
     m_selected = item;
     EnsureVisible(item);
+    Changed();
     Notify(TVN_SELCHANGED, nm);
     return TRUE;
 }
@@ -362,6 +368,7 @@ BOOL CTreeCtrl::Select(HTREEITEM item, UINT code)
     case TVGN_DROPHILITE:
         if (item && !N(item)) return FALSE;
         m_dropHilite = item;
+        Changed();
         return TRUE;
     case TVGN_FIRSTVISIBLE: return EnsureVisible(item);
     default: return FALSE;
@@ -378,6 +385,7 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code)
     case TVE_TOGGLE: node->state ^= TVIS_EXPANDED; node->state |= TVIS_EXPANDEDONCE; break;
     default: return FALSE;
     }
+    Changed();
     return TRUE;
 }
 
@@ -386,6 +394,7 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM item)
     Node* node = N(item);
     if (!node) return FALSE;
     for (Node* p = node->parent; p != m_root; p = p->parent) p->state |= TVIS_EXPANDED | TVIS_EXPANDEDONCE;
+    Changed();
     return TRUE;
 }
 

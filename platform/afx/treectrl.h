@@ -7,8 +7,8 @@
 // is announced with TVN_SELCHANGING (a nonzero answer keeps the old selection) and then
 // TVN_SELCHANGED.
 //
-// Notifications go to the handler given with SetNotifyHandler; without one, a control that has a
-// window sends WM_NOTIFY to its parent (see SendNotify), and a windowless control drops them.
+// Notifications go to the handler given with SetNotifyHandler (the tree view that shows the
+// control routes them as its window's notifications); without one they are dropped.
 #pragma once
 
 #include <functional>
@@ -27,11 +27,12 @@ public:
     CTreeCtrl& operator=(const CTreeCtrl&) = delete;
     virtual ~CTreeCtrl();
 
-    // Receives every notification (NMTREEVIEW for the TVN_ codes) in place of the parent window.
+    // Receives every notification (NMTREEVIEW for the TVN_ codes); it fills in the header's
+    // window and id.
     void SetNotifyHandler(NotifyHandler handler) { m_notify = std::move(handler); }
 
-    // The control id and window put into each notification's header.
-    void SetNotifySource(HWND window, UINT_PTR id) { m_notifyWindow = window; m_notifyId = id; }
+    // Called after every change a person could see (the window redraws).
+    void SetChangeHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
     HTREEITEM InsertItem(const TVINSERTSTRUCT* insert);
     HTREEITEM InsertItem(UINT mask, LPCTSTR text, int image, int selectedImage, UINT state, UINT stateMask,
@@ -88,7 +89,6 @@ public:
     CImageList* GetImageList(int type) const;
 
 protected:
-    // Delivers a notification: the handler, else the window path of a derived control.
     virtual LRESULT SendNotify(NMHDR* header);
 
 private:
@@ -101,6 +101,10 @@ private:
     BOOL ChangeSelection(HTREEITEM item, UINT action);
     void FillItem(Node* node, TVITEM& item) const;
     LRESULT Notify(UINT code, NMTREEVIEW& nm);
+    void Changed() const
+    {
+        if (m_changed) m_changed();
+    }
 
     Node* m_root = nullptr;  // a hidden node above the root level
     HTREEITEM m_selected = NULL;
@@ -110,6 +114,5 @@ private:
     CImageList* m_normalImages = nullptr;
     CImageList* m_stateImages = nullptr;
     NotifyHandler m_notify;
-    HWND m_notifyWindow = NULL;
-    UINT_PTR m_notifyId = 0;
+    std::function<void()> m_changed;
 };

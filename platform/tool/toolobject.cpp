@@ -202,6 +202,7 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
 {
     Hooks& hooks = TheHooks();
     long n = ++hooks.calls;
+    if (hooks.observer) hooks.observer(id, flags, params);
     Interface& itf = const_cast<Interface&>(Iface());
     if (hooks.stopCall > 0 && n >= hooks.stopCall) return RPC_E_SERVER_UNAVAILABLE;
     if (hooks.failCall > 0 && n == hooks.failCall) {

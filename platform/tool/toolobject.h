@@ -164,6 +164,7 @@ struct Hooks {
     long failCall = 0;
     long stopCall = 0;
     bool noServer = false;
+    void (*observer)(DISPID, WORD, const DISPPARAMS*) = nullptr;
 };
 Hooks& TheHooks();
 

@@ -26,7 +26,11 @@ void VemoToolSetNoServer(bool on);
 void VemoToolHandBackOnNextCreate(IDispatch* app);
 // Dispatch calls into the tool so far.
 long VemoToolCallCount();
-// Every hook off, the call count back to 0, a pending hand-back released.
+// Sees every dispatch call as it reaches the tool, before anything else is done with it:
+// the member, the Invoke flags and the arguments as sent. nullptr turns it off.
+typedef void (*VemoToolCallObserver)(DISPID member, WORD flags, const DISPPARAMS* params);
+void VemoToolSetCallObserver(VemoToolCallObserver observer);
+// Every hook off (the observer too), the call count back to 0, a pending hand-back released.
 void VemoToolResetHooks();
 
 // How the tool shows a message in its own window: by default MessageBox(NULL, text, "Vemo",

@@ -1,6 +1,10 @@
 // The common file dialogs, shown by the desktop.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/win/winuser.h"
 
 struct OPENFILENAME {
@@ -51,3 +55,12 @@ constexpr DWORD CDERR_INITIALIZATION = 0x0002;
 BOOL GetOpenFileName(OPENFILENAME* ofn);
 BOOL GetSaveFileName(OPENFILENAME* ofn);
 DWORD CommDlgExtendedError();
+
+// For the desktops: the filter as one line, "Description|*.ext|..." (pairs joined by '|').
+std::string WinFilterText(LPCTSTR filter);
+// The filter pairs (description, pattern).
+std::vector<std::pair<std::string, std::string>> WinFilterPairs(LPCTSTR filter);
+// Stores the chosen path in the structure: lpstrFile (lpstrDefExt appended to a name without an
+// extension), lpstrFileTitle, nFileOffset, nFileExtension. FALSE, with FNERR_BUFFERTOOSMALL for
+// CommDlgExtendedError, when it does not fit.
+BOOL WinSetChosenFile(OPENFILENAME* ofn, const std::string& path);

@@ -594,6 +594,48 @@ BOOL DrawMenuBar(HWND hwnd);
 // owner and returns TRUE when a command was chosen.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
+// Menu resources: res/ code hands each menu over as a flat table in which a popup's items follow
+// it one level deeper (depth 0: the items of the menu bar). flags as for AppendMenu; MF_POPUP
+// marks a popup (its id is not used), MF_SEPARATOR a separator.
+struct MENUTEMPLATEITEM {
+    int depth;
+    UINT flags;
+    UINT id;
+    LPCTSTR text;
+};
+// Builds a new menu from a table; NULL when the table is malformed (a depth that jumps).
+HMENU LoadMenuTable(const MENUTEMPLATEITEM* items, size_t count);
+// Registers a menu resource under its identifier (the table must outlive the program).
+void WinSetMenuResource(UINT id, const MENUTEMPLATEITEM* items, size_t count);
+// A new menu built from the registered resource; NULL when there is none.
+HMENU LoadMenu(HINSTANCE instance, UINT id);
+
+// Accelerator tables.
+struct HACCEL__ {
+    int unused;
+};
+typedef HACCEL__* HACCEL;
+constexpr BYTE FVIRTKEY = 0x01;  // key is a virtual key; else a character (matched on WM_CHAR)
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+struct ACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+};
+HACCEL CreateAcceleratorTable(const ACCEL* entries, int count);
+BOOL DestroyAcceleratorTable(HACCEL table);
+// Copies up to count entries (all with entries NULL); returns the number of entries.
+int CopyAcceleratorTable(HACCEL table, ACCEL* entries, int count);
+void WinSetAcceleratorResource(UINT id, const ACCEL* entries, int count);
+// The table of the registered resource (one table per identifier, shared); NULL when none.
+HACCEL LoadAccelerators(HINSTANCE instance, UINT id);
+// A key message (virtual keys: WM_KEYDOWN / WM_SYSKEYDOWN with the exact modifiers held;
+// characters: WM_CHAR) that matches an entry sends WM_COMMAND (high word 1, the command id) to
+// hwnd and returns nonzero; a command whose item in hwnd's menu is greyed is not sent.
+int TranslateAccelerator(HWND hwnd, HACCEL table, MSG* msg);
+
 // ---- Message boxes ---------------------------------------------------------------------------
 constexpr UINT MB_OK = 0x00000000;
 constexpr UINT MB_OKCANCEL = 0x00000001;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/ctrls.h"
 #include "platform/afx/treectrl.h"
 
 namespace {
@@ -340,8 +341,9 @@ TEST(TreeCtrlTest, DeletedSelectionMovesToANeighbour)
 TEST(TreeCtrlTest, ImageListsArePerType)
 {
     CTreeCtrl tree;
-    auto* normal = reinterpret_cast<CImageList*>(0x10);
-    auto* state = reinterpret_cast<CImageList*>(0x20);
+    CImageList normalList, stateList;
+    CImageList* normal = &normalList;
+    CImageList* state = &stateList;
     EXPECT_EQ(tree.SetImageList(normal, TVSIL_NORMAL), nullptr);
     EXPECT_EQ(tree.SetImageList(state, TVSIL_STATE), nullptr);
     EXPECT_EQ(tree.GetImageList(TVSIL_NORMAL), normal);

@@ -1,0 +1,671 @@
+// The scripted desktop.
+#include "platform/desk/script.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/win/screen.h"
+#include "platform/win/wininternal.h"
+
+namespace {
+
+constexpr int kScriptFailed = 70;
+
+std::string Trim(const std::string& text)
+{
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return {};
+    size_t end = text.find_last_not_of(" \t\r\n");
+    return text.substr(begin, end - begin + 1);
+}
+
+bool SameText(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A caption as a person reads it: without the '&' that marks the access key.
+std::string Caption(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') out += text[++i];
+            continue;
+        }
+        out += text[i];
+    }
+    size_t tab = out.find('\t');  // a menu item's shortcut text
+    return tab == std::string::npos ? out : out.substr(0, tab);
+}
+
+bool ParseNumber(const std::string& text, long* value)
+{
+    if (text.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 0);
+    if (!end || *end) return false;
+    *value = v;
+    return true;
+}
+
+struct ButtonSet {
+    std::vector<std::pair<const char*, int>> buttons;
+};
+
+ButtonSet ButtonsOf(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {{{"OK", IDOK}, {"Cancel", IDCANCEL}}};
+    case MB_ABORTRETRYIGNORE:
+        return {{{"Abort", IDABORT}, {"Retry", IDRETRY}, {"Ignore", IDIGNORE}}};
+    case MB_YESNOCANCEL:
+        return {{{"Yes", IDYES}, {"No", IDNO}, {"Cancel", IDCANCEL}}};
+    case MB_YESNO:
+        return {{{"Yes", IDYES}, {"No", IDNO}}};
+    case MB_RETRYCANCEL:
+        return {{{"Retry", IDRETRY}, {"Cancel", IDCANCEL}}};
+    default:
+        return {{{"OK", IDOK}}};
+    }
+}
+
+DeskPane Describe(HWND hwnd)
+{
+    DeskPane pane;
+    if (!SendMessage(hwnd, WM_DESK_DESCRIBE, 0, reinterpret_cast<LPARAM>(&pane))) pane.kind = DeskPaneKind::None;
+    return pane;
+}
+
+void Descendants(HWND hwnd, std::vector<HWND>& out)
+{
+    for (HWND child : win::ChildrenOf(hwnd)) {
+        out.push_back(child);
+        Descendants(child, out);
+    }
+}
+
+HWND FindControl(HWND dialog, int id)
+{
+    if (HWND direct = GetDlgItem(dialog, id)) return direct;
+    std::vector<HWND> all;
+    Descendants(dialog, all);
+    for (HWND h : all)
+        if (GetDlgCtrlID(h) == id) return h;
+    return nullptr;
+}
+
+bool IsButton(HWND hwnd, const DeskPane& pane)
+{
+    if (pane.kind == DeskPaneKind::Button) return true;
+    return pane.kind == DeskPaneKind::None && SameText(win::ClassOf(hwnd), "Button");
+}
+
+void NotifyParent(HWND control, WORD code)
+{
+    HWND parent = GetParent(control);
+    WPARAM wParam = (static_cast<WPARAM>(code) << 16) | (static_cast<WPARAM>(GetDlgCtrlID(control)) & 0xFFFF);
+    SendMessage(parent, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(control));
+}
+
+// The radio buttons of control's group: from the sibling with WS_GROUP before it to the next one.
+std::vector<HWND> RadioGroup(HWND control)
+{
+    std::vector<HWND> siblings = win::ChildrenOf(GetParent(control));
+    auto at = std::find(siblings.begin(), siblings.end(), control);
+    if (at == siblings.end()) return {};
+    auto first = at;
+    while (first != siblings.begin() && !(GetWindowLongPtr(*first, GWL_STYLE) & WS_GROUP)) --first;
+    std::vector<HWND> group;
+    for (auto it = first; it != siblings.end(); ++it) {
+        if (it != first && (GetWindowLongPtr(*it, GWL_STYLE) & WS_GROUP)) break;
+        if (Describe(*it).kind == DeskPaneKind::Radio) group.push_back(*it);
+    }
+    return group;
+}
+
+struct KeyName {
+    const char* name;
+    int vk;
+};
+
+constexpr KeyName kKeys[] = {
+    {"Enter", VK_RETURN}, {"Return", VK_RETURN}, {"Tab", VK_TAB},      {"Escape", VK_ESCAPE}, {"Esc", VK_ESCAPE},
+    {"Space", VK_SPACE},  {"Backspace", VK_BACK}, {"Delete", VK_DELETE}, {"Del", VK_DELETE},  {"Insert", VK_INSERT},
+    {"Home", VK_HOME},    {"End", VK_END},        {"PgUp", VK_PRIOR},    {"PageUp", VK_PRIOR}, {"PgDn", VK_NEXT},
+    {"PageDown", VK_NEXT}, {"Up", VK_UP},         {"Down", VK_DOWN},     {"Left", VK_LEFT},    {"Right", VK_RIGHT},
+    {"Apps", VK_APPS},
+};
+
+// One key of a `key` action: "Ctrl+Shift+M", "F5", "Down", "a", "+". FALSE when unknown.
+// *character is set for a printable character that has no virtual key (posted as WM_CHAR).
+bool ParseKey(const std::string& token, int* vk, DWORD* modifiers, bool* character)
+{
+    *modifiers = 0;
+    *character = false;
+    std::string rest = token;
+    for (;;) {
+        size_t plus = rest.find('+');
+        if (plus == std::string::npos || plus + 1 >= rest.size()) break;
+        std::string modifier = rest.substr(0, plus);
+        if (SameText(modifier, "Ctrl") || SameText(modifier, "Control"))
+            *modifiers |= MK_CONTROL;
+        else if (SameText(modifier, "Shift"))
+            *modifiers |= MK_SHIFT;
+        else if (SameText(modifier, "Alt"))
+            *modifiers |= MK_ALT;
+        else
+            return false;
+        rest = rest.substr(plus + 1);
+    }
+    if (rest.size() == 1) {
+        unsigned char c = static_cast<unsigned char>(rest[0]);
+        if (std::isalpha(c)) {
+            *vk = std::toupper(c);
+            if (std::isupper(c)) *modifiers |= MK_SHIFT;
+            return true;
+        }
+        if (std::isdigit(c)) {
+            *vk = c;
+            return true;
+        }
+        if (std::isprint(c)) {
+            *vk = c;
+            *character = true;
+            return true;
+        }
+        return false;
+    }
+    if ((rest[0] == 'F' || rest[0] == 'f') && rest.size() <= 3) {
+        long n = 0;
+        if (ParseNumber(rest.substr(1), &n) && n >= 1 && n <= 12) {
+            *vk = VK_F1 + static_cast<int>(n) - 1;
+            return true;
+        }
+    }
+    for (const KeyName& k : kKeys)
+        if (SameText(rest, k.name)) {
+            *vk = k.vk;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+ScriptDesktop::ScriptDesktop(std::vector<std::string> scriptLines, std::ostream& transcript)
+    : m_lines(std::move(scriptLines)), m_out(&transcript)
+{
+}
+
+ScriptDesktop::ScriptDesktop(std::vector<std::string> scriptLines, std::unique_ptr<std::ostream> transcript)
+    : m_lines(std::move(scriptLines)), m_ownedOut(std::move(transcript)), m_out(m_ownedOut.get())
+{
+}
+
+ScriptDesktop::~ScriptDesktop() = default;
+
+void ScriptDesktop::Write(const std::string& line)
+{
+    *m_out << line << '\n';
+    m_out->flush();
+}
+
+void ScriptDesktop::Note(const std::string& line) { Write(line); }
+
+bool ScriptDesktop::NextLine(Line* line)
+{
+    while (m_next < m_lines.size()) {
+        std::string text = Trim(m_lines[m_next]);
+        line->number = static_cast<int>(++m_next);
+        if (text.empty() || text[0] == '#') continue;
+        size_t space = text.find_first_of(" \t");
+        line->text = text;
+        line->verb = text.substr(0, space);
+        line->argument = space == std::string::npos ? std::string() : Trim(text.substr(space));
+        return true;
+    }
+    return false;
+}
+
+void ScriptDesktop::Unanswered(const std::string& prompt)
+{
+    Write("unanswered: " + DeskEscape(prompt));
+    WinExitProcess(kScriptFailed);
+}
+
+void ScriptDesktop::Fail(const Line& line, const std::string& why)
+{
+    Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": " + why);
+    WinExitProcess(kScriptFailed);
+}
+
+bool ScriptDesktop::RunRegistered(const Line& line)
+{
+    const DeskActionHandler* handler = DeskFindAction(line.verb);
+    if (!handler) return false;
+    (*handler)(line.argument);
+    return true;
+}
+
+// ---- Waiting for the user ----------------------------------------------------------------
+
+void ScriptDesktop::Idle(bool, DWORD)
+{
+    // Timers set by the last action (a progress dialog's start) run before the next action.
+    DWORD due = 0;
+    if (win::NextTimerDue(true, &due)) {
+        win::SleepUntil(due);
+        return;
+    }
+    if (HWND dialog = win::CurrentModalDialog()) {
+        AnswerDialog(dialog);
+        win::MarkTimersUnfired();
+        return;
+    }
+    Line line;
+    if (!NextLine(&line)) {
+        UsedUp();
+        return;
+    }
+    Run(line);
+    win::MarkTimersUnfired();
+}
+
+void ScriptDesktop::RunAction(const std::string& text)
+{
+    m_lines.insert(m_lines.begin() + static_cast<long>(m_next), text);
+    Line line;
+    if (NextLine(&line)) Run(line);
+}
+
+void ScriptDesktop::UsedUp()
+{
+    HWND main = DeskGetMainWindow();
+    if (m_closeStage == 0) {
+        // As a user who quits: close the main window.
+        m_closeStage = 1;
+        if (main)
+            PostMessage(main, WM_CLOSE, 0, 0);
+        else
+            PostQuitMessage(0);
+        return;
+    }
+    Write("stuck: the program still waits after the script asked it to close");
+    WinExitProcess(kScriptFailed);
+}
+
+void ScriptDesktop::Run(const Line& line)
+{
+    const std::string& verb = line.verb;
+    if (RunRegistered(line)) return;
+    if (verb == "command") return Command(line);
+    if (verb == "key") return Keys(line);
+    if (verb == "quit") {
+        m_closeStage = 1;
+        if (HWND main = DeskGetMainWindow())
+            PostMessage(main, WM_CLOSE, 0, 0);
+        else
+            PostQuitMessage(0);
+        return;
+    }
+    if (verb == "dump" && line.argument == "Main") {
+        HWND main = DeskGetMainWindow();
+        if (!main) Fail(line, "there is no main window");
+        Write("dump: " + DeskEscape(win::StoredText(main)));
+        for (const std::string& out : DeskDumpWindow(main)) Write(out);
+        return;
+    }
+    if (verb == "select" || verb == "context" || verb == "dump" || verb == "close") {
+        std::string rest;
+        HWND window = FindComparisonWindow(line, &rest);
+        if (verb == "dump") {
+            Write("dump: " + DeskEscape(win::StoredText(window)));
+            for (const std::string& out : DeskDumpWindow(window)) Write(out);
+            return;
+        }
+        if (!win::InputAllowed(window)) {
+            Write("refused: " + DeskEscape(line.text));
+            return;
+        }
+        if (verb == "close") {
+            PostMessage(window, WM_CLOSE, 0, 0);
+            return;
+        }
+        std::vector<std::string> path;
+        for (size_t start = 0;;) {
+            size_t sep = rest.find(" > ", start);
+            path.push_back(rest.substr(start, sep == std::string::npos ? std::string::npos : sep - start));
+            if (sep == std::string::npos) break;
+            start = sep + 3;
+        }
+        std::vector<HWND> all;
+        Descendants(window, all);
+        for (HWND pane : all) {
+            if (!IsWindowVisible(pane) || Describe(pane).kind != DeskPaneKind::Tree) continue;
+            // The user clicks into the window: it becomes the active one, the tree takes the focus.
+            for (HWND up = GetParent(window); up; up = GetParent(up))
+                if (win::ClassOf(up) == DESK_MDICLIENT_CLASS) {
+                    SendMessage(up, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+                    break;
+                }
+            SetFocus(pane);
+            UINT message = verb == "select" ? WM_DESK_SELECT : WM_DESK_CONTEXTMENU;
+            if (!SendMessage(pane, message, 0, reinterpret_cast<LPARAM>(&path))) Fail(line, "no such item");
+            return;
+        }
+        Fail(line, "the window shows no tree");
+    }
+    if (verb == "answer" || verb == "file" || verb == "control" || verb == "menu")
+        Fail(line, "no prompt waits for an answer");
+    Fail(line, "unknown action");
+}
+
+HWND ScriptDesktop::FindComparisonWindow(const Line& line, std::string* rest)
+{
+    std::string name = line.argument.substr(0, line.argument.find(' '));
+    *rest = name.size() < line.argument.size() ? Trim(line.argument.substr(name.size())) : std::string();
+    if (name != "Base" && name != "Reference" && name != "Difference") Fail(line, "the window is Base, Reference or Difference");
+    if ((line.verb == "select" || line.verb == "context") && rest->empty()) Fail(line, "no item path");
+    std::vector<HWND> all;
+    for (HWND top : win::TopLevelWindows()) {
+        all.push_back(top);
+        Descendants(top, all);
+    }
+    for (HWND h : all) {
+        if (win::ClassOf(GetParent(h)) != DESK_MDICLIENT_CLASS) continue;
+        std::string title = win::StoredText(h);
+        if (title == name || title.rfind(name + " - ", 0) == 0) return h;
+    }
+    Fail(line, "no " + name + " window is open");
+}
+
+void ScriptDesktop::Command(const Line& line)
+{
+    long id = 0;
+    if (!ParseNumber(line.argument, &id) || id <= 0 || id > 0xFFFF) Fail(line, "the command is a number");
+    HWND main = DeskGetMainWindow();
+    LRESULT state = main && win::InputAllowed(main) ? SendMessage(main, WM_DESK_QUERYCOMMAND, static_cast<WPARAM>(id), 0) : 0;
+    if (!(state & DESK_COMMAND_ENABLED)) {
+        Write("refused: command " + std::to_string(id));
+        return;
+    }
+    PostMessage(main, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+void ScriptDesktop::Keys(const Line& line)
+{
+    std::istringstream tokens(line.argument);
+    std::string token;
+    bool any = false;
+    while (tokens >> token) {
+        any = true;
+        int vk = 0;
+        DWORD modifiers = 0;
+        bool character = false;
+        if (!ParseKey(token, &vk, &modifiers, &character)) Fail(line, "unknown key " + token);
+        HWND target = GetFocus();
+        if (!target) target = GetActiveWindow();
+        if (!target || !win::InputAllowed(target)) {
+            Write("refused: key " + token);
+            continue;
+        }
+        if (character) {
+            win::PostKeyMessage(target, (modifiers & MK_ALT) ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(vk), modifiers);
+            continue;
+        }
+        const bool alt = (modifiers & MK_ALT) != 0;
+        win::PostKeyMessage(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(vk), modifiers);
+        win::PostKeyMessage(target, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(vk), modifiers);
+    }
+    if (!any) Fail(line, "no keys");
+}
+
+// ---- Prompts -----------------------------------------------------------------------------
+
+void ScriptDesktop::AnswerDialog(HWND dialog)
+{
+    const std::string title = win::TextOf(dialog);
+    Line line;
+    if (!NextLine(&line)) Unanswered(title);
+    if (RunRegistered(line)) return;
+    if (line.verb == "control") return SetControl(dialog, line);
+    if (line.verb == "key") return Keys(line);
+    if (line.verb == "dump") {
+        Write("dump: " + DeskEscape(title));
+        for (const std::string& out : DeskDumpWindow(dialog)) Write(out);
+        return;
+    }
+    if (line.verb == "answer") {
+        ClickButton(dialog, line);
+        return;
+    }
+    Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": the dialog waits");
+    Unanswered(title);
+}
+
+void ScriptDesktop::SetControl(HWND dialog, const Line& line)
+{
+    std::string idText = line.argument.substr(0, line.argument.find(' '));
+    std::string value = idText.size() < line.argument.size() ? line.argument.substr(idText.size() + 1) : std::string();
+    long id = 0;
+    if (!ParseNumber(idText, &id)) Fail(line, "control ID VALUE");
+    HWND control = FindControl(dialog, static_cast<int>(id));
+    if (!control) Fail(line, "the dialog has no control " + idText);
+    if (!IsWindowEnabled(control) || !IsWindowVisible(control)) {
+        Write("refused: control " + idText);
+        return;
+    }
+    DeskPane pane = Describe(control);
+    if (pane.kind == DeskPaneKind::CheckBox || pane.kind == DeskPaneKind::Radio) {
+        long check = 0;
+        if (!ParseNumber(value, &check) || check < 0 || check > 2) Fail(line, "a check box or radio button takes 0 or 1");
+        if (pane.kind == DeskPaneKind::Radio && check == 1)
+            for (HWND other : RadioGroup(control))
+                if (other != control) SendMessage(other, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessage(control, BM_SETCHECK, static_cast<WPARAM>(check), 0);
+        NotifyParent(control, BN_CLICKED);
+        return;
+    }
+    SendMessage(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str()));
+    NotifyParent(control, EN_CHANGE);
+}
+
+bool ScriptDesktop::ClickButton(HWND dialog, const Line& line)
+{
+    const std::string& wanted = line.argument;
+    std::vector<HWND> all;
+    Descendants(dialog, all);
+    HWND button = nullptr;
+    for (HWND h : all)
+        if (IsWindowVisible(h) && IsButton(h, Describe(h)) && SameText(Caption(win::TextOf(h)), wanted)) {
+            button = h;
+            break;
+        }
+    int id = button ? GetDlgCtrlID(button) : 0;
+    if (!button && SameText(wanted, "OK")) id = IDOK, button = FindControl(dialog, IDOK);
+    if (!button && SameText(wanted, "Cancel")) id = IDCANCEL, button = FindControl(dialog, IDCANCEL);
+    if (!id) Fail(line, "the dialog has no such button");
+    if (button && !IsWindowEnabled(button)) {
+        Write("refused: answer " + wanted);
+        return false;
+    }
+    Write("dialog: " + DeskEscape(win::TextOf(dialog)) + " -> " + DeskEscape(wanted));
+    HWND target = button ? GetParent(button) : dialog;
+    SendMessage(target, WM_COMMAND, (static_cast<WPARAM>(BN_CLICKED) << 16) | (static_cast<WPARAM>(id) & 0xFFFF),
+                reinterpret_cast<LPARAM>(button));
+    return true;
+}
+
+int ScriptDesktop::MessageBox(HWND, const std::string& text, const std::string&, UINT type)
+{
+    ButtonSet set = ButtonsOf(type);
+    std::string names;
+    for (const auto& [name, id] : set.buttons) names += (names.empty() ? "" : " ") + std::string(name);
+    for (;;) {
+        Line line;
+        if (!NextLine(&line)) Unanswered(text);
+        if (RunRegistered(line)) continue;
+        if (line.verb != "answer") {
+            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a message box waits");
+            Unanswered(text);
+        }
+        for (const auto& [name, id] : set.buttons)
+            if (SameText(line.argument, name)) {
+                Write("message: " + DeskEscape(text) + " [" + names + "] -> " + name);
+                return id;
+            }
+        Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": the buttons are " + names);
+        Unanswered(text);
+    }
+}
+
+BOOL ScriptDesktop::FileDialog(OPENFILENAME* ofn, bool save)
+{
+    std::string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? "Save As" : "Open");
+    std::string head = "file-dialog: " + DeskEscape(title) + " [" + DeskEscape(WinFilterText(ofn->lpstrFilter)) + "] -> ";
+    for (;;) {
+        Line line;
+        if (!NextLine(&line)) Unanswered(title);
+        if (RunRegistered(line)) continue;
+        if (line.verb != "file" || line.argument.empty()) {
+            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a file dialog waits");
+            Unanswered(title);
+        }
+        if (line.argument == "cancel") {
+            Write(head + "cancel");
+            return FALSE;
+        }
+        Write(head + DeskEscape(line.argument));
+        std::string path = line.argument;
+        if (path[0] != '/') {
+            // A dialog gives the full path; a relative one is taken from the working directory.
+            std::vector<char> cwd(4096);
+            if (getcwd(cwd.data(), cwd.size())) path = std::string(cwd.data()) + "/" + path;
+        }
+        return WinSetChosenFile(ofn, path);
+    }
+}
+
+UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
+{
+    const auto* items = win::MenuItems(menu);
+    if (!items) return 0;
+    std::string shown;
+    for (const win::MenuItem& item : *items) {
+        if (!shown.empty()) shown += " | ";
+        if (item.flags & MF_SEPARATOR) {
+            shown += "-";
+            continue;
+        }
+        shown += DeskEscape(Caption(item.text));
+        if (item.flags & (MF_GRAYED | MF_DISABLED)) shown += " (greyed)";
+        if (item.flags & MF_CHECKED) shown += " (checked)";
+    }
+    for (;;) {
+        Line line;
+        if (!NextLine(&line)) Unanswered("popup menu: " + shown);
+        if (RunRegistered(line)) continue;
+        if (line.verb != "menu" || line.argument.empty()) {
+            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a popup menu waits");
+            Unanswered("popup menu: " + shown);
+        }
+        if (line.argument == "cancel") {
+            Write("popup-menu: " + shown + " -> cancel");
+            return 0;
+        }
+        long id = 0;
+        const win::MenuItem* chosen = nullptr;
+        bool byId = ParseNumber(line.argument, &id);
+        for (const win::MenuItem& item : *items) {
+            if (item.flags & (MF_SEPARATOR | MF_POPUP)) continue;
+            if (byId ? item.id == static_cast<UINT_PTR>(id) : SameText(Caption(item.text), line.argument)) {
+                chosen = &item;
+                break;
+            }
+        }
+        if (!chosen) Fail(line, "the menu has no such item");
+        if (chosen->flags & (MF_GRAYED | MF_DISABLED)) {
+            Write("refused: menu " + DeskEscape(line.argument));
+            continue;
+        }
+        Write("popup-menu: " + shown + " -> " + DeskEscape(Caption(chosen->text)));
+        return static_cast<UINT>(chosen->id);
+    }
+}
+
+// ---- Windows as a person sees them -------------------------------------------------------
+
+bool ScriptDesktop::Announceable(HWND window) const
+{
+    if (!IsWindowVisible(window) || win::StoredText(window).empty()) return false;
+    if (!(GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD)) return true;
+    return (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_MDICHILD) ||
+           win::ClassOf(GetParent(window)) == DESK_MDICLIENT_CLASS;
+}
+
+void ScriptDesktop::WindowShown(HWND window)
+{
+    if (m_announced.count(window) || !Announceable(window)) return;
+    m_announced[window] = win::StoredText(window);
+    Write("window: " + DeskEscape(m_announced[window]));
+}
+
+void ScriptDesktop::WindowTextChanged(HWND window)
+{
+    auto it = m_announced.find(window);
+    if (it == m_announced.end()) return WindowShown(window);
+    std::string title = win::StoredText(window);
+    if (title == it->second || title.empty()) return;
+    it->second = title;
+    Write("title: " + DeskEscape(title));
+}
+
+void ScriptDesktop::WindowDestroying(HWND window)
+{
+    auto it = m_announced.find(window);
+    if (it == m_announced.end()) return;
+    Write("closed: " + DeskEscape(it->second));
+    m_announced.erase(it);
+}
+
+void ScriptDesktop::Finish(int code)
+{
+    if (m_finished) return;
+    m_finished = true;
+    Write("exit: " + std::to_string(code));
+}
+
+std::unique_ptr<Desktop> MakeScriptDesktopFromEnvironment()
+{
+    std::vector<std::string> lines;
+    if (const char* script = std::getenv("PARVEX_SCRIPT"); script && *script) {
+        std::ifstream in(script);
+        if (!in) {
+            std::fprintf(stderr, "parvex: cannot read the script \"%s\"\n", script);
+            std::fflush(stderr);
+            _exit(kScriptFailed);
+        }
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    if (const char* transcript = std::getenv("PARVEX_TRANSCRIPT"); transcript && *transcript) {
+        auto out = std::make_unique<std::ofstream>(transcript, std::ios::trunc);
+        if (!*out) {
+            std::fprintf(stderr, "parvex: cannot write the transcript \"%s\"\n", transcript);
+            std::fflush(stderr);
+            _exit(kScriptFailed);
+        }
+        return std::make_unique<ScriptDesktop>(std::move(lines), std::move(out));
+    }
+    return std::make_unique<ScriptDesktop>(std::move(lines), std::cout);
+}

@@ -1,0 +1,480 @@
+// The registry: keys and string values kept in one text file in the format of registry export
+// files. The file is read on first use and written after every change, atomically (a temporary
+// file, then a rename). A missing file is an empty registry. A file that cannot be read is left
+// as it is: reads find nothing and writes are refused, so nothing of it is lost.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desk/desktop.h"
+#include "platform/win/winreg.h"
+
+namespace {
+
+constexpr const char* kHeader = "Windows Registry Editor Version 5.00";
+
+struct Root {
+    HKEY handle;
+    const char* name;
+};
+const Root kRoots[] = {
+    {HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},
+    {HKEY_CURRENT_USER, "HKEY_CURRENT_USER"},
+    {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"},
+};
+
+std::string Lower(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct Value {
+    std::string name;  // "" for the default value
+    std::string data;
+};
+
+struct Key {
+    std::string path;  // as written, "HKEY_CURRENT_USER\\SOFTWARE\\..."
+    std::vector<Value> values;
+    Value* Find(const std::string& name)
+    {
+        for (Value& v : values)
+            if (Lower(v.name) == Lower(name)) return &v;
+        return nullptr;
+    }
+};
+
+// Keys by their lower-case path; parents sort before their children.
+using Store = std::map<std::string, Key>;
+
+struct Registry {
+    bool loaded = false;
+    std::string file;
+    bool broken = false;
+    Store store;
+    std::map<HKEY, std::string> open;  // handle -> lower-case path
+    uintptr_t nextHandle = 0x40000;
+};
+
+Registry& R()
+{
+    static Registry registry;
+    return registry;
+}
+
+std::string StoreFile()
+{
+    if (const char* file = std::getenv("PARVEX_REGISTRY"); file && *file) return file;
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.config";
+    else
+        base = ".";
+    return base + "/parvex/registry.reg";
+}
+
+void Report(const std::string& message)
+{
+    std::fprintf(stderr, "parvex: %s\n", message.c_str());
+    DeskNote("registry: " + DeskEscape(message));
+}
+
+// Reads a quoted string starting at text[pos] (the opening quote); pos ends after the closing one.
+std::optional<std::string> Quoted(const std::string& text, size_t& pos)
+{
+    if (pos >= text.size() || text[pos] != '"') return std::nullopt;
+    std::string out;
+    for (++pos; pos < text.size(); ++pos) {
+        char c = text[pos];
+        if (c == '"') {
+            ++pos;
+            return out;
+        }
+        if (c == '\\') {
+            if (++pos >= text.size() || (text[pos] != '\\' && text[pos] != '"')) return std::nullopt;
+            c = text[pos];
+        }
+        out += c;
+    }
+    return std::nullopt;
+}
+
+std::string Quote(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+bool KnownRoot(const std::string& path)
+{
+    std::string first = Lower(path.substr(0, path.find('\\')));
+    for (const Root& r : kRoots)
+        if (first == Lower(r.name)) return true;
+    return false;
+}
+
+// Normalises a key path: no empty parts, no leading or trailing backslash.
+std::string Clean(const std::string& path)
+{
+    std::string out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('\\', start);
+        if (end == std::string::npos) end = path.size();
+        if (end > start) {
+            if (!out.empty()) out += '\\';
+            out += path.substr(start, end - start);
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+// Adds the key and every key above it.
+Key& Ensure(Store& store, const std::string& path)
+{
+    std::string clean = Clean(path);
+    for (size_t pos = clean.find('\\'); pos != std::string::npos; pos = clean.find('\\', pos + 1)) {
+        std::string parent = clean.substr(0, pos);
+        Key& k = store[Lower(parent)];
+        if (k.path.empty()) k.path = parent;
+    }
+    Key& key = store[Lower(clean)];
+    if (key.path.empty()) key.path = clean;
+    return key;
+}
+
+bool Parse(const std::string& file, Store& store, std::string* error)
+{
+    std::ifstream in(file, std::ios::binary);
+    Key* current = nullptr;
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        *error = "the registry file \"" + file + "\" cannot be read: line " + std::to_string(number) + ": " + why +
+                 "; it is left as it is and no setting is saved";
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == ';') continue;
+        line = line.substr(first);
+        if (number == 1 && (line == kHeader || line == "REGEDIT4")) continue;
+        if (line[0] == '[') {
+            if (line.back() != ']' || line.size() < 3) return fail("a key line is [PATH]");
+            std::string path = line.substr(1, line.size() - 2);
+            if (!KnownRoot(path)) return fail("unknown root in [" + path + "]");
+            current = &Ensure(store, path);
+            continue;
+        }
+        if (!current) return fail("a value before the first key");
+        size_t pos = 0;
+        std::string name;
+        if (line[0] == '@') {
+            pos = 1;
+        } else {
+            auto quoted = Quoted(line, pos);
+            if (!quoted) return fail("a value line is \"name\"=\"value\"");
+            name = *quoted;
+        }
+        if (pos >= line.size() || line[pos] != '=') return fail("a value line is \"name\"=\"value\"");
+        ++pos;
+        if (pos >= line.size() || line[pos] != '"') return fail("only string values (\"...\") are kept");
+        auto data = Quoted(line, pos);
+        if (!data) return fail("a string that is not closed or has an escape other than \\\\ and \\\"");
+        if (line.find_first_not_of(" \t", pos) != std::string::npos) return fail("text after the value");
+        if (Value* v = current->Find(name))
+            v->data = *data;
+        else
+            current->values.push_back({name, *data});
+    }
+    if (in.bad()) return fail("read error");
+    return true;
+}
+
+void MakeParents(const std::string& file)
+{
+    for (size_t pos = file.find('/', 1); pos != std::string::npos; pos = file.find('/', pos + 1))
+        mkdir(file.substr(0, pos).c_str(), 0777);
+}
+
+bool Save(const std::string& file, const Store& store)
+{
+    std::string text = std::string(kHeader) + "\n";
+    for (const auto& [lower, key] : store) {
+        text += "\n[" + key.path + "]\n";
+        for (const Value& v : key.values) text += (v.name.empty() ? std::string("@") : Quote(v.name)) + "=" + Quote(v.data) + "\n";
+    }
+    MakeParents(file);
+    std::string temp = file + ".tmp" + std::to_string(getpid());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) {
+        Report("cannot write the registry file \"" + file + "\": " + std::strerror(errno));
+        return false;
+    }
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bool ok = done == text.size() && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        Report("cannot write the registry file \"" + file + "\": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+    }
+    return ok;
+}
+
+// Loads the store file on first use, and again when the store file named by the environment
+// changes (tests point each case at its own file).
+Registry& Loaded()
+{
+    Registry& r = R();
+    std::string file = StoreFile();
+    if (r.loaded && file == r.file) return r;
+    r = Registry{};
+    r.loaded = true;
+    r.file = file;
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0) return r;  // no file: an empty registry
+    std::string error;
+    Store store;
+    if (!Parse(file, store, &error)) {
+        r.broken = true;
+        Report(error);
+        return r;
+    }
+    r.store = std::move(store);
+    return r;
+}
+
+// The lower-case path of an open or predefined key; nullopt for a bad handle.
+std::optional<std::string> PathOf(HKEY key)
+{
+    for (const Root& root : kRoots)
+        if (root.handle == key) return Lower(root.name);
+    auto it = R().open.find(key);
+    if (it == R().open.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string DisplayPath(const Store& store, const std::string& lower)
+{
+    auto it = store.find(lower);
+    if (it != store.end()) return it->second.path;
+    for (const Root& root : kRoots)
+        if (Lower(root.name) == lower) return root.name;
+    return lower;
+}
+
+std::string Join(const std::string& base, LPCTSTR subKey)
+{
+    std::string sub = Clean(subKey ? subKey : "");
+    return sub.empty() ? base : base + "\\" + sub;
+}
+
+bool IsRootPath(const std::string& lower)
+{
+    for (const Root& root : kRoots)
+        if (Lower(root.name) == lower) return true;
+    return false;
+}
+
+bool Exists(const Store& store, const std::string& lower) { return IsRootPath(lower) || store.count(lower); }
+
+HKEY NewHandle(const std::string& lower)
+{
+    Registry& r = R();
+    auto handle = reinterpret_cast<HKEY>(r.nextHandle);
+    r.nextHandle += 0x10;
+    r.open[handle] = lower;
+    return handle;
+}
+
+// Applies a change to a copy, writes it and keeps it only when the file was written.
+template <typename Change>
+LSTATUS Commit(Registry& r, Change change)
+{
+    if (r.broken) return ERROR_WRITE_FAULT;
+    Store next = r.store;
+    LSTATUS status = change(next);
+    if (status != ERROR_SUCCESS) return status;
+    if (!Save(r.file, next)) return ERROR_WRITE_FAULT;
+    r.store = std::move(next);
+    return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LSTATUS RegOpenKeyEx(HKEY key, LPCTSTR subKey, DWORD, REGSAM, HKEY* result)
+{
+    if (!result) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    Registry& r = Loaded();
+    auto base = PathOf(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    std::string lower = Lower(Join(*base, subKey));
+    if (!Exists(r.store, lower)) return ERROR_FILE_NOT_FOUND;
+    *result = NewHandle(lower);
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegCreateKeyEx(HKEY key, LPCTSTR subKey, DWORD, LPTSTR, DWORD, REGSAM, void*, HKEY* result,
+                       DWORD* disposition)
+{
+    if (!result) return ERROR_INVALID_PARAMETER;
+    *result = nullptr;
+    Registry& r = Loaded();
+    auto base = PathOf(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    if (!Exists(r.store, *base)) return ERROR_FILE_NOT_FOUND;
+    std::string full = Join(DisplayPath(r.store, *base), subKey);
+    std::string lower = Lower(full);
+    const bool existed = Exists(r.store, lower);
+    if (!existed) {
+        LSTATUS status = Commit(r, [&](Store& next) {
+            Ensure(next, full);
+            return ERROR_SUCCESS;
+        });
+        if (status != ERROR_SUCCESS) return status;
+    }
+    if (disposition) *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+    *result = NewHandle(lower);
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegQueryValueEx(HKEY key, LPCTSTR valueName, DWORD*, DWORD* type, BYTE* data, DWORD* dataSize)
+{
+    Registry& r = Loaded();
+    auto path = PathOf(key);
+    if (!path) return ERROR_INVALID_HANDLE;
+    auto it = r.store.find(*path);
+    if (it == r.store.end()) return ERROR_FILE_NOT_FOUND;
+    Value* v = it->second.Find(valueName ? valueName : "");
+    if (!v) return ERROR_FILE_NOT_FOUND;
+    if (type) *type = REG_SZ;
+    const DWORD needed = static_cast<DWORD>(v->data.size() + 1);
+    if (!dataSize) return data ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+    const DWORD room = *dataSize;
+    *dataSize = needed;
+    if (!data) return ERROR_SUCCESS;
+    if (room < needed) return ERROR_MORE_DATA;
+    std::memcpy(data, v->data.c_str(), needed);
+    return ERROR_SUCCESS;
+}
+
+LSTATUS RegSetValueEx(HKEY key, LPCTSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD dataSize)
+{
+    Registry& r = Loaded();
+    auto path = PathOf(key);
+    if (!path) return ERROR_INVALID_HANDLE;
+    if (type != REG_SZ || (!data && dataSize)) return ERROR_INVALID_PARAMETER;
+    std::string text(reinterpret_cast<const char*>(data), data ? strnlen(reinterpret_cast<const char*>(data), dataSize) : 0);
+    // A line break cannot be kept in the file's one-line values.
+    if (text.find_first_of("\r\n") != std::string::npos) return ERROR_INVALID_PARAMETER;
+    std::string name = valueName ? valueName : "";
+    return Commit(r, [&](Store& next) {
+        auto it = next.find(*path);
+        if (it == next.end()) {
+            if (!IsRootPath(*path)) return ERROR_FILE_NOT_FOUND;
+            it = next.find(Lower(Ensure(next, DisplayPath(next, *path)).path));
+        }
+        if (Value* v = it->second.Find(name))
+            v->data = text;
+        else
+            it->second.values.push_back({name, text});
+        return ERROR_SUCCESS;
+    });
+}
+
+LSTATUS RegDeleteValue(HKEY key, LPCTSTR valueName)
+{
+    Registry& r = Loaded();
+    auto path = PathOf(key);
+    if (!path) return ERROR_INVALID_HANDLE;
+    std::string name = Lower(valueName ? valueName : "");
+    return Commit(r, [&](Store& next) {
+        auto it = next.find(*path);
+        if (it == next.end()) return ERROR_FILE_NOT_FOUND;
+        auto& values = it->second.values;
+        auto v = std::find_if(values.begin(), values.end(), [&](const Value& x) { return Lower(x.name) == name; });
+        if (v == values.end()) return ERROR_FILE_NOT_FOUND;
+        values.erase(v);
+        return ERROR_SUCCESS;
+    });
+}
+
+LSTATUS RegDeleteKey(HKEY key, LPCTSTR subKey)
+{
+    Registry& r = Loaded();
+    auto base = PathOf(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    if (!subKey || !*subKey) return ERROR_INVALID_PARAMETER;
+    std::string lower = Lower(Join(*base, subKey));
+    return Commit(r, [&](Store& next) {
+        auto it = next.find(lower);
+        if (it == next.end()) return ERROR_FILE_NOT_FOUND;
+        auto after = std::next(it);
+        if (after != next.end() && after->first.rfind(lower + "\\", 0) == 0) return ERROR_ACCESS_DENIED;
+        next.erase(it);
+        return ERROR_SUCCESS;
+    });
+}
+
+LSTATUS RegEnumKey(HKEY key, DWORD index, LPTSTR name, DWORD nameSize)
+{
+    Registry& r = Loaded();
+    auto base = PathOf(key);
+    if (!base) return ERROR_INVALID_HANDLE;
+    std::string prefix = *base + "\\";
+    DWORD n = 0;
+    for (const auto& [lower, k] : r.store) {
+        if (lower.rfind(prefix, 0) != 0 || lower.find('\\', prefix.size()) != std::string::npos) continue;
+        if (n++ != index) continue;
+        std::string child = k.path.substr(prefix.size());
+        if (!name || nameSize < child.size() + 1) return ERROR_MORE_DATA;
+        std::memcpy(name, child.c_str(), child.size() + 1);
+        return ERROR_SUCCESS;
+    }
+    return ERROR_NO_MORE_ITEMS;
+}
+
+LSTATUS RegFlushKey(HKEY key)
+{
+    // Every change is written when it is made.
+    Loaded();
+    return PathOf(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LSTATUS RegCloseKey(HKEY key)
+{
+    for (const Root& root : kRoots)
+        if (root.handle == key) return ERROR_SUCCESS;
+    return R().open.erase(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}

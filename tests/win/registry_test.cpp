@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/win/winreg.h"
+
+namespace {
+
+const char* kParvexKey = "SOFTWARE\\Kalvoran Software\\Parvex";
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/parvex-registry-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        file = dir + "/sub/registry.reg";
+        Use(file);
+    }
+    void TearDown() override
+    {
+        unsetenv("PARVEX_REGISTRY");
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    void Use(const std::string& path) { setenv("PARVEX_REGISTRY", path.c_str(), 1); }
+    std::string Read(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Write(const std::string& path, const std::string& text)
+    {
+        std::ofstream(path) << text;
+    }
+    LSTATUS Set(HKEY key, const char* name, const std::string& value)
+    {
+        return RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                             static_cast<DWORD>(value.size() + 1));
+    }
+    std::string Get(HKEY key, const char* name, LSTATUS* status = nullptr)
+    {
+        char buffer[256] = {};
+        DWORD size = sizeof buffer, type = 0;
+        LSTATUS s = RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+        if (status) *status = s;
+        return s == ERROR_SUCCESS ? std::string(buffer) : std::string("<none>");
+    }
+    std::string dir, file;
+};
+
+TEST_F(RegistryTest, ValuesSurviveInTheExportFormatWithEscapes)
+{
+    HKEY key = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    ASSERT_EQ(Set(key, "Path", "C:\\models\\a \"b\".mdl"), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, "Merge", "Yes"), ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, "Merge", "No"), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(Read(file),
+              "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER]\n\n[HKEY_CURRENT_USER\\SOFTWARE]\n\n"
+              "[HKEY_CURRENT_USER\\SOFTWARE\\Kalvoran Software]\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Kalvoran Software\\Parvex]\n"
+              "\"Path\"=\"C:\\\\models\\\\a \\\"b\\\".mdl\"\n\"Merge\"=\"No\"\n");
+
+    // Read back through another store file and back again: the file is what counts.
+    Use(dir + "/other.reg");
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    Use(file);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "software\\KALVORAN SOFTWARE\\parvex", 0, KEY_READ, &key), ERROR_SUCCESS)
+        << "key names are not case-sensitive";
+    EXPECT_EQ(Get(key, "path"), "C:\\models\\a \"b\".mdl");
+    EXPECT_EQ(Get(key, "Merge"), "No");
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, QuerySizesAndMissingValues)
+{
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    Set(key, "Name", "abcdef");
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueEx(key, "Name", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 7u);
+    char small[4];
+    size = sizeof small;
+    EXPECT_EQ(RegQueryValueEx(key, "Name", nullptr, nullptr, reinterpret_cast<BYTE*>(small), &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 7u);
+    LSTATUS status;
+    Get(key, "Absent", &status);
+    EXPECT_EQ(status, ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(Set(key, "Lines", "a\nb"), ERROR_INVALID_PARAMETER) << "a value must stay on its line";
+    EXPECT_EQ(RegSetValueEx(key, "Number", 0, 4, nullptr, 0), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegDeleteValue(key, "Name"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValue(key, "Name"), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(key);
+    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(RegistryTest, DeleteKeyRefusesKeysWithSubkeysAndEnumListsChildren)
+{
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application\\CLSID", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    Set(key, nullptr, "{1234}");
+    RegCloseKey(key);
+    char name[64];
+    EXPECT_EQ(RegEnumKey(HKEY_CLASSES_ROOT, 0, name, sizeof name), ERROR_SUCCESS);
+    EXPECT_STREQ(name, "VemoDiffMerge.Application");
+    EXPECT_EQ(RegEnumKey(HKEY_CLASSES_ROOT, 1, name, sizeof name), ERROR_NO_MORE_ITEMS);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application\\CLSID"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(Read(file).find("VemoDiffMerge"), std::string::npos);
+}
+
+TEST_F(RegistryTest, HandWrittenFileLoadsWithCommentsDefaultValuesAndCrLf)
+{
+    mkdir((dir + "/sub").c_str(), 0777);
+    Write(file, "; settings\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tool]\r\n@=\"default\"\r\n\"Help\"=\"x\\\\y\"\r\n");
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tool", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(Get(key, ""), "default");
+    EXPECT_EQ(Get(key, "Help"), "x\\y");
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_SUCCESS)
+        << "the keys above a section exist";
+}
+
+TEST_F(RegistryTest, BrokenFileIsReportedAndNeverOverwritten)
+{
+    const char* cases[] = {
+        "[HKEY_CURRENT_USER\\X]\n\"a\"=\"unterminated\n",
+        "\"a\"=\"before any key\"\n",
+        "[HKEY_NOWHERE\\X]\n",
+        "[HKEY_CURRENT_USER\\X]\n\"n\"=dword:00000001\n",
+        "[HKEY_CURRENT_USER\\X]\n\"a\"=\"b\\q\"\n",
+        "[HKEY_CURRENT_USER\\X\n",
+    };
+    mkdir((dir + "/sub").c_str(), 0777);
+    int n = 0;
+    for (const char* text : cases) {
+        std::string path = dir + "/sub/broken" + std::to_string(n++) + ".reg";
+        Write(path, text);
+        Use(path);
+        testing::internal::CaptureStderr();
+        HKEY key;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "X", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND) << text;
+        std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find("line"), std::string::npos) << message;
+        EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Y", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_WRITE_FAULT);
+        EXPECT_EQ(Read(path), text) << "the broken file is left as it was";
+    }
+}
+
+TEST_F(RegistryTest, FailedWriteKeepsTheOldFileAndTheOldValues)
+{
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, "A", "1"), ERROR_SUCCESS);
+    std::string before = Read(file);
+    chmod((dir + "/sub").c_str(), 0500);  // no temporary file can be made
+    if (access((dir + "/sub/x").c_str(), F_OK) != 0 && geteuid() != 0) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Set(key, "A", "2"), ERROR_WRITE_FAULT);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Get(key, "A"), "1");
+        EXPECT_EQ(Read(file), before);
+    }
+    chmod((dir + "/sub").c_str(), 0700);
+    RegCloseKey(key);
+}
+
+}  // namespace
