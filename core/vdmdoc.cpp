@@ -14,6 +14,8 @@ namespace {
 VdmDoc* g_current = nullptr;
 }
 
+IMPLEMENT_DYNCREATE(VdmDoc, CDocument)
+
 VdmDoc::VdmDoc() { g_current = this; }
 
 VdmDoc::~VdmDoc()

@@ -1,6 +1,6 @@
 // The document of one comparison, as the engine needs it: the three trees, the item map through
-// which element kinds find each other's items, and the state of the running read. The window
-// side of the document (frames, commands, saving) builds on this.
+// which element kinds find each other's items, reading each side, the comparison, the panes'
+// contents, saving and the contact check. The windows and commands build on this.
 #pragma once
 
 #include "platform/afx/treectrl.h"
@@ -9,6 +9,7 @@
 #include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
 #include "platform/afx/coll.h"
+#include "platform/afx/doc.h"
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
 
@@ -18,14 +19,15 @@ class IVemoApplication;
 
 typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
 
-class VdmDoc {
+class VdmDoc : public CDocument {
+    DECLARE_DYNCREATE(VdmDoc)
 public:
     // The new document becomes the current one.
     VdmDoc();
     VdmDoc(const VdmDoc&) = delete;
     VdmDoc& operator=(const VdmDoc&) = delete;
     // Deletes the item map's entries; stops being the current document if it is.
-    virtual ~VdmDoc();
+    ~VdmDoc() override;
 
     // The document of the running comparison, or NULL.
     static VdmDoc* GetCurrent();
