@@ -146,7 +146,9 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
     task.range = static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0);
     task.caption.LoadString(captionId);
     VdmBridge* data = new VdmBridge(root);  // the root item's data holds the root from now on
+    bool ran = false;
     task.work = [&](VdmProgress& progress) {
+        ran = true;
         m_readProgress = &progress;
         HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
         root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);
@@ -158,7 +160,8 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
     };
     VdmRunProgress(task);
     m_readProgress = nullptr;
-    return !m_cancelled;
+    if (!ran) delete data;  // the dialog ended before its work began: the root was never inserted
+    return ran && !m_cancelled;
 }
 
 BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems)
