@@ -57,6 +57,7 @@ protected:
                                                 [] { ++FailureReports(); }});
         FailureReports() = 0;
         m_settings = VdmSettings();
+        VdmSettings().showIdenticalTreeItems = TRUE;  // the merged items stay in view
         m_live = VemoToolLiveObjects();
         std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& ch : test)
