@@ -142,4 +142,213 @@ TEST_F(ClassModels, ChangedItemsTakeTheReferenceValues)
                                               "6|Properties|"}));
 }
 
+// ---- A tool that creates nothing ----------------------------------------------------------
+
+// Stands for one element of the tool and passes every call on to it, except one "add" member,
+// which answers no object, as a tool that refuses to create the child.
+class CreatesNothing : public IDispatch {
+public:
+    CreatesNothing(LPDISPATCH element, DISPID refused) : m_element(element), m_refused(refused) {}
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        if (iid == IID_IUnknown || iid == IID_IDispatch) {
+            *object = static_cast<IDispatch*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return ++m_refs; }
+    ULONG Release() override
+    {
+        const ULONG left = --m_refs;
+        if (left == 0) {
+            m_element->Release();
+            delete this;
+        }
+        return left;
+    }
+    HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
+                   EXCEPINFO* info, UINT* argErr) override
+    {
+        if (member != m_refused) return m_element->Invoke(member, iid, locale, flags, params, result, info, argErr);
+        ++m_refusals;
+        if (result) {
+            VariantInit(result);
+            result->vt = VT_DISPATCH;
+            result->pdispVal = nullptr;
+        }
+        return S_OK;
+    }
+
+    int m_refusals = 0;
+
+private:
+    virtual ~CreatesNothing() = default;
+    LPDISPATCH m_element;
+    DISPID m_refused;
+    ULONG m_refs = 1;
+};
+
+// Puts the stand-in between a base element's wrapper and the tool.
+CreatesNothing* RefuseToCreate(VdmAutoWrapper& wrapper, DISPID add)
+{
+    CreatesNothing* standIn = new CreatesNothing(wrapper.m_dispatch, add);
+    wrapper.m_dispatch = standIn;  // the stand-in holds the wrapper's reference now
+    return standIn;
+}
+
+struct RefusedCase {
+    const char* parent;  // the base element asked to create the child
+    DISPID add;
+    const char* child;
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.child; }
+
+class Refused : public ClassModels, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(Refused, AChildTheToolDoesNotCreateStaysReferenceOnly)
+{
+    const RefusedCase& c = GetParam();
+    Load(Model(kBase), Model(kReference));
+    const std::vector<std::string> before = SubtreeLines(base, c.parent);
+    CreatesNothing* standIn = RefuseToCreate(*BridgeOf(base, Find(base, c.parent))->m_base, c.add);
+    EXPECT_TRUE(Merge(difference, c.child, TRUE, FALSE, TRUE));
+    EXPECT_EQ(standIn->m_refusals, 1);
+    EXPECT_EQ(State(c.child), ReferenceOnly);
+    EXPECT_EQ(SubtreeLines(base, c.parent), before);  // no base item for an element that does not exist
+    EXPECT_EQ(BridgeOf(difference, Find(difference, c.child))->m_base, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, Refused,
+                         ::testing::Values(RefusedCase{"Logical View > P > C", 428, "Logical View > P > C > b"},
+                                           RefusedCase{"Logical View > P > C", 427, "Logical View > P > C > g"},
+                                           RefusedCase{"Logical View > P > C", 447, "Logical View > P > C > N"},
+                                           RefusedCase{"Logical View > P > C", 12667, "Logical View > P > C > T"},
+                                           RefusedCase{"Logical View > P > C > f", 416, "Logical View > P > C > f > y"},
+                                           RefusedCase{"Logical View > P", 421, "Logical View > P > D"}));
+
+TEST_F(ClassModels, AClassThatMovedIsNotCreatedTwice)
+{
+    const char* moved = R"(
+        (object Class_Category "P" uid "P1" (object Class "C" uid "C1"))
+        (object Class_Category "Q" uid "P2"))";
+    const char* there = R"(
+        (object Class_Category "P" uid "P1")
+        (object Class_Category "Q" uid "P2" (object Class "C" uid "C1")))";
+    Load(Model(moved), Model(there));
+    EXPECT_TRUE(Merge(difference, "Logical View > Q > C", TRUE, FALSE, TRUE));
+    EXPECT_EQ(State("Logical View > Q > C"), ReferenceOnly);
+    EXPECT_EQ(SubtreeLines(base, "Logical View > Q"), std::vector<std::string>{});
+    EXPECT_EQ(BaseFile().find("\"C\""), BaseFile().rfind("\"C\""));  // one class C in the model
+}
+
+// ---- Selections, deep merges and refresh ---------------------------------------------------
+
+TEST_F(ClassModels, SelectionsOfTheMergeCommands)
+{
+    Load(Model(kBase), Model(kReference));
+    // Reference Only off: a reference-only item is never added.
+    EXPECT_TRUE(Merge(difference, "Logical View > P > C > b", FALSE, TRUE, FALSE));
+    EXPECT_EQ(State("Logical View > P > C > b"), ReferenceOnly);
+    // The reference item merges the same pair as its difference item.
+    EXPECT_TRUE(Merge(reference, "Logical View > P > C > b", TRUE, FALSE, FALSE));
+    EXPECT_EQ(State("Logical View > P > C > b"), Identical);
+    EXPECT_TRUE(Merge(reference, "Logical View > P > C > N", TRUE, FALSE, TRUE));
+    EXPECT_EQ(SubtreeLines(difference, "Logical View > P > C > N"), std::vector<std::string>{"1 1 na"});
+    EXPECT_EQ(State("Logical View > P > C > N"), Identical);
+}
+
+TEST_F(ClassModels, ANewPackageComesFirstThenItsClasses)
+{
+    const char* withPackage = R"(
+        (object Class_Category "P" uid "P1")
+        (object Class_Category "Q" uid "P2"
+          (object Class "QC" uid "C1" (object Attribute "qa" uid "A1") (object Operation "qf" uid "O1" (object Parameter "qp")))
+          (object Class "QD" uid "C2")))";
+    Load(Model("(object Class_Category \"P\" uid \"P1\")"), Model(withPackage));
+    EXPECT_EQ(State("Logical View"), Identical | ReferenceOnly);
+    EXPECT_TRUE(Merge(difference, "Logical View > Q", TRUE, FALSE, TRUE));
+    EXPECT_EQ(LogicalLines(), (std::vector<std::string>{"1 1 P", "1 1 Q", "2 1 QC", "3 1 qa", "3 1 qf", "4 1 qp",
+                                                        "2 1 QD"}));
+    EXPECT_EQ(State("Logical View"), Identical);
+    EXPECT_EQ(std::string(difference.GetItemText(difference.GetRootItem())), "No Difference");
+    EXPECT_EQ(SubtreeLines(base, "Logical View"), LogicalLines());
+}
+
+TEST_F(ClassModels, RefreshAfterTheBaseWasMadeEqual)
+{
+    std::string changed = kBase;
+    changed.replace(changed.find("type \"int\")"), 11, "type \"real\")");
+    Load(Model(changed), Model(kBase));
+    EXPECT_EQ(State("Logical View > P > C > a"), Different);
+    EXPECT_EQ(State("Logical View"), Identical | Different);
+    {
+        VdmLent<IVemoAttribute> attribute(*BridgeOf(base, Find(base, "Logical View > P > C > a"))->m_base);
+        attribute->SetType("int");
+    }
+    EXPECT_TRUE(VdmTreeComparer(base, reference, difference).Refresh());
+    EXPECT_EQ(State("Logical View > P > C > a"), Identical);
+    EXPECT_EQ(State("Logical View > P > C"), Identical);
+    EXPECT_EQ(State("Logical View"), Identical);
+    EXPECT_EQ(std::string(difference.GetItemText(difference.GetRootItem())), "No Difference");
+}
+
+// A stand-in base item for a module of the base model, entered into the item map as reading
+// the module would.
+class ModuleItem : public VdmAutoWrapper {
+public:
+    using VdmAutoWrapper::VdmAutoWrapper;
+    BOOL InsertTreeItem(CTreeCtrl&, HTREEITEM, VdmBridge*) override { return TRUE; }
+    BOOL GetProperties(VdmRows&, BOOL) override { return TRUE; }
+    BOOL IsIdentical(VdmAutoWrapper*, BOOL) override { return TRUE; }
+    BOOL MergeFrom(VdmAutoWrapper*) override { return TRUE; }
+};
+
+const char* kModules = R"(  (object SubSystem "Component View" uid "CV"
+    (object Module "m1" uid "MOD1") (object Module "m2" uid "MOD2") (object Module "m3" uid "MOD3"))
+)";
+
+TEST_F(ClassModels, AssignedModulesAreReplacedByTheBaseCounterparts)
+{
+    const char* assigned = R"((object Class_Category "P" uid "P1" (object Class "C" uid "C1" assignedModule "MOD1")))";
+    const char* reassigned = R"((object Class_Category "P" uid "P1"
+        (object Class "C" uid "C1" assignedModule "MOD3" assignedModule "MOD9" assignedModule "MOD2")
+        (object Class "D" uid "C2" assignedModule "MOD9" assignedModule "MOD2")))";
+    std::string referenceModules = kModules;
+    referenceModules.insert(referenceModules.rfind(')'), " (object Module \"m9\" uid \"MOD9\")");
+    Load(Model(assigned, kModules), Model(reassigned, referenceModules));
+    // The base's modules, each under its id, as their own items would be.
+    IVemoModel model(BridgeOf(base, base.GetRootItem())->m_base->m_dispatch);
+    model.m_bAutoRelease = FALSE;
+    IVemoSubsystem components(model.GetRootSubsystem());
+    IVemoItemCollection modules(components.GetModules());
+    for (short i = 1; i <= modules.GetCount(); ++i) {
+        VdmAutoWrapper* module = new ModuleItem(modules.GetItem(i));
+        VdmBridge* data = new VdmBridge(module);
+        HTREEITEM item = base.InsertItem(TVIF_TEXT | TVIF_PARAM, "module", 0, 0, 0, 0, reinterpret_cast<LPARAM>(data),
+                                         base.GetRootItem(), TVI_LAST);
+        IVemoItem named(module->m_dispatch);
+        named.m_bAutoRelease = FALSE;
+        doc.RegisterTreeItem(base, item, KindModule, named.GetUniqueID());
+    }
+
+    // Prerequisites: every assigned module is looked at; one the base lacks makes the answer FALSE.
+    VdmTreeItemList missing;
+    EXPECT_FALSE(BridgeOf(reference, Find(reference, "Logical View > P > D"))->m_base->CollectPrerequisites(missing));
+    EXPECT_EQ(missing.GetCount(), 1);
+    VdmDeleteTreeItems(missing);
+
+    // The merge leaves exactly the base counterparts, in the reference's order; a module the
+    // base does not hold is not assigned.
+    EXPECT_TRUE(Merge(difference, "Logical View > P > C", TRUE, TRUE, FALSE));
+    VdmLent<IVemoClass> cls(*BridgeOf(base, Find(base, "Logical View > P > C"))->m_base);
+    IVemoItemCollection now(cls->GetAssignedModules());
+    std::vector<std::string> ids;
+    for (short i = 1; i <= now.GetCount(); ++i) ids.push_back(std::string(IVemoItem(now.GetItem(i)).GetUniqueID()));
+    EXPECT_EQ(ids, (std::vector<std::string>{"MOD3", "MOD2"}));
+    EXPECT_EQ(State("Logical View > P > C"), Different);  // it still lacks the module m9
+}
+
 }  // namespace
