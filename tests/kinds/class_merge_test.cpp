@@ -351,4 +351,35 @@ TEST_F(ClassModels, AssignedModulesAreReplacedByTheBaseCounterparts)
     EXPECT_EQ(State("Logical View > P > C"), Different);  // it still lacks the module m9
 }
 
+// A failing tool call goes to the fatal reporter (which a real run never comes back from); the
+// operation then answers failed and creates nothing.
+TEST_F(ClassModels, AFailingToolCallIsReportedAndCreatesNothing)
+{
+    Load(Model(kBase), Model(kReference));
+    struct Case {
+        const char* parent;
+        const char* child;
+    } cases[] = {{"Logical View > P > C", "Logical View > P > C > b"},
+                 {"Logical View > P > C", "Logical View > P > C > T"},
+                 {"Logical View > P > C > f", "Logical View > P > C > f > y"},
+                 {"Logical View > P", "Logical View > P > D"}};
+    for (const Case& c : cases) {
+        VdmAutoWrapper* parent = BridgeOf(base, Find(base, c.parent))->m_base;
+        VdmAutoWrapper* child = BridgeOf(reference, Find(reference, c.child))->m_base;  // one-sided data
+        FailureReports() = 0;
+        VemoToolSetFailCall(VemoToolCallCount() + 1);
+        VdmAutoWrapper* created = reinterpret_cast<VdmAutoWrapper*>(&created);  // anything but NULL
+        EXPECT_FALSE(parent->AddChild(&created, child)) << c.child;
+        EXPECT_EQ(created, nullptr) << c.child;
+        EXPECT_EQ(FailureReports(), 1) << c.child;
+    }
+    VemoToolResetHooks();
+    // A merge that fails half-way answers "compare again".
+    FailureReports() = 0;
+    VemoToolSetFailCall(VemoToolCallCount() + 3);
+    VdmBridge* attribute = BridgeOf(difference, Find(difference, "Logical View > P > C > a"));
+    EXPECT_FALSE(attribute->m_base->MergeFrom(attribute->m_reference));
+    EXPECT_EQ(FailureReports(), 1);
+}
+
 }  // namespace
