@@ -1,5 +1,7 @@
 #include "core/vdmdoc.h"
 
+#include <iterator>
+
 #include "core/vdmbridge.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -32,6 +34,47 @@ VdmDoc::~VdmDoc()
 }
 
 VdmDoc* VdmDoc::GetCurrent() { return g_current; }
+
+int VdmDoc::GetNextViewKind()
+{
+    static const int kOrder[] = {ViewReferenceTree, ViewReferenceList, ViewReferenceText,
+                                 ViewBaseTree,      ViewBaseList,      ViewBaseText,
+                                 ViewDifferenceTree, ViewDifferenceList, ViewDifferenceBaseText,
+                                 ViewDifferenceReferenceText};
+    return m_viewKindIndex < int(std::size(kOrder)) ? kOrder[m_viewKindIndex++] : 0;
+}
+
+int VdmDoc::GetNextWindowKind()
+{
+    static const int kOrder[] = {WindowReference, WindowBase, WindowDifference};
+    return m_windowKindIndex < int(std::size(kOrder)) ? kOrder[m_windowKindIndex++] : 0;
+}
+
+CString VdmDoc::WindowTitle(int windowKind, const CString& baseName, const CString& referenceName,
+                            const CString& documentTitle)
+{
+    CString title;
+    switch (windowKind) {
+    case WindowBase:
+        title.LoadString(IDS_TITLE_BASE);
+        return title + baseName;
+    case WindowReference:
+        title.LoadString(IDS_TITLE_REFERENCE);
+        return title + referenceName;
+    case WindowDifference:
+        title.LoadString(IDS_TITLE_DIFFERENCE);
+        return title + documentTitle;
+    default:
+        return title;
+    }
+}
+
+CString VdmDoc::DocumentTitle(const CString& baseName, const CString& referenceName)
+{
+    CString separator;
+    separator.LoadString(IDS_TITLE_SEPARATOR);
+    return baseName + separator + referenceName;
+}
 
 CString VdmDoc::ItemKey(int side, int kind, const CString& key)
 {

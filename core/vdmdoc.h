@@ -62,7 +62,20 @@ public:
     // sides differ at top level (the caller shows the message).
     BOOL CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems);
 
-    // ---- Panes ----
+    // ---- Panes and windows ----
+    // The pane codes in the order the panes are first updated (reference tree, list and text;
+    // base tree, list and text; difference tree, list and both texts), one per call; 0 once all
+    // ten are given out.
+    int GetNextViewKind();
+    // The window codes in the order the windows are first activated (reference, base,
+    // difference); 0 once all three are given out.
+    int GetNextWindowKind();
+    // "Base - BASE", "Reference - REFERENCE" or "Difference - " and the document title.
+    static CString WindowTitle(int windowKind, const CString& baseName, const CString& referenceName,
+                               const CString& documentTitle);
+    // The document title: "BASE --- REFERENCE".
+    static CString DocumentTitle(const CString& baseName, const CString& referenceName);
+
     // Fills a list pane from the selected item of its window's tree: one side's rows in the Base
     // and Reference windows, both sides' rows in the Difference window. Nothing when no item is
     // selected.
@@ -99,6 +112,8 @@ public:
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
+    int m_viewKindIndex = 0;
+    int m_windowKindIndex = 0;
 };
 
 template <class List>
