@@ -31,7 +31,10 @@ const char* kReference = R"(
         (object Class "N" uid "C2" (object Attribute "na" uid "A3"))
         (object ClassParameter "T" type "class"))
       (object Class "D" uid "C3" stereotype "new" (object ExternalDocument link "http://d"))
-      (object Class "E" uid "C5"))
+      (object Class "E" uid "C5")
+      (object Class "Link" uid "C6")
+      (object Association "" uid "AS1" linkClass "C6"
+        (object Role "a" uid "R1" supplierName "Link" owner "C6") (object Role "b" uid "R2" supplierName "Link" owner "C6")))
 )";
 
 TEST_F(ClassModels, ReferenceOnlyMembersAreCreatedWhereTheyBelong)
@@ -39,7 +42,7 @@ TEST_F(ClassModels, ReferenceOnlyMembersAreCreatedWhereTheyBelong)
     Load(Model(kBase), Model(kReference));
     ASSERT_EQ(LogicalLines(), (std::vector<std::string>{"1 5 P", "2 5 C", "3 1 a", "3 4 b", "3 5 f", "4 1 x", "4 4 y",
                                                      "3 4 g", "4 4 p", "4 4 q", "3 1 M", "3 4 N", "4 4 na", "3 4 T",
-                                                     "2 1 E", "2 4 D"}));
+                                                     "2 1 E", "2 4 D", "2 4 Link"}));
     struct Step {
         const char* path;
         BOOL deep;
@@ -51,6 +54,7 @@ TEST_F(ClassModels, ReferenceOnlyMembersAreCreatedWhereTheyBelong)
         {"Logical View > P > C > N", FALSE, Identical | ReferenceOnly},  // shallow: its attribute stays
         {"Logical View > P > C > T", FALSE, Identical},
         {"Logical View > P > D", FALSE, Identical},
+        {"Logical View > P > Link", FALSE, Different},  // created, but no merge makes it a link class
     };
     for (const Step& s : steps) {
         EXPECT_TRUE(Merge(difference, s.path, TRUE, FALSE, s.deep)) << s.path;
@@ -59,7 +63,7 @@ TEST_F(ClassModels, ReferenceOnlyMembersAreCreatedWhereTheyBelong)
     // Each new base item follows the last item of its kind under its parent.
     EXPECT_EQ(SubtreeLines(base, "Logical View > P"),
               (std::vector<std::string>{"1 5 C", "2 1 a", "2 1 b", "2 1 f", "3 1 x", "3 1 y", "2 1 g", "3 1 p",
-                                        "3 1 q", "2 1 M", "2 5 N", "2 1 T", "1 1 E", "1 1 D"}));
+                                        "3 1 q", "2 1 M", "2 5 N", "2 1 T", "1 1 E", "1 1 D", "1 8 Link"}));
     // The new class is found under the reference's id on the base side.
     HTREEITEM d = doc.FindTreeItem(SideBase, KindClass, "C3");
     ASSERT_TRUE(d);
@@ -69,10 +73,10 @@ TEST_F(ClassModels, ReferenceOnlyMembersAreCreatedWhereTheyBelong)
     EXPECT_EQ(static_cast<VdmParameter*>(BridgeOf(base, Find(base, "Logical View > P > C > g > q"))->m_base)->m_position, 2);
 
     // What the merge promised is what the saved base holds: only the nested class's attribute,
-    // which the shallow merge left, differs.
+    // which the shallow merge left, and the link class differ.
     EXPECT_EQ(SaveAndCompareAgain(),
-              (std::vector<std::string>{"0 5 Difference found", "1 5 Logical View", "2 5 P", "3 5 C", "4 5 N",
-                                        "5 4 na"}));
+              (std::vector<std::string>{"0 13 Difference found", "1 13 Logical View", "2 13 P", "3 5 C", "4 5 N",
+                                        "5 4 na", "3 8 Link"}));
 }
 
 // ---- Filling what differs ------------------------------------------------------------------
@@ -381,5 +385,50 @@ TEST_F(ClassModels, AFailingToolCallIsReportedAndCreatesNothing)
     EXPECT_FALSE(attribute->m_base->MergeFrom(attribute->m_reference));
     EXPECT_EQ(FailureReports(), 1);
 }
+
+// ---- Parameters merge in order -------------------------------------------------------------
+
+struct ParameterCase {
+    const char* name;
+    const char* base;       // the parameters of the base operation
+    const char* reference;  // ... of the reference operation
+    std::vector<std::string> merged;  // the base operation's parameters afterwards, "name:type"
+};
+void PrintTo(const ParameterCase& c, std::ostream* out) { *out << c.name; }
+
+class ParameterMerge : public ClassModels, public ::testing::WithParamInterface<ParameterCase> {};
+
+TEST_P(ParameterMerge, TheBaseEndsWithTheReferenceParameters)
+{
+    const ParameterCase& c = GetParam();
+    auto model = [](const char* parameters) {
+        return Model(std::string("(object Class_Category \"P\" uid \"P1\" (object Class \"C\" uid \"C1\" "
+                                 "(object Operation \"f\" uid \"O1\" ") +
+                     parameters + ")))");
+    };
+    Load(model(c.base), model(c.reference));
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(State("Logical View"), Identical);
+    VdmLent<IVemoOperation> operation(*BridgeOf(base, Find(base, "Logical View > P > C > f"))->m_base);
+    IVemoItemCollection parameters(operation->GetParameters());
+    std::vector<std::string> got;
+    for (short i = 1; i <= parameters.GetCount(); ++i) {
+        IVemoParameter parameter(parameters.GetItem(i));
+        got.push_back(std::string(parameter.GetName()) + ":" + std::string(parameter.GetType()));
+    }
+    EXPECT_EQ(got, c.merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, ParameterMerge,
+    ::testing::Values(
+        ParameterCase{"one added at the end", R"((object Parameter "x" type "X"))",
+                      R"((object Parameter "x" type "X") (object Parameter "y" type "Y"))", {"x:X", "y:Y"}},
+        ParameterCase{"one added in the middle", R"((object Parameter "x" type "X") (object Parameter "z" type "Z"))",
+                      R"((object Parameter "x" type "X") (object Parameter "y" type "Y") (object Parameter "z" type "Z"))",
+                      {"x:X", "y:Y", "z:Z"}},
+        // A rename alone leaves the pair identical: nothing is merged and the base keeps its name.
+        ParameterCase{"a rename only", R"((object Parameter "x" type "X"))", R"((object Parameter "renamed" type "X"))",
+                      {"x:X"}}));
 
 }  // namespace
