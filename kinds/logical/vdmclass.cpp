@@ -53,28 +53,15 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
         // Children, one collection after the other: attributes, operations, nested classes,
-        // class parameters.
-        LPDISPATCH collection = NULL;
-        {
+        // class parameters. Each collection is asked for when its turn comes.
+        auto collection = [this](LPDISPATCH (IVemoClass::*get)()) {
             VdmLent<IVemoClass> cls(*this);
-            collection = cls->GetAttributes();
-        }
-        if (!InsertChildren<VdmAttribute>(tree, item, collection)) return FALSE;
-        {
-            VdmLent<IVemoClass> cls(*this);
-            collection = cls->GetOperations();
-        }
-        if (!InsertChildren<VdmOperation>(tree, item, collection)) return FALSE;
-        {
-            VdmLent<IVemoClass> cls(*this);
-            collection = cls->GetNestedClasses();
-        }
-        if (!InsertChildren<VdmClass>(tree, item, collection)) return FALSE;
-        {
-            VdmLent<IVemoClass> cls(*this);
-            collection = cls->GetClassParameters();
-        }
-        return InsertPositionedChildren<VdmClassParameter>(tree, item, collection);
+            return ((*cls).*get)();
+        };
+        if (!InsertChildren<VdmAttribute>(tree, item, collection(&IVemoClass::GetAttributes))) return FALSE;
+        if (!InsertChildren<VdmOperation>(tree, item, collection(&IVemoClass::GetOperations))) return FALSE;
+        if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoClass::GetNestedClasses))) return FALSE;
+        return InsertPositionedChildren<VdmClassParameter>(tree, item, collection(&IVemoClass::GetClassParameters));
     });
 }
 

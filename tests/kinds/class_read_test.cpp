@@ -140,6 +140,16 @@ TEST_F(ClassModels, EachKindListsItsRows)
         {"Logical View > Sales > Order > N", TRUE, {"0|Name|N", "0|Type|int", "0|InitValue|"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Rows(base, c.path, c.withToolProperties), c.rows) << c.path;
+
+    // Operations and parameters write their rows from the start of the array; earlier content goes.
+    for (const char* path : {"Logical View > Sales > Order > place", "Logical View > Sales > Order > place > who",
+                             "Logical View > Sales > Order > T"}) {
+        VdmRows rows;
+        rows.Add(VdmHolder("earlier", "row", PlainProperty));
+        EXPECT_TRUE(BridgeOf(base, Find(base, path))->m_base->GetProperties(rows, FALSE));
+        EXPECT_EQ(std::string(rows[0].m_name), "Name") << path;
+        EXPECT_EQ(static_cast<size_t>(rows.GetSize()), Rows(base, path).size()) << path;
+    }
 }
 
 TEST_F(ClassModels, DocumentationAndSpecificationDialogs)
