@@ -146,6 +146,15 @@ TEST_F(ClassModels, ChangedItemsTakeTheReferenceValues)
                                               "6|Properties|"}));
 }
 
+TEST_F(ClassModels, AFullMergeLeavesOnlyBaseOnlyItemsAndWhatIsNotCopied)
+{
+    VdmSettings().compareProperties = TRUE;
+    Load(Model(kChangedBase), Model(kChangedReference));
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    const std::vector<std::string> left{"0 11 Difference found", "1 11 Logical View", "2 11 P", "3 8 L", "3 2 Only"};
+    EXPECT_EQ(SaveAndCompareAgain(), left);
+}
+
 // ---- A tool that creates nothing ----------------------------------------------------------
 
 // Stands for one element of the tool and passes every call on to it, except one "add" member,
