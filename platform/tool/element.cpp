@@ -25,6 +25,8 @@ const EnumEntry kClassKind[] = {{0, "NormalClass"},       {1, "ParameterizedClas
                                 {6, "Metaclass"}};
 const EnumEntry kScheduling[] = {{0, "Preemptive"}, {1, "NonPreemptive"}, {2, "Cyclic"}, {3, "Executive"},
                                  {4, "Manual"}};
+const EnumEntry kStateKind[] = {{0, "Normal"}, {1, "Initial"}, {2, "Final"}};
+const EnumEntry kLinkVisibility[] = {{0, "Unspecified"}, {1, "Field"}, {2, "Parameter"}, {3, "Local"}, {4, "Global"}};
 struct EnumTable {
     const char* kindName;
     const EnumEntry* entries;
@@ -37,6 +39,8 @@ const EnumTable kEnums[eEnumCount] = {
     {"Concurrency", kConcurrency, std::size(kConcurrency)},
     {"ClassKind", kClassKind, std::size(kClassKind)},
     {"Scheduling", kScheduling, std::size(kScheduling)},
+    {"StateKind", kStateKind, std::size(kStateKind)},
+    {"LinkVisibility", kLinkVisibility, std::size(kLinkVisibility)},
 };
 } // namespace
 
@@ -133,15 +137,35 @@ Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
 {
     const KindDef& d = Def(k);
     vals.resize(static_cast<size_t>(d.nFields));
-    for (int f = 0; f < d.nFields; ++f) vals[static_cast<size_t>(f)].n = d.fields[f].def;
+    for (int f = 0; f < d.nFields; ++f) {
+        vals[static_cast<size_t>(f)].n = d.fields[f].def;
+        if (d.fields[f].text) vals[static_cast<size_t>(f)].s = d.fields[f].text;
+    }
     lists.resize(static_cast<size_t>(d.nLists));
 }
 
 Element::~Element()
 {
+    if (m_handle) *m_handle = nullptr;
+    for (auto& v : views) v->diagram = nullptr;
     for (auto& doc : extdocs) doc->owner = nullptr;
     for (auto& list : lists)
         for (auto& child : list) child->parent = nullptr;
+}
+
+const std::shared_ptr<Element*>& Element::Handle()
+{
+    if (!m_handle) m_handle = std::make_shared<Element*>(this);
+    return m_handle;
+}
+
+Element* View::Shown()
+{
+    if (element && *element) return *element;
+    if (pendingUid.empty() || !diagram) return nullptr;
+    Element* e = FindByUid(diagram->ModelOf(), pendingUid);
+    if (e) Show(*e);
+    return e;
 }
 
 Element* Element::ModelOf()
@@ -221,6 +245,7 @@ Ref<Element> NewElement(const Instance& inst, Kind kind, const std::string& name
     Ref<Element> e(new Element(inst, kind));
     e->name = name;
     e->uid = FreshUid();
+    if (kind == Kind::StateMachine) e->Adopt(L::SmDiagram, NewElement(inst, Kind::StateDiagram, name));
     return e;
 }
 
