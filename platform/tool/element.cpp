@@ -88,15 +88,17 @@ struct ModelIndex {
     Names byUid;
     Names byName[kKindCount];
     std::vector<Element*> roles; // every role of the model
+    bool rolesInOrder = true;    // roles are in model order (no role was added since the last walk)
     bool rolesValid = false;
     std::unordered_map<Element*, std::vector<Element*>> rolesOf; // owner -> its roles, in model order
     std::unordered_set<Element*> linkClasses;
 
-    void Add(Names& n, Element* e, const std::string& key)
+    // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
+    void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
     {
         int& c = n.count[key];
         auto& first = n.first[key];
-        if (c == 0 || !first || Before(e, first)) first = e;
+        if (c == 0 || !first || (!inOrder && Before(e, first))) first = e;
         ++c;
     }
     void Remove(Names& n, Element* e, const std::string& key)
@@ -110,13 +112,16 @@ struct ModelIndex {
             valid = false; // the next of that key is not known without a walk
         }
     }
-    void AddTree(Element* e)
+    void AddTree(Element* e, bool inOrder = false)
     {
-        if (!e->uid.empty()) Add(byUid, e, e->uid);
-        if (IsLookupKind(e->kind)) Add(byName[static_cast<int>(e->kind)], e, e->name);
-        if (e->kind == Kind::Role) roles.push_back(e);
+        if (!e->uid.empty()) Add(byUid, e, e->uid, inOrder);
+        if (IsLookupKind(e->kind)) Add(byName[static_cast<int>(e->kind)], e, e->name, inOrder);
+        if (e->kind == Kind::Role) {
+            roles.push_back(e);
+            if (!inOrder) rolesInOrder = false;
+        }
         for (auto& list : e->lists)
-            for (auto& child : list) AddTree(child.get());
+            for (auto& child : list) AddTree(child.get(), inOrder);
     }
     void RemoveTree(Element* e)
     {
@@ -295,7 +300,8 @@ ModelIndex& IndexOf(Element* model)
         ix.byUid = {};
         for (auto& n : ix.byName) n = {};
         ix.roles.clear();
-        ix.AddTree(model);
+        ix.AddTree(model, true);
+        ix.rolesInOrder = true;
         ix.valid = true;
         ix.rolesValid = false;
     }
@@ -325,13 +331,24 @@ Element* LinkClassIn(ModelIndex& ix, Element* assoc)
     return c && c->kind == Kind::Class ? c : nullptr;
 }
 
+void CollectRoles(Element* e, std::vector<Element*>& out)
+{
+    if (e->kind == Kind::Role) out.push_back(e);
+    for (auto& list : e->lists)
+        for (auto& child : list) CollectRoles(child.get(), out);
+}
+
 ModelIndex& RolesOf(Element* model)
 {
     ModelIndex& ix = IndexOf(model);
     if (ix.rolesValid) return ix;
     ix.rolesOf.clear();
     ix.linkClasses.clear();
-    std::sort(ix.roles.begin(), ix.roles.end(), Before);
+    if (!ix.rolesInOrder) { // walk the model again rather than sort by paths
+        ix.roles.clear();
+        CollectRoles(model, ix.roles);
+        ix.rolesInOrder = true;
+    }
     for (Element* role : ix.roles) {
         Element* owner = StoredOwner(ix, role);
         if (!owner) owner = OwnerByName(ix, role);

@@ -281,6 +281,54 @@ TEST_F(ModelFile, SavingAModelWritesItsLoadedUnits)
     EXPECT_NE(Read(unit).find("Later"), std::string::npos);
 }
 
+// A unit read the way the comparison reads one: the unit file moved aside, a package or
+// subsystem of its name made a unit at the path in a new model (which writes a file there),
+// that file deleted, the unit file moved back and the unit reloaded into the new element.
+struct UnitCase {
+    const char* file;
+    const char* text;
+    DISPID parent;    // where the new model holds it: the second root package or the root subsystem
+    DISPID add;       // AddCategory or AddSubsystem
+    DISPID children;  // a list that the unit fills
+    const char* child;
+};
+
+class UnitReading : public ToolTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(UnitReading, ReloadFillsTheNewElement)
+{
+    const UnitCase& c = GetParam();
+    std::string unit = Path(c.file);
+    Write(unit, c.text);
+    std::string first = Read(unit).substr(0, Read(unit).find('\n'));
+    std::filesystem::rename(unit, unit + ".tmp");
+    {
+        D app = NewTool();
+        D model = app.CallObj(211);
+        std::string name = first.substr(first.find('"') + 1);
+        name.pop_back();
+        D e = model.Obj(c.parent).CallObj(c.add, VTS_BSTR, name.c_str());
+        e.CallBool(kMakeUnit, VTS_BSTR, unit.c_str());
+        ASSERT_TRUE(std::filesystem::exists(unit)); // written at once
+        std::filesystem::remove(unit);
+        std::filesystem::rename(unit + ".tmp", unit);
+        EXPECT_TRUE(e.CallBool(kReloadUnit));
+        EXPECT_EQ(e.Obj(c.children).Names(), std::vector<std::string>{c.child});
+        EXPECT_EQ(e.CallStr(102), "U1");
+        // Saved again, the unit file keeps its first line.
+        EXPECT_TRUE(e.CallBool(12442));
+        EXPECT_EQ(Read(unit).substr(0, first.size() + 1), first + "\n");
+    }
+    ExpectAllReleased();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnitReading,
+    ::testing::Values(UnitCase{"billing.cat", "(object Class_Category \"Billing\"\n uid \"U1\"\n (object Class \"Invoice\"))\n",
+                               kSecondRoot, kAddCategory, kClasses, "Invoice"},
+                      UnitCase{"core.sub", "(object SubSystem \"Core\"\n uid \"U1\"\n (object Module \"io.cpp\"))\n",
+                               418, 419, 412, "io.cpp"}));
+
 TEST_F(ModelFile, SampleModelsLoadAndDifferInAFewPackages)
 {
     D baseApp = NewTool(), refApp = NewTool();
