@@ -294,17 +294,25 @@ private:
         e.extdocs.push_back(Make<ExternalDocument>(m_inst, &e, link, std::move(text)));
     }
 
+    // Reads "(object KIND" of the next inner form of a property set or an enumeration; false
+    // when no form follows.
+    bool NextInnerForm(const char* kind, const char* in)
+    {
+        if (m_tok.kind != tkOpen) return false;
+        Advance();
+        if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
+        Advance();
+        if (m_tok.kind != tkWord || m_tok.text != kind)
+            throw ParseError{m_tok.line, "\"" + std::string(kind) + "\" in " + in + ", found " + Found(m_tok)};
+        Advance();
+        return true;
+    }
+
     void ReadPropertySet(Element& e)
     {
         PropertySet set;
         set.name = TakeString("the property set's name");
-        while (m_tok.kind == tkOpen) {
-            Advance();
-            if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
-            Advance();
-            if (m_tok.kind != tkWord || m_tok.text != "Property")
-                throw ParseError{m_tok.line, "\"Property\" in a property set, found " + Found(m_tok)};
-            Advance();
+        while (NextInnerForm("Property", "a property set")) {
             Property p;
             p.name = TakeString("the property's name");
             p.value = TakeString("the property's value");
@@ -348,13 +356,7 @@ private:
         if (model.enumTables.size() < eEnumCount) model.enumTables.resize(eEnumCount);
         auto& table = model.enumTables[en];
         table.clear();
-        while (m_tok.kind == tkOpen) {
-            Advance();
-            if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
-            Advance();
-            if (m_tok.kind != tkWord || m_tok.text != "Entry")
-                throw ParseError{m_tok.line, "\"Entry\" in an enumeration, found " + Found(m_tok)};
-            Advance();
+        while (NextInnerForm("Entry", "an enumeration")) {
             short v = TakeShort("the entry's number");
             std::string name = TakeString("the entry's name");
             Expect(tkClose, "\")\" closing the entry");
