@@ -600,6 +600,14 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
     out += ")\n";
 }
 
+// A unit named by a relative path lies beside the file that names it.
+void ResolveUnitPaths(Element& e, const std::string& dir)
+{
+    if (e.controlled && !e.file.empty() && e.file[0] != '/') e.file = dir + e.file;
+    for (auto& list : e.lists)
+        for (auto& child : list) ResolveUnitPaths(*child, dir);
+}
+
 } // namespace
 
 ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bool unit, const std::string& fileName)
@@ -636,7 +644,12 @@ ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool uni
         r.error = "Cannot read \"" + path + "\": a read error.";
         return r;
     }
-    return ReadModelText(inst, text.data(), text.size(), unit, path);
+    r = ReadModelText(inst, text.data(), text.size(), unit, path);
+    if (r.root) {
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos) ResolveUnitPaths(*r.root, path.substr(0, slash + 1));
+    }
+    return r;
 }
 
 std::string WriteModelText(Element& root, bool unit)

@@ -270,6 +270,20 @@ TEST_F(ModelFile, ControlledUnitIsWrittenAtOnceAndReloadedIntoTheSameObject)
     EXPECT_EQ(pkg.Obj(kClasses).Names(), std::vector<std::string>{"Invoice"});
 }
 
+TEST_F(ModelFile, RelativeUnitPathLiesBesideTheModel)
+{
+    std::filesystem::create_directories(m_dir / "sub");
+    Write(Path("sub/m.mdl"), "(object Model (object Class_Category \"L\" (object Class_Category \"P\" uid \"P1\" unit \"p.cat\")))");
+    Write(Path("sub/p.cat"), "(object Class_Category \"P\"\n uid \"P1\" (object Class \"Inside\"))");
+    D app = NewTool();
+    D model = app.CallObj(kLoadModel, VTS_BSTR, Path("sub/m.mdl").c_str());
+    ASSERT_TRUE(model.m_lpDispatch);
+    D p = model.Obj(kRootCategory).Obj(kCategories).Item(1);
+    EXPECT_EQ(p.CallStr(kFileName), Path("sub/p.cat").c_str());
+    EXPECT_TRUE(p.CallBool(kReloadUnit)) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(p.Obj(kClasses).Names(), std::vector<std::string>{"Inside"});
+}
+
 TEST_F(ModelFile, SavingAModelWritesItsLoadedUnits)
 {
     std::string model = Path("m.mdl"), unit = Path("p.cat");
