@@ -703,10 +703,36 @@ bool WriteFileAtomic(const std::string& path, const std::string& text, std::stri
 
 // --- Units and saving ----------------------------------------------------------------------------
 
+namespace {
+// The first unique id that two elements of the tree to be written share, or "". A file with
+// one would be refused when read, so it is never written.
+void FindSharedUid(Element& e, bool top, std::unordered_map<std::string, Element*>& seen, std::string& shared)
+{
+    if (!shared.empty()) return;
+    if (!seen.emplace(e.uid, &e).second) {
+        shared = e.uid;
+        return;
+    }
+    if (e.controlled && !top) return; // a stub: its contents are in its own file
+    for (auto& list : e.lists)
+        for (auto& child : list) FindSharedUid(*child, false, seen, shared);
+}
+
+bool SharedUid(Element& root, const std::string& path, std::string* why)
+{
+    std::unordered_map<std::string, Element*> seen;
+    std::string shared;
+    FindSharedUid(root, true, seen, shared);
+    if (shared.empty()) return false;
+    *why = "Cannot write \"" + path + "\": two elements have the unique id \"" + shared + "\".";
+    return true;
+}
+} // namespace
+
 bool SaveUnitTo(Element& unit, const std::string& path)
 {
     std::string why;
-    if (WriteFileAtomic(path, WriteModelText(unit, true), &why)) return true;
+    if (!SharedUid(unit, path, &why) && WriteFileAtomic(path, WriteModelText(unit, true), &why)) return true;
     Report(why);
     return false;
 }
@@ -741,7 +767,7 @@ void SaveLoadedUnits(Element& e, bool top)
     if (!top && e.controlled) {
         if (!e.loaded) return;
         std::string why;
-        if (!WriteFileAtomic(e.file, WriteModelText(e, true), &why)) Raise(kErrFile, why);
+        if (SharedUid(e, e.file, &why) || !WriteFileAtomic(e.file, WriteModelText(e, true), &why)) Raise(kErrFile, why);
     }
     for (auto& list : e.lists)
         for (auto& child : list) SaveLoadedUnits(*child, false);
@@ -751,7 +777,8 @@ void SaveLoadedUnits(Element& e, bool top)
 void SaveModelTo(Element& model, const std::string& path, const std::string& what)
 {
     std::string why;
-    if (!WriteFileAtomic(path, WriteModelText(model, false), &why)) Raise(kErrFile, what + ": " + why);
+    if (SharedUid(model, path, &why) || !WriteFileAtomic(path, WriteModelText(model, false), &why))
+        Raise(kErrFile, what + ": " + why);
     SaveLoadedUnits(model, true);
 }
 

@@ -227,6 +227,32 @@ TEST_F(ModelFile, FailingSaveLeavesTheOldFileWholeAndRaises)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 1);
 }
 
+// Two elements may come to share a unique id in memory; a file with that would be refused when
+// read, so the save is refused instead and the old file stays.
+TEST_F(ModelFile, SaveRefusesTwoElementsWithOneUniqueId)
+{
+    std::string path = Path("dup.mdl");
+    D app = NewTool();
+    D root = app.Obj(kActiveModel).Obj(kRootCategory);
+    D a = root.CallObj(kAddClass, VTS_BSTR, "A");
+    D b = root.CallObj(kAddClass, VTS_BSTR, "B");
+    app.CallVoid(kSaveModelAs, VTS_BSTR VTS_BOOL, path.c_str(), TRUE);
+    std::string old = Read(path);
+    b.CallBool(101, VTS_BSTR, static_cast<LPCTSTR>(a.CallStr(102)));
+    Raised r = RaisedBy([&] { app.CallVoid(kSaveModel, VTS_BOOL, TRUE); });
+    EXPECT_EQ(r.status, DISP_E_EXCEPTION);
+    EXPECT_NE(r.description.find("two elements have the unique id"), std::string::npos) << r.description;
+    EXPECT_EQ(Read(path), old);
+    // A unit is refused the same way, with FALSE and the tool's message.
+    D pkg = root.CallObj(kAddCategory, VTS_BSTR, "P");
+    D c1 = pkg.CallObj(kAddClass, VTS_BSTR, "C1");
+    D c2 = pkg.CallObj(kAddClass, VTS_BSTR, "C2");
+    c2.CallBool(101, VTS_BSTR, static_cast<LPCTSTR>(c1.CallStr(102)));
+    EXPECT_FALSE(pkg.CallBool(kMakeUnit, VTS_BSTR, Path("p.cat").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(Path("p.cat")));
+    ASSERT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(ModelFile, ControlledUnitIsWrittenAtOnceAndReloadedIntoTheSameObject)
 {
     std::string model = Path("u.mdl"), unit = Path("pkg.cat");
