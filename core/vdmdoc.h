@@ -1,11 +1,15 @@
 // The document of one comparison, as the engine needs it: the three trees, the item map through
-// which element kinds find each other's items, and the state of the running read. The window
-// side of the document (frames, commands, saving) builds on this.
+// which element kinds find each other's items, reading each side, the comparison, the panes'
+// contents, saving and the contact check. The windows and commands build on this.
 #pragma once
 
 #include "platform/afx/treectrl.h"
+#include "core/vdmbridge.h"
+#include "core/vdmsettings.h"
+#include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
 #include "platform/afx/coll.h"
+#include "platform/afx/doc.h"
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
 
@@ -15,14 +19,15 @@ class IVemoApplication;
 
 typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
 
-class VdmDoc {
+class VdmDoc : public CDocument {
+    DECLARE_DYNCREATE(VdmDoc)
 public:
     // The new document becomes the current one.
     VdmDoc();
     VdmDoc(const VdmDoc&) = delete;
     VdmDoc& operator=(const VdmDoc&) = delete;
     // Deletes the item map's entries; stops being the current document if it is.
-    virtual ~VdmDoc();
+    ~VdmDoc() override;
 
     // The document of the running comparison, or NULL.
     static VdmDoc* GetCurrent();
@@ -57,6 +62,40 @@ public:
     // sides differ at top level (the caller shows the message).
     BOOL CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems);
 
+    // ---- Panes and windows ----
+    // The pane codes in the order the panes are first updated (reference tree, list and text;
+    // base tree, list and text; difference tree, list and both texts), one per call; 0 once all
+    // ten are given out.
+    int GetNextViewKind();
+    // The window codes in the order the windows are first activated (reference, base,
+    // difference); 0 once all three are given out.
+    int GetNextWindowKind();
+    // "Base - BASE", "Reference - REFERENCE" or "Difference - " and the document title.
+    static CString WindowTitle(int windowKind, const CString& baseName, const CString& referenceName,
+                               const CString& documentTitle);
+    // The document title: "BASE --- REFERENCE".
+    static CString DocumentTitle(const CString& baseName, const CString& referenceName);
+
+    // Fills a list pane from the selected item of its window's tree: one side's rows in the Base
+    // and Reference windows, both sides' rows in the Difference window. Nothing when no item is
+    // selected.
+    template <class List>
+    void ShowProperties(int viewKind, List& list);
+    // Refreshes a text pane from the selected item: the Base window's pane and the Difference
+    // window's two panes (the Reference side never changes).
+    template <class Edit>
+    void ShowDocumentation(int viewKind, Edit& edit);
+
+    // ---- Saving and contact ----
+    // Saves the base side: the model through its tool instance, or the unit's package or
+    // subsystem. FALSE when the save failed (the tool raised an error or the unit was not
+    // saved), so that the caller can say so and keep the document modified.
+    static BOOL SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit);
+    // TRUE when the base instance no longer has the compared model open: for a model its name is
+    // not the base path, for a unit the model's unique id is not the one read with the unit.
+    static BOOL IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath,
+                              const CString& baseModelId);
+
 private:
     BOOL ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path);
 
@@ -73,4 +112,36 @@ public:
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
+    int m_viewKindIndex = 0;
+    int m_windowKindIndex = 0;
 };
+
+template <class List>
+void VdmDoc::ShowProperties(int viewKind, List& list)
+{
+    const VdmEngineSettings& settings = VdmSettings();
+    const int window = WindowOf(viewKind);
+    CTreeCtrl* tree = window == WindowDifference ? m_differenceTree : TreeOfSide(window);
+    HTREEITEM item = tree ? tree->GetSelectedItem() : NULL;
+    if (!item) return;
+    VdmBridge* data = BridgeOf(*tree, item);
+    if (window == WindowDifference)
+        data->FillDiffList(list, settings.showProperties, settings.showIdenticalListItems);
+    else
+        data->FillList(list, settings.showProperties);
+}
+
+template <class Edit>
+void VdmDoc::ShowDocumentation(int viewKind, Edit& edit)
+{
+    CTreeCtrl* tree = NULL;
+    BOOL baseSide = TRUE;
+    if (viewKind == ViewBaseText) {
+        tree = m_baseTree;
+    } else if (viewKind == ViewDifferenceBaseText || viewKind == ViewDifferenceReferenceText) {
+        tree = m_differenceTree;
+        baseSide = viewKind == ViewDifferenceBaseText;
+    }
+    HTREEITEM item = tree ? tree->GetSelectedItem() : NULL;
+    if (item) BridgeOf(*tree, item)->ShowDocumentation(edit, baseSide);
+}
