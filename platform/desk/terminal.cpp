@@ -423,7 +423,9 @@ void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
         for (size_t i = 0; i < buttons.size(); ++i) placed.emplace_back(buttons[i].hwnd, rects[i]);
     }
     // Tab order is the order of the children.
-    for (auto& [hwnd, pane] : all) {
+    for (auto& entry : all) {
+        HWND hwnd = entry.first;  // a plain variable: lambdas may not capture a structured binding
+        auto& pane = entry.second;
         auto p = std::find_if(placed.begin(), placed.end(), [&](const auto& e) { return e.first == hwnd; });
         if (p == placed.end()) continue;
         Spot spot;
