@@ -391,3 +391,69 @@ TEST_F(ComparisonTest, MissingItemOrWindowFailsTheRun)
 }
 
 }  // namespace
+
+namespace {
+
+int g_visited = 0;
+bool g_cancelled = false;
+
+// A progress dialog: its work starts from its timer and pumps one message per item; Cancel
+// stops it.
+LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER) {
+        KillTimer(hwnd, wParam);
+        for (int i = 0; i < 10 && !g_cancelled; ++i) {
+            ++g_visited;
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+        }
+        if (!g_cancelled) EndModalLoop(hwnd, 1);
+        return 0;
+    }
+    if (message == WM_COMMAND && (wParam & 0xFFFF) == IDCANCEL) {
+        g_cancelled = true;
+        EndModalLoop(hwnd, 2);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ScriptTest, InterruptClicksAButtonWhileTheProgramIsBusy)
+{
+    struct Case {
+        const char* line;
+        int visited;
+        INT_PTR result;
+        const char* transcript;  // the last line, "" for none
+    } cases[] = {
+        {"interrupt Cancel 3", 3, 2, "dialog: Comparing -> Cancel (while busy)"},
+        {"interrupt Cancel", 1, 2, "dialog: Comparing -> Cancel (while busy)"},
+        {"interrupt Stop", 10, 1, "refused: interrupt Stop"},
+        {"# none", 10, 1, "window: Comparing"},
+    };
+    for (const Case& c : cases) {
+        g_visited = 0;
+        g_cancelled = false;
+        Script({c.line});
+        HWND main = DeskGetMainWindow() ? DeskGetMainWindow() : MakeMain();
+        MSG msg;
+        if (c.line[0] != '#') {
+            // The action is taken when the program first waits, before the dialog exists (the
+            // used-up script then asks the main window to close: that message is dropped).
+            ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
+            EXPECT_EQ(msg.message, WM_CLOSE);
+        }
+        HWND dialog = MakeDialog("Comparing", main);
+        SetWindowLongPtr(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProgressProc));
+        Controls::Make(dialog, IDCANCEL, DeskPaneKind::Button, "Cancel");
+        SetTimer(dialog, 1, 100, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+        EXPECT_EQ(RunModalLoop(dialog, main), c.result) << c.line;
+        EXPECT_EQ(g_visited, c.visited) << c.line;
+        EXPECT_EQ(Transcript().back(), c.transcript) << c.line;
+        DestroyWindow(dialog);
+    }
+}
+
+}  // namespace
