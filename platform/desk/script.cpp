@@ -171,8 +171,7 @@ bool ParseKey(const std::string& token, int* vk, DWORD* modifiers, bool* charact
     if (rest.size() == 1) {
         unsigned char c = static_cast<unsigned char>(rest[0]);
         if (std::isalpha(c)) {
-            *vk = std::toupper(c);
-            if (std::isupper(c)) *modifiers |= MK_SHIFT;
+            *vk = std::toupper(c);  // a letter names its key; Shift is given as Shift+
             return true;
         }
         if (std::isdigit(c)) {

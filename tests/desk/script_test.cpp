@@ -232,12 +232,21 @@ TEST_F(ScriptTest, KeysGoToTheFocusWithTheirModifiers)
 {
     HWND main = MakeMain();
     SetFocus(main);
-    Script({"key Ctrl+M F5 +", "quit"});
-    Pump();
-    std::vector<std::string> expected = {
-        "256 77 1", "258 13 1", "257 77 1",  // Ctrl+M: down, the character TranslateMessage makes, up
-        "256 116 0", "257 116 0", "258 43 0", "main close"};
-    EXPECT_EQ(g_events, expected);
+    Script({"key Ctrl+M Ctrl+Shift+m F5 + Alt+F", "quit"});
+    MSG msg;
+    std::vector<std::string> keys;
+    while (GetMessage(&msg, nullptr, 0, 0)) {
+        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)
+            keys.push_back(std::to_string(msg.message) + " " + std::to_string(msg.wParam) + " " +
+                           std::to_string(msg.lPrivate));
+        DispatchMessage(&msg);
+    }
+    const std::string ctrl = std::to_string(MK_CONTROL), ctrlShift = std::to_string(MK_CONTROL | MK_SHIFT),
+                      alt = std::to_string(MK_ALT);
+    EXPECT_EQ(keys, (std::vector<std::string>{"256 77 " + ctrl, "257 77 " + ctrl, "256 77 " + ctrlShift,
+                                              "257 77 " + ctrlShift, "256 116 0", "257 116 0", "258 43 0",
+                                              "260 70 " + alt, "261 70 " + alt}));
+    EXPECT_EQ(g_events.back(), "main close");
 }
 
 TEST_F(ScriptTest, FileDialogGivesTheFullPathAndShowsTitleFilterAndAnswer)
