@@ -115,7 +115,7 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
 {
     struct Case {
         std::vector<std::string> script;
-        int prompt;  // 0 message box, 1 file dialog, 2 popup menu
+        int prompt;  // 0 message box, 1 file dialog, 2 popup menu, 3 modal dialog
         const char* last;
     } cases[] = {
         {{}, 0, "unanswered: Really?"},
@@ -123,6 +123,8 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
         {{"answer Maybe"}, 0, "unanswered: Really?"},
         {{"answer OK"}, 1, "unanswered: Give base model"},
         {{}, 2, "unanswered: popup menu: Merge | -"},
+        {{"command 100"}, 3, "script: line 1: command 100: the dialog waits\nunanswered: Merge Options"},
+        {{"control 10 1"}, 3, "unanswered: Merge Options"},
     };
     char pattern[] = "/tmp/parvex-transcript-XXXXXX";
     int fd = mkstemp(pattern);
@@ -141,6 +143,12 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
                     ofn.nMaxFile = sizeof path;
                     ofn.lpstrTitle = "Give base model";
                     GetOpenFileName(&ofn);
+                }
+                if (c.prompt == 3) {
+                    HWND dialog = MakeDialog("Merge Options", nullptr);
+                    Controls::Make(dialog, 10, DeskPaneKind::CheckBox, "Changed");
+                    ShowWindow(dialog, SW_SHOW);
+                    RunModalLoop(dialog, nullptr);
                 }
                 if (c.prompt == 2) {
                     HMENU menu = CreatePopupMenu();
