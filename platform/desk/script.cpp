@@ -243,9 +243,14 @@ void ScriptDesktop::Unanswered(const std::string& prompt)
     WinExitProcess(kScriptFailed);
 }
 
-void ScriptDesktop::Fail(const Line& line, const std::string& why)
+void ScriptDesktop::Complain(const Line& line, const std::string& why)
 {
     Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": " + why);
+}
+
+void ScriptDesktop::Fail(const Line& line, const std::string& why)
+{
+    Complain(line, why);
     WinExitProcess(kScriptFailed);
 }
 
@@ -461,7 +466,7 @@ void ScriptDesktop::AnswerDialog(HWND dialog)
         ClickButton(dialog, line);
         return;
     }
-    Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": the dialog waits");
+    Complain(line, "the dialog waits");
     Unanswered(title);
 }
 
@@ -545,25 +550,31 @@ void ScriptDesktop::Poll()
     PostMessage(button ? GetParent(button) : dialog, WM_COMMAND, ClickedParam(id), reinterpret_cast<LPARAM>(button));
 }
 
+ScriptDesktop::Line ScriptDesktop::PromptAnswer(const std::string& prompt, const char* verb, const char* waiting)
+{
+    for (;;) {
+        Line line;
+        if (!NextLine(&line)) Unanswered(prompt);
+        if (RunRegistered(line)) continue;
+        if (line.verb == verb && !line.argument.empty()) return line;
+        Complain(line, waiting);
+        Unanswered(prompt);
+    }
+}
+
 int ScriptDesktop::MessageBox(HWND, const std::string& text, const std::string&, UINT type)
 {
     ButtonSet set = ButtonsOf(type);
     std::string names;
     for (const auto& [name, id] : set.buttons) names += (names.empty() ? "" : " ") + std::string(name);
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered(text);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "answer") {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a message box waits");
-            Unanswered(text);
-        }
+        Line line = PromptAnswer(text, "answer", "a message box waits");
         for (const auto& [name, id] : set.buttons)
             if (SameText(line.argument, name)) {
                 Write("message: " + DeskEscape(text) + " [" + names + "] -> " + name);
                 return id;
             }
-        Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": the buttons are " + names);
+        Complain(line, "the buttons are " + names);
         Unanswered(text);
     }
 }
@@ -573,13 +584,7 @@ BOOL ScriptDesktop::FileDialog(OPENFILENAME* ofn, bool save)
     std::string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? "Save As" : "Open");
     std::string head = "file-dialog: " + DeskEscape(title) + " [" + DeskEscape(WinFilterText(ofn->lpstrFilter)) + "] -> ";
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered(title);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "file" || line.argument.empty()) {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a file dialog waits");
-            Unanswered(title);
-        }
+        Line line = PromptAnswer(title, "file", "a file dialog waits");
         if (line.argument == "cancel") {
             Write(head + "cancel");
             return FALSE;
@@ -611,13 +616,7 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
         if (item.flags & MF_CHECKED) shown += " (checked)";
     }
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered("popup menu: " + shown);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "menu" || line.argument.empty()) {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a popup menu waits");
-            Unanswered("popup menu: " + shown);
-        }
+        Line line = PromptAnswer("popup menu: " + shown, "menu", "a popup menu waits");
         if (line.argument == "cancel") {
             Write("popup-menu: " + shown + " -> cancel");
             return 0;
