@@ -267,8 +267,9 @@ bool ScriptDesktop::RunRegistered(const Line& line)
 void ScriptDesktop::Idle(bool, DWORD)
 {
     // Timers set by the last action (a progress dialog's start) run before the next action.
+    // (One already due was not taken: the queue is filtered to other windows.)
     DWORD due = 0;
-    if (win::NextTimerDue(true, &due)) {
+    if (win::NextTimerDue(true, &due) && static_cast<int32_t>(due - win::Now()) > 0) {
         win::SleepUntil(due);
         return;
     }
@@ -653,9 +654,14 @@ bool ScriptDesktop::Announceable(HWND window) const
 
 void ScriptDesktop::WindowShown(HWND window)
 {
-    if (m_announced.count(window) || !Announceable(window)) return;
-    m_announced[window] = win::StoredText(window);
-    Write("window: " + DeskEscape(m_announced[window]));
+    // Windows inside it that were shown while it was hidden appear with it.
+    std::vector<HWND> windows{window};
+    Descendants(window, windows);
+    for (HWND h : windows) {
+        if (m_announced.count(h) || !Announceable(h)) continue;
+        m_announced[h] = win::StoredText(h);
+        Write("window: " + DeskEscape(m_announced[h]));
+    }
 }
 
 void ScriptDesktop::WindowTextChanged(HWND window)

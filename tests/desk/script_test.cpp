@@ -474,3 +474,42 @@ TEST_F(ScriptTest, InterruptClicksAButtonWhileTheProgramIsBusy)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptTest, FilteredWaitWithATimerOfAnotherWindowStillTakesTheScript)
+{
+    HWND main = MakeMain();
+    HWND other = CreateWindowHandle("other", WS_OVERLAPPED, nullptr, nullptr);
+    SetTimer(other, 1, 100, nullptr);
+    Script({"command 100"});
+    MSG msg;
+    // Waiting for the main window's messages only: the other window's timer falls due but is
+    // not taken; the script's command must still come.
+    ASSERT_TRUE(GetMessage(&msg, main, 0, 0));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(msg.wParam, 100u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptTest, WindowsShownInsideAHiddenFrameAppearWithItAndTitleChangesAreShown)
+{
+    Script({});
+    HWND main = CreateWindowHandle("Parvex", WS_OVERLAPPEDWINDOW, nullptr, MainProc);
+    HWND client = CreateWindowEx(0, DESK_MDICLIENT_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, main, nullptr,
+                                 nullptr, nullptr);
+    HWND child = CreateWindowHandle("Base - a.mdl", WS_CHILD | WS_VISIBLE, client, nullptr);
+    CreateWindowHandle("a pane", WS_CHILD | WS_VISIBLE, child, nullptr);  // not a window a person names
+    EXPECT_TRUE(Transcript().empty());
+    ShowWindow(main, SW_SHOW);
+    SetWindowText(child, "Base - b.mdl");
+    SetWindowText(child, "Base - b.mdl");
+    DestroyWindow(child);
+    EXPECT_EQ(Transcript(), (std::vector<std::string>{"window: Parvex", "window: Base - a.mdl", "title: Base - b.mdl",
+                                                      "closed: Base - b.mdl"}));
+}
+
+}  // namespace
