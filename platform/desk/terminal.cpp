@@ -193,7 +193,8 @@ const Canvas& TerminalDesktop::Render()
             x = 1;
             for (const DeskListRow& row : toolbar.rows) {
                 UINT id = row.cells.empty() ? 0 : static_cast<UINT>(std::strtoul(row.cells[0].c_str(), nullptr, 10));
-                if (id == 0) {
+                bool separator = id == 0 || (row.image < 0 && (row.cells.size() < 2 || row.cells[1].empty()));
+                if (separator) {
                     canvas_.Put(x, 1, '|', Role::Bar);
                     x += 2;
                     continue;
@@ -211,9 +212,10 @@ const Canvas& TerminalDesktop::Render()
             // The indicators right-aligned in their own fields, the message pane on the rest.
             int right = width - 1;
             for (size_t i = status.rows.size(); i-- > 1;) {
-                std::string text = status.rows[i].cells.empty() ? std::string() : status.rows[i].cells[0];
-                text.resize(std::max<size_t>(text.size(), 4), ' ');
-                right -= static_cast<int>(text.size()) + 2;
+                // A disabled indicator (Caps Lock off) shows an empty field.
+                std::string text = status.rows[i].cells.empty() || !status.rows[i].enabled ? std::string() : status.rows[i].cells[0];
+                text.resize(std::max<size_t>(text.size(), 3), ' ');
+                right -= static_cast<int>(text.size()) + 3;
                 canvas_.Put(right, height - 1, '|', Role::Bar);
                 canvas_.Text(right + 2, height - 1, text, Role::Bar);
             }
@@ -573,6 +575,24 @@ void TerminalDesktop::HandleKey(const Key& key)
     PostKey(focus ? focus : main_, bindings_.Translate(key));
 }
 
+std::vector<const TerminalDesktop::Spot*> TerminalDesktop::RadioGroup(const DialogLayout& dialog, HWND radio)
+{
+    // The run of radio buttons around it; a WS_GROUP style starts a new group.
+    const std::vector<Spot>& cs = dialog.controls;
+    auto at = std::find_if(cs.begin(), cs.end(), [&](const Spot& s) { return s.hwnd == radio; });
+    if (at == cs.end()) return {};
+    auto first = at;
+    while (first != cs.begin() && !(GetWindowLong(first->hwnd, GWL_STYLE) & WS_GROUP) &&
+           std::prev(first)->pane.kind == DeskPaneKind::Radio)
+        --first;
+    std::vector<const Spot*> group;
+    for (auto it = first; it != cs.end() && it->pane.kind == DeskPaneKind::Radio; ++it) {
+        if (it != first && (GetWindowLong(it->hwnd, GWL_STYLE) & WS_GROUP)) break;
+        group.push_back(&*it);
+    }
+    return group;
+}
+
 void TerminalDesktop::ActivateControl(const DialogLayout& dialog, const Spot& control)
 {
     if (!IsWindowEnabled(control.hwnd)) return;
@@ -583,21 +603,10 @@ void TerminalDesktop::ActivateControl(const DialogLayout& dialog, const Spot& co
     case DeskPaneKind::CheckBox:
         SendMessage(control.hwnd, BM_SETCHECK, control.pane.check == 1 ? BST_UNCHECKED : BST_CHECKED, 0);
         break;
-    case DeskPaneKind::Radio: {
-        // The radio buttons of its group: the run of radios around it, a WS_GROUP style starting a group.
-        const std::vector<Spot>& cs = dialog.controls;
-        auto at = std::find_if(cs.begin(), cs.end(), [&](const Spot& s) { return s.hwnd == control.hwnd; });
-        if (at == cs.end()) break;
-        auto first = at;
-        while (first != cs.begin() && !(GetWindowLong(first->hwnd, GWL_STYLE) & WS_GROUP) &&
-               std::prev(first)->pane.kind == DeskPaneKind::Radio)
-            --first;
-        for (auto it = first; it != cs.end() && it->pane.kind == DeskPaneKind::Radio; ++it) {
-            if (it != first && (GetWindowLong(it->hwnd, GWL_STYLE) & WS_GROUP)) break;
-            SendMessage(it->hwnd, BM_SETCHECK, it == at ? BST_CHECKED : BST_UNCHECKED, 0);
-        }
+    case DeskPaneKind::Radio:
+        for (const Spot* radio : RadioGroup(dialog, control.hwnd))
+            SendMessage(radio->hwnd, BM_SETCHECK, radio->hwnd == control.hwnd ? BST_CHECKED : BST_UNCHECKED, 0);
         break;
-    }
     case DeskPaneKind::Button: break;
     default: return;
     }
@@ -643,8 +652,20 @@ void TerminalDesktop::DialogKey(const DialogLayout& dialog, const Key& key)
         ActivateControl(dialog, *current);
         return;
     }
-    if (toggles && mods == 0 && (key.vk == VK_UP || key.vk == VK_LEFT || key.vk == VK_DOWN || key.vk == VK_RIGHT)) {
-        MoveFocus(dialog.controls, key.vk == VK_UP || key.vk == VK_LEFT ? -1 : 1);
+    bool arrow = key.vk == VK_UP || key.vk == VK_LEFT || key.vk == VK_DOWN || key.vk == VK_RIGHT;
+    int step = key.vk == VK_UP || key.vk == VK_LEFT ? -1 : 1;
+    if (kind == DeskPaneKind::Radio && mods == 0 && arrow) {
+        // Arrows choose within the radio group, wrapping around.
+        std::vector<const Spot*> group;
+        for (const Spot* s : RadioGroup(dialog, current->hwnd))
+            if (IsWindowEnabled(s->hwnd) || s->hwnd == current->hwnd) group.push_back(s);
+        int n = static_cast<int>(group.size());
+        for (int i = 0; i < n; ++i)
+            if (group[i]->hwnd == current->hwnd) ActivateControl(dialog, *group[((i + step) % n + n) % n]);
+        return;
+    }
+    if (toggles && mods == 0 && arrow) {
+        MoveFocus(dialog.controls, step);
         return;
     }
     if (kind == DeskPaneKind::Edit) {

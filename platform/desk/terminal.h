@@ -94,6 +94,7 @@ private:
     void HandleClick(const Event& e);
     void DialogKey(const DialogLayout& dialog, const Key& key);
     void ActivateControl(const DialogLayout& dialog, const Spot& control);
+    static std::vector<const Spot*> RadioGroup(const DialogLayout& dialog, HWND radio);
     void MoveFocus(const std::vector<Spot>& spots, int step);
     void PostKey(HWND target, const Key& key);
     void MenuBarLoop(int start);

@@ -200,12 +200,14 @@ protected:
         Pane(main_, toolbar, 0, 0, 80, 1);
         DeskPane status;
         status.kind = DeskPaneKind::StatusBar;
-        DeskListRow message, caps, num, scroll;
+        DeskListRow message, caps, num, scroll, off;
         message.cells = {"Class: Customer"};
         caps.cells = {"CAP"};
+        off.cells = {"OVR"};
+        off.enabled = false;
         num.cells = {"NUM"};
         scroll.cells = {"SCRL"};
-        status.rows = {message, caps, num, scroll};
+        status.rows = {message, caps, num, scroll, off};
         Pane(main_, status, 0, 24, 80, 1);
 
         mdi_ = Make(DESK_MDICLIENT_CLASS, "", WS_CHILD, main_, 0, 2, 80, 22);
@@ -282,7 +284,7 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
     EXPECT_EQ(c.At(13, 7).role, Role::ReferenceOnly);
     EXPECT_EQ(c.At(15, 6).role, Role::Selected);
     EXPECT_NE(c.Row(4).find("Name"), std::string::npos);
-    EXPECT_EQ(c.Row(24), " Class: Customer" + std::string(45, ' ') + "| CAP | NUM | SCRL");
+    EXPECT_EQ(c.Row(24), " Class: Customer" + std::string(38, ' ') + "| CAP | NUM | SCRL |");
 
     // Closed panes (no height) are left out; a hidden toolbar frees its row.
     ShowWindow(GetWindow(main_, GW_CHILD), SW_HIDE);
@@ -446,6 +448,13 @@ TEST_F(TerminalDesktopTest, ModalDialogTakesTheKeysAndNothingElseDoes)
     EXPECT_EQ(g_checks[deep], BST_UNCHECKED);
     Feed({KeyEvent(VK_TAB, MK_SHIFT)});
     EXPECT_EQ(GetFocus(), deep);
+    // Arrows choose within the group, wrapping round.
+    Feed({KeyEvent(VK_UP)});
+    EXPECT_EQ(GetFocus(), shallow);
+    Feed({KeyEvent(VK_DOWN)});
+    EXPECT_EQ(GetFocus(), deep);
+    EXPECT_EQ(g_checks[deep], BST_CHECKED);
+    EXPECT_EQ(g_checks[shallow], BST_UNCHECKED);
 
     // Keys for the main window go nowhere while the dialog is modal.
     posted_.clear();
