@@ -174,6 +174,11 @@ const Canvas& TerminalDesktop::Render()
                 for (const MenuEntry& e : MenuEntries(titles[i].popup)) bindings_.MenuText(e.text);
         }
 
+        // The main window's title at the right of the menu bar, where it fits.
+        std::string caption = WindowText(main_);
+        if (!caption.empty() && x + static_cast<int>(caption.size()) + 2 < width)
+            canvas_.Text(width - static_cast<int>(caption.size()) - 1, 0, caption, Role::Bar);
+
         DeskPane toolbar, status;
         bool hasToolbar = false, hasStatus = false;
         for (HWND c : Children(main_)) {

@@ -269,7 +269,7 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
 {
     BuildMain();
     const term::Canvas& c = desktop_->Render();
-    EXPECT_EQ(c.Row(0), "  File  Tools");
+    EXPECT_EQ(c.Row(0), "  File  Tools" + std::string(60, ' ') + "Parvex");
     EXPECT_EQ(c.Row(1), " Save | Merge [x]Hide");
     EXPECT_EQ(c.At(9, 1).role, Role::Grey);      // Merge is disabled
     EXPECT_EQ(c.At(2, 0).role, Role::BarHot);    // the F of File
