@@ -93,6 +93,12 @@ bool Focusable(DeskPaneKind kind)
     }
 }
 
+// Buttons, check boxes and radio buttons: a click or Space presses them.
+bool Pressable(DeskPaneKind kind)
+{
+    return kind == DeskPaneKind::Button || kind == DeskPaneKind::CheckBox || kind == DeskPaneKind::Radio;
+}
+
 bool HasFocus(HWND hwnd)
 {
     HWND focus = GetFocus();
@@ -302,15 +308,7 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
         int lines = spot.pane.kind == DeskPaneKind::Tree ? static_cast<int>(spot.pane.tree.size())
                                                           : static_cast<int>(spot.pane.rows.size());
         int height = spot.rect.h - 2 - (spot.pane.kind == DeskPaneKind::List && !spot.pane.columns.empty() ? 1 : 0);
-        int selected = -1;
-        if (spot.pane.kind == DeskPaneKind::Tree) {
-            for (int i = 0; i < lines; ++i)
-                if (spot.pane.tree[i].selected) selected = i;
-        } else {
-            for (int i = 0; i < lines; ++i)
-                if (spot.pane.rows[i].selected) selected = i;
-        }
-        spot.top = ScrollToShow(spot.pane.scroll, selected, height, lines);
+        spot.top = ScrollToShow(spot.pane.scroll, SelectedIndex(spot.pane), height, lines);
         panes_.push_back(std::move(spot));
     }
 }
@@ -652,7 +650,7 @@ void TerminalDesktop::DialogKey(const DialogLayout& dialog, const Key& key)
         else command(IDOK);
         return;
     }
-    bool toggles = kind == DeskPaneKind::Button || kind == DeskPaneKind::CheckBox || kind == DeskPaneKind::Radio;
+    bool toggles = Pressable(kind);
     if (key.vk == VK_SPACE && mods == 0 && toggles) {
         ActivateControl(dialog, *current);
         return;
@@ -687,9 +685,7 @@ void TerminalDesktop::DialogKey(const DialogLayout& dialog, const Key& key)
     // A letter picks the control it is the mnemonic of.
     if (key.vk >= 'A' && key.vk <= 'Z' && !(mods & MK_CONTROL)) {
         for (const Spot& s : dialog.controls) {
-            bool clickable = s.pane.kind == DeskPaneKind::Button || s.pane.kind == DeskPaneKind::CheckBox ||
-                             s.pane.kind == DeskPaneKind::Radio;
-            if (clickable && MnemonicOf(s.pane.title) == key.vk) {
+            if (Pressable(s.pane.kind) && MnemonicOf(s.pane.title) == key.vk) {
                 ActivateControl(dialog, s);
                 return;
             }
@@ -721,9 +717,7 @@ void TerminalDesktop::HandleClick(const Event& e)
         if (!d || !d->rect.Contains(e.x, e.y)) return;  // a modal dialog takes every click
         for (const Spot& s : d->controls) {
             if (!s.rect.Contains(e.x, e.y) || !Focusable(s.pane.kind)) continue;
-            bool clickable = s.pane.kind == DeskPaneKind::Button || s.pane.kind == DeskPaneKind::CheckBox ||
-                             s.pane.kind == DeskPaneKind::Radio;
-            if (clickable) {
+            if (Pressable(s.pane.kind)) {
                 if (left && !e.released) ActivateControl(*d, s);
             } else {
                 if (!e.released) SetFocus(s.hwnd);
