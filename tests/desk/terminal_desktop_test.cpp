@@ -291,6 +291,28 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
     EXPECT_EQ(desktop_->Render().Row(1).substr(0, 10), "+ Differen");
 }
 
+TEST_F(TerminalDesktopTest, TiledWindowsAreDrawnSideBySideWithTheActiveOneBright)
+{
+    BuildMain();
+    ShowWindow(child_, SW_RESTORE);
+    MoveWindow(child_, 0, 0, 40, 22, TRUE);
+    HWND other = Make("TestWindow", "Base - base.mdl", WS_CHILD, mdi_, 40, 0, 40, 22);
+    DeskPane tree;
+    tree.kind = DeskPaneKind::Tree;
+    tree.title = "Base";
+    Pane(other, tree, 0, 0, 40, 22);
+    const term::Canvas& c = desktop_->Render();
+    EXPECT_EQ(c.Row(2), "+ Difference - base.mdl ---------------++ Base - base.mdl ---------------------+");
+    EXPECT_EQ(c.At(0, 2).role, Role::FrameFocus);
+    EXPECT_EQ(c.At(40, 2).role, Role::Frame);
+    EXPECT_EQ(c.Row(3).substr(40), "|+ Base ------------------------------+|");
+
+    // A click on the other window's title activates it.
+    Feed({Click(45, 2)});
+    ASSERT_EQ(Count(g_sent, WM_MDIACTIVATE), 1);
+    EXPECT_EQ(g_sent.back().wParam, reinterpret_cast<WPARAM>(other));
+}
+
 TEST_F(TerminalDesktopTest, KeysBecomeKeyMessagesOfTheFocusedPane)
 {
     BuildMain();
