@@ -313,129 +313,150 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
     }
 }
 
+namespace {
+
+std::string ControlLabel(const DeskPane& p)
+{
+    switch (p.kind) {
+    case DeskPaneKind::CheckBox: return std::string(p.check == 1 ? "[x] " : p.check == 2 ? "[-] " : "[ ] ") + StripMnemonic(p.title);
+    case DeskPaneKind::Radio: return std::string(p.check ? "(*) " : "( ) ") + StripMnemonic(p.title);
+    case DeskPaneKind::Static:
+    case DeskPaneKind::GroupBox: return StripMnemonic(p.title);
+    case DeskPaneKind::Button: return ButtonLabel(p.title);
+    default: return std::string();
+    }
+}
+
+}  // namespace
+
+void TerminalDesktop::DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r, bool asHeading)
+{
+    bool enabled = IsWindowEnabled(hwnd);
+    bool focused = HasFocus(hwnd);
+    Role role = !enabled ? Role::Grey : focused ? Role::DialogFocus : Role::Dialog;
+    switch (pane.kind) {
+    case DeskPaneKind::Edit: {
+        canvas_.Fill(r, Role::Edit);
+        std::string text = pane.text;
+        if (static_cast<int>(text.size()) >= r.w) text = text.substr(text.size() - r.w + 1);
+        canvas_.Text(r.x, r.y, text, Role::Edit);
+        if (focused) cursorX_ = r.x + static_cast<int>(text.size()), cursorY_ = r.y;
+        break;
+    }
+    case DeskPaneKind::Progress: {
+        int span = pane.upper - pane.lower;
+        int percent = span > 0 ? std::clamp((pane.value - pane.lower) * 100 / span, 0, 100) : 0;
+        int bar = std::max(r.w - 7, 1);
+        int filled = bar * percent / 100;
+        canvas_.Text(r.x, r.y, "[" + std::string(filled, '#') + std::string(bar - filled, '.') + "] " + std::to_string(percent) + "%",
+                     Role::Dialog, r.w);
+        break;
+    }
+    case DeskPaneKind::Tree:
+    case DeskPaneKind::List:
+    case DeskPaneKind::Text: DrawPane(canvas_, r, pane, focused); break;
+    case DeskPaneKind::GroupBox:
+        if (!asHeading) {
+            canvas_.Box(r, Role::Dialog, StripMnemonic(pane.title), enabled ? Role::Dialog : Role::Grey);
+            break;
+        }
+        [[fallthrough]];
+    case DeskPaneKind::Static: {
+        std::vector<std::string> lines = WrapText(ControlLabel(pane), r.w);
+        for (int i = 0; i < r.h && i < static_cast<int>(lines.size()); ++i)
+            canvas_.Text(r.x, r.y + i, lines[i], enabled ? Role::Dialog : Role::Grey, r.w);
+        break;
+    }
+    case DeskPaneKind::Button: {
+        std::string label = ControlLabel(pane);
+        int x = r.x + std::max((r.w - static_cast<int>(label.size())) / 2, 0);
+        canvas_.Text(x, r.y, label, role, r.w);
+        break;
+    }
+    default: canvas_.Text(r.x, r.y, ControlLabel(pane), role, r.w);
+    }
+}
+
 void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
 {
     struct Item {
         HWND hwnd;
         DeskPane pane;
-        int indent = 0;
-        std::vector<std::string> lines;
-        int height = 1;
+        Rect rect;  // in the dialog's cells
     };
-    std::vector<Item> body, buttons;
-    std::vector<std::pair<HWND, DeskPane>> all;
-    bool inGroup = false;
+    std::vector<Item> items;
+    RECT client{};
+    GetClientRect(dialog, &client);
+    Rect origin = ScreenRect(dialog);
+    // The controls stand where the dialog placed them when that fits inside its border; otherwise
+    // they are laid out one under the other, the buttons in a row at the bottom.
+    bool placed = client.right >= 10 && client.bottom >= 3 && client.right <= canvas_.Width() && client.bottom <= canvas_.Height();
     for (HWND c : Children(dialog)) {
         if (!IsWindowVisible(c)) continue;
-        DeskPane pane;
-        if (!Describe(c, &pane)) continue;
-        all.emplace_back(c, pane);
-        Item item{c, pane, 0, {}, 1};
-        if (pane.kind == DeskPaneKind::Button) {
-            buttons.push_back(item);
-            continue;
-        }
-        if (pane.kind == DeskPaneKind::GroupBox) inGroup = true;
-        else if (inGroup) item.indent = 2;
-        body.push_back(item);
+        Item item{c, {}, {}};
+        if (!Describe(c, &item.pane)) continue;
+        Rect s = ScreenRect(c);
+        item.rect = Rect{s.x - origin.x, s.y - origin.y, s.w, s.h};
+        if (item.rect.w <= 0 || item.rect.h <= 0 || item.rect.x < 1 || item.rect.y < 1 || item.rect.Right() > client.right - 1 ||
+            item.rect.Bottom() > client.bottom - 1)
+            placed = false;
+        items.push_back(std::move(item));
     }
     std::string caption = WindowText(dialog);
-    std::vector<std::string> captions;
-    for (const Item& b : buttons) captions.push_back(b.pane.title);
-    int buttonsWidth = 0;
-    for (const std::string& c : captions) buttonsWidth += static_cast<int>(ButtonLabel(c).size()) + 2;
-    int maxContent = std::max(canvas_.Width() - 6, 10);
-    int content = std::max<int>({30, static_cast<int>(caption.size()) + 4, buttonsWidth});
-    auto label = [](const DeskPane& p) {
-        switch (p.kind) {
-        case DeskPaneKind::CheckBox: return std::string(p.check == 1 ? "[x] " : p.check == 2 ? "[-] " : "[ ] ") + StripMnemonic(p.title);
-        case DeskPaneKind::Radio: return std::string(p.check ? "(*) " : "( ) ") + StripMnemonic(p.title);
-        case DeskPaneKind::Static:
-        case DeskPaneKind::GroupBox: return StripMnemonic(p.title);
-        default: return std::string();
+    Rect r;
+    std::vector<bool> heading(items.size(), false);
+    if (placed) {
+        r = Centred(canvas_, client.right, client.bottom);
+    } else {
+        int content = std::max<int>(30, static_cast<int>(caption.size()) + 4), buttonsWidth = 0, lines = 0;
+        bool inGroup = false, anyButton = false;
+        std::vector<int> indent(items.size(), 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DeskPane& p = items[i].pane;
+            if (p.kind == DeskPaneKind::Button) {
+                buttonsWidth += static_cast<int>(ControlLabel(p).size()) + 2;
+                anyButton = true;
+                continue;
+            }
+            if (p.kind == DeskPaneKind::GroupBox) inGroup = true, heading[i] = true;
+            else if (inGroup) indent[i] = 2;
+            for (const std::string& line : WrapText(ControlLabel(p), 1 << 20))
+                content = std::max(content, static_cast<int>(line.size()) + indent[i]);
         }
-    };
-    for (const Item& item : body)
-        for (const std::string& line : WrapText(label(item.pane), 1 << 20))
-            content = std::max(content, static_cast<int>(line.size()) + item.indent);
-    content = std::min(content, maxContent);
-    int lines = 0;
-    for (Item& item : body) {
-        switch (item.pane.kind) {
-        case DeskPaneKind::Tree:
-        case DeskPaneKind::List:
-        case DeskPaneKind::Text: item.height = 6; break;
-        case DeskPaneKind::Edit:
-        case DeskPaneKind::Progress: item.height = 1; break;
-        default:
-            item.lines = WrapText(label(item.pane), content - item.indent);
-            item.height = static_cast<int>(item.lines.size());
+        content = std::min(std::max(content, buttonsWidth), std::max(canvas_.Width() - 6, 10));
+        int y = 1;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DeskPane& p = items[i].pane;
+            if (p.kind == DeskPaneKind::Button) continue;
+            int w = content - indent[i];
+            int h = p.kind == DeskPaneKind::Tree || p.kind == DeskPaneKind::List || p.kind == DeskPaneKind::Text ? 6
+                    : p.kind == DeskPaneKind::Static ? static_cast<int>(WrapText(ControlLabel(p), w).size())
+                                                     : 1;
+            items[i].rect = Rect{2 + indent[i], y, w, h};
+            y += h;
+            lines += h;
         }
-        lines += item.height;
+        r = Centred(canvas_, content + 4, lines + 2 + (anyButton ? 2 : 0));
+        int x = 1 + std::max((r.w - 2 - buttonsWidth + 2) / 2, 0);
+        for (Item& item : items) {
+            if (item.pane.kind != DeskPaneKind::Button) continue;
+            int w = static_cast<int>(ControlLabel(item.pane).size());
+            item.rect = Rect{x, r.h - 2, w, 1};
+            x += w + 2;
+        }
     }
-    Rect r = Centred(canvas_, content + 4, lines + 2 + (buttons.empty() ? 0 : 2));
     canvas_.Fill(r, Role::Dialog);
     canvas_.Box(r, Role::Dialog, caption, Role::Dialog);
     canvas_.Shadow(r);
     layout->hwnd = dialog;
     layout->rect = r;
-    std::vector<std::pair<HWND, Rect>> placed;
-    int y = r.y + 1;
-    for (const Item& item : body) {
-        int x = r.x + 2 + item.indent, w = content - item.indent;
-        bool enabled = IsWindowEnabled(item.hwnd);
-        bool focused = HasFocus(item.hwnd);
-        Role role = !enabled ? Role::Grey : focused ? Role::DialogFocus : Role::Dialog;
-        Rect spot{x, y, w, item.height};
-        switch (item.pane.kind) {
-        case DeskPaneKind::Edit: {
-            canvas_.Fill(spot, Role::Edit);
-            std::string text = item.pane.text;
-            if (static_cast<int>(text.size()) >= w) text = text.substr(text.size() - w + 1);
-            canvas_.Text(x, y, text, Role::Edit);
-            if (focused) cursorX_ = x + static_cast<int>(text.size()), cursorY_ = y;
-            break;
-        }
-        case DeskPaneKind::Progress: {
-            int span = item.pane.upper - item.pane.lower;
-            int percent = span > 0 ? std::clamp((item.pane.value - item.pane.lower) * 100 / span, 0, 100) : 0;
-            int bar = std::max(w - 7, 1);
-            int filled = bar * percent / 100;
-            canvas_.Text(x, y, "[" + std::string(filled, '#') + std::string(bar - filled, '.') + "] " + std::to_string(percent) + "%",
-                         Role::Dialog);
-            break;
-        }
-        case DeskPaneKind::Tree:
-        case DeskPaneKind::List:
-        case DeskPaneKind::Text: DrawPane(canvas_, spot, item.pane, focused); break;
-        default:
-            for (size_t i = 0; i < item.lines.size(); ++i)
-                canvas_.Text(x, y + static_cast<int>(i), item.lines[i],
-                             item.pane.kind == DeskPaneKind::CheckBox || item.pane.kind == DeskPaneKind::Radio ? role
-                             : enabled ? Role::Dialog : Role::Grey);
-        }
-        placed.emplace_back(item.hwnd, spot);
-        y += item.height;
-    }
-    if (!buttons.empty()) {
-        int focusedButton = -1;
-        std::vector<bool> enabled;
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            if (HasFocus(buttons[i].hwnd)) focusedButton = static_cast<int>(i);
-            enabled.push_back(IsWindowEnabled(buttons[i].hwnd));
-        }
-        std::vector<Rect> rects = DrawButtonRow(canvas_, r.x + 1, r.w - 2, r.Bottom() - 2, captions, focusedButton, enabled);
-        for (size_t i = 0; i < buttons.size(); ++i) placed.emplace_back(buttons[i].hwnd, rects[i]);
-    }
-    // Tab order is the order of the children.
-    for (auto& [hwnd, pane] : all) {
-        auto p = std::find_if(placed.begin(), placed.end(), [&](const auto& e) { return e.first == hwnd; });
-        if (p == placed.end()) continue;
+    for (size_t i = 0; i < items.size(); ++i) {
         Spot spot;
-        spot.hwnd = hwnd;
+        spot.hwnd = items[i].hwnd;
         spot.frame = dialog;
-        spot.rect = p->second;
-        spot.pane = std::move(pane);
+        spot.rect = Rect{r.x + items[i].rect.x, r.y + items[i].rect.y, items[i].rect.w, items[i].rect.h};
+        DrawControl(spot.hwnd, items[i].pane, spot.rect, heading[i]);
+        spot.pane = std::move(items[i].pane);
         layout->controls.push_back(std::move(spot));
     }
 }

@@ -87,6 +87,8 @@ private:
     enum class MenuExit { Chosen, Cancelled, Left, Right };
 
     void DrawDialog(HWND dialog, DialogLayout* layout);
+    // One dialog control in r; a group box as a heading line when asHeading, else as a box.
+    void DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r, bool asHeading);
     void DrawMdi(HWND mdi, const Rect& area);
     void DrawChild(HWND child, const Rect& r, bool active);
     void HandleEvent(const Event& e);

@@ -504,6 +504,48 @@ TEST_F(TerminalDesktopTest, ModalDialogTakesTheKeysAndNothingElseDoes)
     EXPECT_TRUE(Posted().empty());
 }
 
+TEST_F(TerminalDesktopTest, DialogControlsStandWhereTheDialogPlacedThem)
+{
+    BuildMain();
+    HWND dialog = Make(DESK_DIALOG_CLASS, "Merge Options", WS_POPUP, main_, 0, 0, 50, 8);
+    struct Def {
+        DeskPaneKind kind;
+        const char* title;
+        int id, x, y, w, h;
+    };
+    const Def defs[] = {
+        {DeskPaneKind::GroupBox, "Items to merge", 0, 1, 1, 24, 4},
+        {DeskPaneKind::CheckBox, "Changed", 1002, 3, 2, 20, 1},
+        {DeskPaneKind::GroupBox, "Merge depth", 0, 27, 1, 22, 4},
+        {DeskPaneKind::Radio, "Deep", 1007, 29, 2, 18, 1},
+        {DeskPaneKind::Button, "OK", IDOK, 10, 6, 18, 1},
+        {DeskPaneKind::Button, "Cancel", IDCANCEL, 32, 6, 10, 1},
+    };
+    HWND deep = nullptr;
+    for (const Def& d : defs) {
+        DeskPane p;
+        p.kind = d.kind;
+        p.title = d.title;
+        HWND h = Make("TestWindow", d.title, WS_CHILD, dialog, d.x, d.y, d.w, d.h, d.id);
+        g_panes[h] = p;
+        if (d.id == 1007) deep = h;
+    }
+    g_checks[deep] = BST_CHECKED;
+    EnableWindow(main_, FALSE);
+    const term::Canvas& c = desktop_->Render();
+    // Centred: 50 by 8 on 80 by 25 starts at (15, 8).
+    EXPECT_EQ(c.Row(8).substr(15, 50), "+ Merge Options ---------------------------------+");
+    EXPECT_EQ(c.Row(9).substr(15, 50), "|+ Items to merge ------+  + Merge depth -------+|");
+    EXPECT_EQ(c.Row(10).substr(15, 50), "|| [ ] Changed          |  | (*) Deep           ||");
+    EXPECT_EQ(c.Row(14).substr(15, 50), "|               < OK >          < Cancel >       |");
+    EXPECT_EQ(c.At(65, 9).role, Role::Shadow);
+    // A click on Cancel presses it.
+    Feed({Click(50, 14)});
+    std::vector<Logged> log = Posted();
+    ASSERT_EQ(Count(log, WM_COMMAND), 1);
+    EXPECT_EQ(LOWORD(log.back().wParam), IDCANCEL);
+}
+
 TEST_F(TerminalDesktopTest, MessageBoxAnswers)
 {
     BuildMain();
