@@ -179,9 +179,16 @@ HWND CurrentModalDialog()
     return nullptr;
 }
 
+namespace {
+int g_promptsShown = 0;
+}
+
+PromptShown::PromptShown() { ++g_promptsShown; }
+PromptShown::~PromptShown() { --g_promptsShown; }
+
 bool InputAllowed(HWND hwnd)
 {
-    if (!Find(hwnd)) return false;
+    if (!Find(hwnd) || g_promptsShown > 0) return false;
     HWND modal = CurrentModalDialog();
     if (!modal) return true;
     // The modal window, its children and the windows it owns take input; nothing else does.
@@ -405,6 +412,8 @@ BOOL DestroyWindow(HWND hwnd)
         w->style &= ~WS_VISIBLE;
         DeskCurrent().WindowHidden(hwnd);
     }
+    // The desktop sees the children go before the window itself.
+    for (size_t i = 1; i < tree.size(); ++i) DeskCurrent().WindowDestroying(tree[i]);
     DeskCurrent().WindowDestroying(hwnd);
     // Focus and activation move away before the window goes.
     if (s.focus && std::find(tree.begin(), tree.end(), s.focus) != tree.end()) {
