@@ -532,7 +532,7 @@ const TerminalDesktop::DialogLayout* TerminalDesktop::InputDialog() const
 
 void TerminalDesktop::PostKey(HWND target, const Key& key)
 {
-    if (!target) return;
+    if (!target || !win::InputAllowed(target)) return;
     bool alt = key.mods & MK_ALT;
     // The queue gives a key message the modifiers set last (GetKeyState reads them).
     win::SetKeyModifiers(key.mods);
@@ -731,7 +731,7 @@ void TerminalDesktop::HandleClick(const Event& e)
             rightClickX_ = e.x;
             rightClickY_ = e.y;
         }
-        PostMessage(s.hwnd, msg, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(cx, cy));
+        if (win::InputAllowed(s.hwnd)) PostMessage(s.hwnd, msg, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(cx, cy));
     };
     if (win::CurrentModalDialog()) {
         const DialogLayout* d = InputDialog();
