@@ -95,6 +95,10 @@ private:
     std::string socket_;
 };
 
+// Runs the small program of demo_program.cpp. The same steps on parvex itself need: parvex built
+// with its windows (PARVEX_EXE), two model files given on its command line, PARVEX_REGISTRY
+// pointing at a temporary file, and the texts of its menus and dialogs in place of the demo's
+// (File > "Merge Options.." opens the merge dialog, "E&xit" quits).
 TEST(TerminalInTmux, MenusDialogAndQuit)
 {
     if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
