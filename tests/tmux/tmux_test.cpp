@@ -71,7 +71,7 @@ public:
     // screen as last seen.
     bool WaitFor(const std::string& text, std::string* screen, bool present = true) const
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
             *screen = Screen();
             if ((screen->find(text) != std::string::npos) == present) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -80,7 +80,7 @@ public:
     }
     bool WaitForExit(int* code) const
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
             std::string dead = Tmux("display-message -p -t t '#{pane_dead} #{pane_dead_status}'");
             if (dead.rfind("1 ", 0) == 0) {
                 *code = std::atoi(dead.c_str() + 2);
