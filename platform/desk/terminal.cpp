@@ -726,6 +726,16 @@ void TerminalDesktop::HandleClick(const Event& e)
         // The control counts lines from its own first visible one.
         int cy = s.pane.kind == DeskPaneKind::Tree || s.pane.kind == DeskPaneKind::List ? s.top + line - s.pane.scroll : line;
         UINT msg = left ? (e.released ? WM_LBUTTONUP : WM_LBUTTONDOWN) : (e.released ? WM_RBUTTONUP : WM_RBUTTONDOWN);
+        if (msg == WM_LBUTTONDOWN) {
+            // A second press on the same cell soon after the first is a double click.
+            DWORD now = GetTickCount();
+            bool twice = lastPressWindow_ == s.hwnd && lastPressX_ == e.x && lastPressY_ == e.y && now - lastPressTime_ <= 400;
+            if (twice) msg = WM_LBUTTONDBLCLK;
+            lastPressWindow_ = twice ? nullptr : s.hwnd;
+            lastPressX_ = e.x;
+            lastPressY_ = e.y;
+            lastPressTime_ = now;
+        }
         if (!left && e.released) {
             rightClick_ = true;
             rightClickX_ = e.x;

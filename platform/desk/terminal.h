@@ -116,6 +116,9 @@ private:
     int openMenu_ = -1;  // the menu bar title shown open
     bool rightClick_ = false;  // the last input was a right button's release, at:
     int rightClickX_ = 0, rightClickY_ = 0;
+    HWND lastPressWindow_ = nullptr;  // the last left press, for double clicks
+    int lastPressX_ = 0, lastPressY_ = 0;
+    DWORD lastPressTime_ = 0;
     // Drawn over the windows: the open menus, message box and file dialog.
     std::vector<std::function<void()>> overlays_;
 

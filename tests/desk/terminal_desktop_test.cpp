@@ -619,6 +619,36 @@ TEST_F(TerminalDesktopTest, ClicksPressToolbarButtonsAndReachPanes)
     DestroyMenu(popup);
 }
 
+struct StepClock : WinClock {
+    DWORD now = 1000;
+    DWORD Now() override { return now; }
+    void SleepUntil(DWORD tick) override { now = std::max(now, tick); }
+};
+
+TEST_F(TerminalDesktopTest, ASecondPressSoonOnTheSameCellIsADoubleClick)
+{
+    BuildMain();
+    StepClock clock;
+    WinSetClock(&clock);
+    desktop_->Render();
+    auto press = [&](int x, int y) {
+        posted_.clear();
+        Feed({Click(x, y)});
+        std::vector<Logged> log = Posted();
+        return log.empty() ? 0u : log.back().message;
+    };
+    EXPECT_EQ(press(8, 6), WM_LBUTTONDOWN);
+    clock.now += 300;
+    EXPECT_EQ(press(8, 6), WM_LBUTTONDBLCLK);
+    clock.now += 100;
+    EXPECT_EQ(press(8, 6), WM_LBUTTONDOWN);  // a third press starts again
+    clock.now += 500;
+    EXPECT_EQ(press(8, 6), WM_LBUTTONDOWN);  // too late
+    clock.now += 100;
+    EXPECT_EQ(press(9, 6), WM_LBUTTONDOWN);  // elsewhere
+    WinSetClock(nullptr);
+}
+
 TEST_F(TerminalDesktopTest, ResizeMovesTheMainWindowAndRedraws)
 {
     BuildMain();
