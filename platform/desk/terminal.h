@@ -86,6 +86,9 @@ private:
     };
     enum class MenuExit { Chosen, Cancelled, Left, Right };
 
+    void DrawMenuBar();
+    void DrawToolBar(const DeskPane& toolbar);
+    void DrawStatusBar(const DeskPane& status);
     void DrawDialog(HWND dialog, DialogLayout* layout);
     // One dialog control in r; a group box as a heading line when asHeading, else as a box.
     void DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r, bool asHeading);
