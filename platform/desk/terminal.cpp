@@ -847,6 +847,7 @@ TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UI
     Rect box{x, y, w, n + 2};
     int selected = 0;
     while (selected < n && entries[selected].Separator()) ++selected;
+    if (selected == n) return MenuExit::Cancelled;  // nothing but separators
     // The main window hears which item is under the cursor (its status bar shows the prompt).
     int announced = -1;
     auto announce = [&] {

@@ -419,6 +419,14 @@ TEST_F(TerminalDesktopTest, PopupMenuReturnsTheChosenCommand)
     io_->events = {Click(70, 20)};
     EXPECT_EQ(desktop_->PopupMenu(popup, tree_, 10, 5), 0u);
     DestroyMenu(popup);
+
+    // A menu of nothing but separators closes at once.
+    HMENU empty = CreatePopupMenu();
+    AppendMenu(empty, MF_SEPARATOR, 0, nullptr);
+    io_->events = {KeyEvent(VK_RIGHT), KeyEvent(VK_RETURN)};
+    EXPECT_EQ(desktop_->PopupMenu(empty, tree_, 10, 5), 0u);
+    io_->events.clear();
+    DestroyMenu(empty);
 }
 
 TEST_F(TerminalDesktopTest, ModalDialogTakesTheKeysAndNothingElseDoes)
