@@ -1094,8 +1094,8 @@ BOOL TerminalDesktop::FileDialog(OPENFILENAME* ofn, bool save)
         return result;
     };
     auto choose = [&](int i) {
-        selected = std::clamp(i, 0, static_cast<int>(entries.size()) - 1);
         if (entries.empty()) return;
+        selected = std::clamp(i, 0, static_cast<int>(entries.size()) - 1);
         typed = entries[selected].folder ? entries[selected].name + "/" : entries[selected].name;
     };
     while (true) {

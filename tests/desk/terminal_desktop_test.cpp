@@ -758,6 +758,18 @@ TEST_F(TerminalFileDialogTest, RefusalsAndCancel)
     EXPECT_EQ(small[0], '\0');
 }
 
+TEST_F(TerminalFileDialogTest, AFolderThatCannotBeReadShowsNothingAndStillTakesAName)
+{
+    initialDir_ = (dir_ / "missing").string();
+    ofn_.lpstrInitialDir = initialDir_.c_str();
+    ofn_.Flags = 0;
+    io_->events = {KeyEvent(VK_DOWN), KeyEvent(VK_UP)};
+    Type(dir_.string() + "/notes.txt");
+    io_->events.push_back(KeyEvent(VK_RETURN));
+    ASSERT_TRUE(desktop_->FileDialog(&ofn_, false));
+    EXPECT_EQ(std::string(buffer_), (dir_ / "notes.txt").string());
+}
+
 TEST_F(TerminalFileDialogTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing)
 {
     ofn_.Flags = OFN_OVERWRITEPROMPT;
