@@ -92,6 +92,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
     m_pCreateContext = nullptr;
     if (!ok) return -1;
     RecalcLayout();
+    // The first top-level frame is the desktop's main window (commands, the closing user).
+    if (!(GetStyle() & WS_CHILD) && !::DeskGetMainWindow()) ::DeskSetMainWindow(m_hWnd);
     // The message pane starts with the idle message.
     PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
