@@ -306,7 +306,10 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     CMDIChildWnd* child = MDIGetActive();
-    if (child && child->m_hAccelShared && ::TranslateAccelerator(m_hWnd, child->m_hAccelShared, pMsg)) return TRUE;
+    if (child && child->m_hAccelShared && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN)) {
+        UpdateMenuStates();
+        if (::TranslateAccelerator(m_hWnd, child->m_hAccelShared, pMsg)) return TRUE;
+    }
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
