@@ -83,34 +83,18 @@ void VdmProgressDialog::OffsetPos(int delta)
     if (m_progressBar.m_hWnd) m_progressBar.OffsetPos(delta);
 }
 
-VdmDocProgress::VdmDocProgress(CWnd* pParent, int range, UINT titleId, std::function<void()> work,
-                               std::function<void()> cancel)
+VdmHookedProgress::VdmHookedProgress(CWnd* pParent, int range, UINT titleId, std::function<void()> work,
+                                     std::function<void()> cancel)
     : VdmProgressDialog(pParent, range, titleId), m_work(std::move(work)), m_cancel(std::move(cancel))
 {
 }
 
-void VdmDocProgress::DoWork()
+void VdmHookedProgress::DoWork()
 {
     if (m_work) m_work();
 }
 
-void VdmDocProgress::CancelWork()
-{
-    if (m_cancel) m_cancel();
-}
-
-VdmDiffProgress::VdmDiffProgress(CWnd* pParent, int range, UINT titleId, VdmTreeComparer* comparer,
-                                 std::function<void()> work, std::function<void()> cancel)
-    : VdmProgressDialog(pParent, range, titleId), m_object(comparer), m_work(std::move(work)), m_cancel(std::move(cancel))
-{
-}
-
-void VdmDiffProgress::DoWork()
-{
-    if (m_work) m_work();
-}
-
-void VdmDiffProgress::CancelWork()
+void VdmHookedProgress::CancelWork()
 {
     if (m_cancel) m_cancel();
 }

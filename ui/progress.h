@@ -54,10 +54,10 @@ private:
     bool m_cancelled = false;
 };
 
-// Document work (reading a side): the hooks run the document's operations.
-class VdmDocProgress : public VdmProgressDialog {
+// A progress dialog whose work and cancel are given as hooks.
+class VdmHookedProgress : public VdmProgressDialog {
 public:
-    VdmDocProgress(CWnd* pParent, int range, UINT titleId, std::function<void()> work, std::function<void()> cancel);
+    VdmHookedProgress(CWnd* pParent, int range, UINT titleId, std::function<void()> work, std::function<void()> cancel);
 
 protected:
     void DoWork() override;
@@ -68,21 +68,22 @@ private:
     std::function<void()> m_cancel;
 };
 
+// Document work (reading a side): the hooks run the document's operations.
+class VdmDocProgress : public VdmHookedProgress {
+public:
+    using VdmHookedProgress::VdmHookedProgress;
+};
+
 // Tree-comparer work (comparing, merging, refreshing): the hooks run the comparer's operations.
-class VdmDiffProgress : public VdmProgressDialog {
+class VdmDiffProgress : public VdmHookedProgress {
 public:
     VdmDiffProgress(CWnd* pParent, int range, UINT titleId, VdmTreeComparer* comparer, std::function<void()> work,
-                    std::function<void()> cancel);
+                    std::function<void()> cancel)
+        : VdmHookedProgress(pParent, range, titleId, std::move(work), std::move(cancel)), m_object(comparer)
+    {
+    }
 
     VdmTreeComparer* m_object;  // the comparer that runs
-
-protected:
-    void DoWork() override;
-    void CancelWork() override;
-
-private:
-    std::function<void()> m_work;
-    std::function<void()> m_cancel;
 };
 
 // The notice shown (modeless, dialog 197) while the tool opens a model file.
