@@ -319,7 +319,14 @@ void ScriptDesktop::Run(const Line& line)
             PostQuitMessage(0);
         return;
     }
-    if (verb == "select" || verb == "dump" || verb == "close") {
+    if (verb == "dump" && line.argument == "Main") {
+        HWND main = DeskGetMainWindow();
+        if (!main) Fail(line, "there is no main window");
+        Write("dump: " + DeskEscape(win::StoredText(main)));
+        for (const std::string& out : DeskDumpWindow(main)) Write(out);
+        return;
+    }
+    if (verb == "select" || verb == "context" || verb == "dump" || verb == "close") {
         std::string rest;
         HWND window = FindComparisonWindow(line, &rest);
         if (verb == "dump") {
@@ -353,7 +360,8 @@ void ScriptDesktop::Run(const Line& line)
                     break;
                 }
             SetFocus(pane);
-            if (!SendMessage(pane, WM_DESK_SELECT, 0, reinterpret_cast<LPARAM>(&path))) Fail(line, "no such item");
+            UINT message = verb == "select" ? WM_DESK_SELECT : WM_DESK_CONTEXTMENU;
+            if (!SendMessage(pane, message, 0, reinterpret_cast<LPARAM>(&path))) Fail(line, "no such item");
             return;
         }
         Fail(line, "the window shows no tree");
@@ -368,7 +376,7 @@ HWND ScriptDesktop::FindComparisonWindow(const Line& line, std::string* rest)
     std::string name = line.argument.substr(0, line.argument.find(' '));
     *rest = name.size() < line.argument.size() ? Trim(line.argument.substr(name.size())) : std::string();
     if (name != "Base" && name != "Reference" && name != "Difference") Fail(line, "the window is Base, Reference or Difference");
-    if (line.verb == "select" && rest->empty()) Fail(line, "no item path");
+    if ((line.verb == "select" || line.verb == "context") && rest->empty()) Fail(line, "no item path");
     std::vector<HWND> all;
     for (HWND top : win::TopLevelWindows()) {
         all.push_back(top);

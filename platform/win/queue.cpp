@@ -168,18 +168,21 @@ void MarkTimersUnfired()
 
 void SetKeyModifiers(DWORD modifiers) { Q().modifiers = modifiers; }
 
-BOOL PostKeyMessage(HWND hwnd, UINT message, WPARAM key, DWORD modifiers)
+BOOL Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD modifiers)
 {
     if (hwnd && !IsWindow(hwnd)) return FALSE;
     MSG m{};
     m.hwnd = hwnd;
     m.message = message;
-    m.wParam = key;
+    m.wParam = wParam;
+    m.lParam = lParam;
     m.time = Now();
     m.lPrivate = modifiers;
     Q().posted.push_back(m);
     return TRUE;
 }
+
+BOOL PostKeyMessage(HWND hwnd, UINT message, WPARAM key, DWORD modifiers) { return Post(hwnd, message, key, 0, modifiers); }
 
 void RemoveWindowFromQueue(HWND hwnd)
 {
@@ -267,16 +270,8 @@ LRESULT DispatchMessage(const MSG* msg)
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (hwnd && !IsWindow(hwnd)) return FALSE;
-    MSG m{};
-    m.hwnd = hwnd;
-    m.message = message;
-    m.wParam = wParam;
-    m.lParam = lParam;
-    m.time = Now();
-    if (message >= WM_KEYFIRST && message <= WM_KEYLAST) m.lPrivate = static_cast<DWORD>(Q().modifiers);
-    Q().posted.push_back(m);
-    return TRUE;
+    const bool key = message >= WM_KEYFIRST && message <= WM_KEYLAST;
+    return win::Post(hwnd, message, wParam, lParam, key ? Q().modifiers : 0);
 }
 
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam)

@@ -21,6 +21,10 @@ constexpr LRESULT DESK_COMMAND_CHECKED = 2;
 // item texts from the root down (collapsed ancestors are expanded); for a list one text, the
 // first cell of the row.
 constexpr UINT WM_DESK_SELECT = 0x03F2;
+// The user right-clicks an item (lParam as for WM_DESK_SELECT): the control does what a right
+// click on it does (its notification, then WM_CONTEXTMENU) and returns TRUE; FALSE when there is
+// no such item.
+constexpr UINT WM_DESK_CONTEXTMENU = 0x03F3;
 
 // The class names the desktop looks for.
 #define DESK_DIALOG_CLASS "#32770"

@@ -308,9 +308,9 @@ LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         pane->tree = {{0, 3, 0, "Logical View"}, {1, 5, 2, "Pkg\tA"}};
         return TRUE;
     }
-    if (message == WM_DESK_SELECT) {
+    if (message == WM_DESK_SELECT || message == WM_DESK_CONTEXTMENU) {
         const auto& path = *reinterpret_cast<const std::vector<std::string>*>(lParam);
-        std::string joined;
+        std::string joined = message == WM_DESK_SELECT ? "select " : "context ";
         for (const std::string& p : path) joined += "[" + p + "]";
         if (GetFocus() == hwnd) joined += " focused";
         g_selected.push_back(joined);
@@ -355,10 +355,10 @@ protected:
 TEST_F(ComparisonTest, SelectDumpAndCloseFindTheWindowByItsRole)
 {
     g_selected.clear();
-    Script({"select Difference Logical View > Pkg", "dump Base", "close Base"});
+    Script({"select Difference Logical View > Pkg", "context Base Logical View", "dump Base", "close Base"});
     Build();
     Pump();
-    EXPECT_EQ(g_selected, (std::vector<std::string>{"[Logical View][Pkg] focused"}));
+    EXPECT_EQ(g_selected, (std::vector<std::string>{"select [Logical View][Pkg] focused", "context [Logical View] focused"}));
     EXPECT_EQ(GetFocus(), nullptr) << "the main window closed at the end";
     EXPECT_EQ(Transcript(), (std::vector<std::string>{
                                 "window: Parvex", "window: Base - a.mdl", "window: Difference - a.mdl --- b.mdl",
