@@ -3,6 +3,8 @@
 
 #include "platform/win/winuser.h"
 
+typedef ULONG_PTR DWORD_PTR;
+
 struct NMHDR {
     HWND hwndFrom;
     UINT_PTR idFrom;

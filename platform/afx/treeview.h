@@ -1,0 +1,34 @@
+// CTreeView: a view whose window shows a tree control. The items live in the control
+// (GetTreeCtrl); its notifications are the view window's: they reach the view's own reflected
+// entries (ON_NOTIFY_REFLECT) first, then its parent as WM_NOTIFY. All items are deleted, with
+// their notifications, when the window is destroyed.
+//
+// Keys: Up/Down, Home/End and PgUp/PgDn move the selection; Right or '+' expands (on an expanded
+// item: goes to its first child), Left or '-' collapses (on a collapsed item: goes to its parent),
+// Enter toggles. A left click selects the line; a double click toggles it.
+#pragma once
+
+#include "platform/afx/treectrl.h"
+#include "platform/afx/view.h"
+
+class CTreeView : public CView {
+    DECLARE_DYNAMIC(CTreeView)
+public:
+    CTreeView();
+    ~CTreeView() override;
+
+    CTreeCtrl& GetTreeCtrl() { return m_tree; }
+    const CTreeCtrl& GetTreeCtrl() const { return m_tree; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    LRESULT RouteNotify(NMHDR* header);
+    void Describe(DeskPane& pane);
+    BOOL OnKey(UINT key);
+    HTREEITEM ItemAtLine(int line) const;
+
+    CTreeCtrl m_tree;
+    int m_scroll = 0;  // first line shown
+};
