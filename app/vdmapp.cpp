@@ -12,6 +12,7 @@
 #include "app/cmdline.h"
 #include "app/fatal.h"
 #include "app/settings.h"
+#include "platform/win/screen.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
 #include "ui/mainframe.h"
@@ -112,6 +113,8 @@ BOOL VdmApp::InitInstance()
     auto* frame = new VdmMainFrame;
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
     m_pMainWnd = frame;
+    // The desktop sends the user's commands to it and closes it when the user is done.
+    DeskSetMainWindow(frame->m_hWnd);
 
     ReadHelpFilePath();
     LoadSettings();

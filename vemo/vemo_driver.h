@@ -24,13 +24,24 @@
 #include "platform/afx/cstring.h"
 #include "platform/ole/dispdriver.h"
 
-// Identifiers that callers invoke themselves through InvokeHelper, with DISPATCH_METHOD:
+// Identifiers invoked without a driver member, through InvokeHelper with DISPATCH_METHOD (the
+// functions VemoSetUniqueID, VemoGetModelFileName and VemoIsLoaded make these calls):
 //   VEMO_DISPID_SETUNIQUEID     on any element driver, VTS_BSTR unique id, VT_BOOL result (ignored)
 //   VEMO_DISPID_GETMODELFILENAME on IVemoModel, no arguments, VT_BSTR result (empty: never saved)
 //   VEMO_DISPID_ISLOADED        on IVemoCategory, no arguments, VT_BOOL result
 constexpr DISPID VEMO_DISPID_SETUNIQUEID = 101;
 constexpr DISPID VEMO_DISPID_GETMODELFILENAME = 423;
 constexpr DISPID VEMO_DISPID_ISLOADED = 438;
+
+// Gives an element of any class the unique id passed; callers ignore the tool's answer. Like a
+// member, it makes no call when the driver has no interface.
+inline BOOL VemoSetUniqueID(COleDispatchDriver& element, LPCTSTR uniqueID)
+{
+    static const BYTE parms[] = VTS_BSTR;
+    BOOL answer = FALSE;
+    element.InvokeHelper(VEMO_DISPID_SETUNIQUEID, DISPATCH_METHOD, VT_BOOL, &answer, parms, uniqueID);
+    return answer;
+}
 
 // Result type, variant type, initial value and argument type of each kind.
 #define VEMO_T_STR CString
@@ -49,6 +60,11 @@ constexpr DISPID VEMO_DISPID_ISLOADED = 438;
 #define VEMO_ARG_BOOL BOOL
 #define VEMO_ARG_SHORT short
 #define VEMO_ARG_OBJ LPDISPATCH
+// An object result must be released even when it is not used, so it may not be dropped.
+#define VEMO_KEEP_STR
+#define VEMO_KEEP_BOOL
+#define VEMO_KEEP_SHORT
+#define VEMO_KEEP_OBJ [[nodiscard]]
 
 // The constructors of every driver: with no interface, and from an interface pointer, which
 // the driver takes over with auto-release. Copies of the same class add a reference of their
@@ -79,7 +95,7 @@ inline void VemoTakeOver(COleDispatchDriver& driver, LPDISPATCH dispatch)
 }
 
 #define VEMO_GET(kind, Name, id)                                                                  \
-    VEMO_T_##kind Name()                                                                          \
+    VEMO_KEEP_##kind VEMO_T_##kind Name()                                                         \
     {                                                                                             \
         VEMO_T_##kind result VEMO_INIT_##kind;                                                    \
         GetProperty(id, VEMO_VT_##kind, &result);                                                 \
@@ -93,7 +109,7 @@ inline void VemoTakeOver(COleDispatchDriver& driver, LPDISPATCH dispatch)
 #define VEMO_METHOD0_VOID(kind, Name, id)                                                         \
     void Name() { InvokeHelper(id, DISPATCH_METHOD, VT_EMPTY, NULL, NULL); }
 #define VEMO_METHOD0_RESULT(kind, Name, id)                                                       \
-    VEMO_T_##kind Name()                                                                          \
+    VEMO_KEEP_##kind VEMO_T_##kind Name()                                                         \
     {                                                                                             \
         VEMO_T_##kind result VEMO_INIT_##kind;                                                    \
         InvokeHelper(id, DISPATCH_METHOD, VEMO_VT_##kind, &result, NULL);                         \
@@ -112,7 +128,7 @@ inline void VemoTakeOver(COleDispatchDriver& driver, LPDISPATCH dispatch)
         InvokeHelper(id, DISPATCH_METHOD, VT_EMPTY, NULL, parms, __VA_ARGS__);                    \
     }
 #define VEMO_METHOD_RESULT(kind, Name, id, decl, types, ...)                                      \
-    VEMO_T_##kind Name decl                                                                       \
+    VEMO_KEEP_##kind VEMO_T_##kind Name decl                                                      \
     {                                                                                             \
         static const BYTE parms[] = types;                                                        \
         VEMO_T_##kind result VEMO_INIT_##kind;                                                    \

@@ -18,7 +18,7 @@ public:
     VEMO_METHOD(VOID, SaveModelAs, 215, (LPCTSTR path, BOOL flag), VTS_BSTR VTS_BOOL, path, flag)
 };
 
-// A whole model. Its file name is read by callers with VEMO_DISPID_GETMODELFILENAME.
+// A whole model. Its file name is no member: VemoGetModelFileName below.
 class IVemoModel : public COleDispatchDriver {
 public:
     VEMO_DRIVER(IVemoModel)
@@ -54,8 +54,16 @@ public:
     VEMO_METHOD0(BOOL, SaveUnit, 12442)                                                           \
     VEMO_METHOD(BOOL, SaveUnitAs, 12443, (LPCTSTR path), VTS_BSTR, path)
 
-// A package of the logical view, also as a controlled unit. Whether a unit is loaded is asked
-// by callers with VEMO_DISPID_ISLOADED.
+// The full path of the model's file; empty for a model never saved to a file.
+inline CString VemoGetModelFileName(IVemoModel& model)
+{
+    CString path;
+    model.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &path, NULL);
+    return path;
+}
+
+// A package of the logical view, also as a controlled unit. Whether the unit is loaded is no
+// member: VemoIsLoaded below.
 class IVemoCategory : public COleDispatchDriver {
 public:
     VEMO_DRIVER(IVemoCategory)
@@ -76,6 +84,14 @@ public:
     VEMO_METHOD(OBJ, AddUseCase, 448, (LPCTSTR name), VTS_BSTR, name)   // IVemoUseCase
     VEMO_CONTROLLED_UNIT_MEMBERS
 };
+
+// FALSE for a controlled unit whose contents are not loaded.
+inline BOOL VemoIsLoaded(IVemoCategory& category)
+{
+    BOOL loaded = FALSE;
+    category.InvokeHelper(VEMO_DISPID_ISLOADED, DISPATCH_METHOD, VT_BOOL, &loaded, NULL);
+    return loaded;
+}
 
 // Any element held without its kind; only its name and unique id are read.
 class IVemoItem : public COleDispatchDriver {

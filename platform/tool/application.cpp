@@ -193,6 +193,7 @@ void VemoToolRegisterServer()
 void VemoToolSetFailCall(long n) { TheHooks().failCall = n; }
 void VemoToolSetStopCall(long n) { TheHooks().stopCall = n; }
 void VemoToolSetNoServer(bool on) { TheHooks().noServer = on; }
+void VemoToolSetCallObserver(VemoToolCallObserver observer) { TheHooks().observer = observer; }
 long VemoToolCallCount() { return TheHooks().calls; }
 
 void VemoToolHandBackOnNextCreate(IDispatch* app)

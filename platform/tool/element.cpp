@@ -4,13 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <unistd.h>
 
 namespace vemo {
 
 namespace {
-long g_version = 1;
 
 struct EnumEntry {
     short value;
@@ -24,6 +25,8 @@ const EnumEntry kClassKind[] = {{0, "NormalClass"},       {1, "ParameterizedClas
                                 {6, "Metaclass"}};
 const EnumEntry kScheduling[] = {{0, "Preemptive"}, {1, "NonPreemptive"}, {2, "Cyclic"}, {3, "Executive"},
                                  {4, "Manual"}};
+const EnumEntry kStateKind[] = {{0, "Normal"}, {1, "Initial"}, {2, "Final"}};
+const EnumEntry kLinkVisibility[] = {{0, "Unspecified"}, {1, "Field"}, {2, "Parameter"}, {3, "Local"}, {4, "Global"}};
 struct EnumTable {
     const char* kindName;
     const EnumEntry* entries;
@@ -36,35 +39,133 @@ const EnumTable kEnums[eEnumCount] = {
     {"Concurrency", kConcurrency, std::size(kConcurrency)},
     {"ClassKind", kClassKind, std::size(kClassKind)},
     {"Scheduling", kScheduling, std::size(kScheduling)},
+    {"StateKind", kStateKind, std::size(kStateKind)},
+    {"LinkVisibility", kLinkVisibility, std::size(kLinkVisibility)},
 };
 } // namespace
 
-struct ModelIndex {
-    long version = 0;
-    std::unordered_map<std::string, Element*> byUid;
-    std::unordered_map<std::string, Element*> byName[kKindCount];
-    std::unordered_map<Element*, std::vector<Element*>> rolesOf; // owner -> its roles, in model order
-    std::unordered_map<Element*, bool> linkClasses;
-};
+namespace {
 
-void ModelChanged()
+bool IsLookupKind(Kind k)
 {
-    ++g_version;
+    return k == Kind::Class || k == Kind::UseCase || k == Kind::Module || k == Kind::Subsystem;
 }
+
+// The path of an element from its model: (list, position) at each level.
+void PathOf(Element* e, std::vector<std::pair<size_t, size_t>>& path)
+{
+    path.clear();
+    for (; e->parent; e = e->parent) {
+        auto& lists = e->parent->lists;
+        for (size_t l = 0; l < lists.size(); ++l) {
+            auto it = std::find_if(lists[l].begin(), lists[l].end(), [e](const Ref<Element>& c) { return c.get() == e; });
+            if (it != lists[l].end()) {
+                path.emplace_back(l, static_cast<size_t>(it - lists[l].begin()));
+                break;
+            }
+        }
+    }
+    std::reverse(path.begin(), path.end());
+}
+
+// Whether a comes before b in model order (depth first, each list in order).
+bool Before(Element* a, Element* b)
+{
+    std::vector<std::pair<size_t, size_t>> pa, pb;
+    PathOf(a, pa);
+    PathOf(b, pb);
+    return pa < pb;
+}
+
+} // namespace
+
+struct ModelIndex {
+    bool valid = false;
+    struct Names {
+        std::unordered_map<std::string, Element*> first;
+        std::unordered_map<std::string, int> count;
+    };
+    Names byUid;
+    Names byName[kKindCount];
+    std::vector<Element*> roles; // every role of the model
+    bool rolesValid = false;
+    std::unordered_map<Element*, std::vector<Element*>> rolesOf; // owner -> its roles, in model order
+    std::unordered_set<Element*> linkClasses;
+
+    void Add(Names& n, Element* e, const std::string& key)
+    {
+        int& c = n.count[key];
+        auto& first = n.first[key];
+        if (c == 0 || !first || Before(e, first)) first = e;
+        ++c;
+    }
+    void Remove(Names& n, Element* e, const std::string& key)
+    {
+        auto it = n.count.find(key);
+        if (it == n.count.end()) return;
+        if (--it->second == 0) {
+            n.count.erase(it);
+            n.first.erase(key);
+        } else if (n.first[key] == e) {
+            valid = false; // the next of that key is not known without a walk
+        }
+    }
+    void AddTree(Element* e)
+    {
+        if (!e->uid.empty()) Add(byUid, e, e->uid);
+        if (IsLookupKind(e->kind)) Add(byName[static_cast<int>(e->kind)], e, e->name);
+        if (e->kind == Kind::Role) roles.push_back(e);
+        for (auto& list : e->lists)
+            for (auto& child : list) AddTree(child.get());
+    }
+    void RemoveTree(Element* e)
+    {
+        if (!e->uid.empty()) Remove(byUid, e, e->uid);
+        if (IsLookupKind(e->kind)) Remove(byName[static_cast<int>(e->kind)], e, e->name);
+        if (e->kind == Kind::Role) roles.erase(std::remove(roles.begin(), roles.end(), e), roles.end());
+        for (auto& list : e->lists)
+            for (auto& child : list) RemoveTree(child.get());
+    }
+    Element* Find(Names& n, const std::string& key)
+    {
+        auto it = n.first.find(key);
+        return it == n.first.end() ? nullptr : it->second;
+    }
+};
 
 Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
 {
     const KindDef& d = Def(k);
     vals.resize(static_cast<size_t>(d.nFields));
-    for (int f = 0; f < d.nFields; ++f) vals[static_cast<size_t>(f)].n = d.fields[f].def;
+    for (int f = 0; f < d.nFields; ++f) {
+        vals[static_cast<size_t>(f)].n = d.fields[f].def;
+        if (d.fields[f].text) vals[static_cast<size_t>(f)].s = d.fields[f].text;
+    }
     lists.resize(static_cast<size_t>(d.nLists));
 }
 
 Element::~Element()
 {
+    if (m_handle) *m_handle = nullptr;
+    for (auto& v : views) v->diagram = nullptr;
     for (auto& doc : extdocs) doc->owner = nullptr;
     for (auto& list : lists)
         for (auto& child : list) child->parent = nullptr;
+}
+
+const std::shared_ptr<Element*>& Element::Handle()
+{
+    if (!m_handle) m_handle = std::make_shared<Element*>(this);
+    return m_handle;
+}
+
+Element* View::Shown()
+{
+    if (element && *element) return *element;
+    if (pendingUid.empty() || !diagram) return nullptr;
+    Element* e = FindByUid(diagram->ModelOf(), pendingUid);
+    if (e) Show(*e);
+    return e;
 }
 
 Element* Element::ModelOf()
@@ -85,9 +186,20 @@ Element* Element::Adopt(int list, Ref<Element> child, int pos)
     Element* c = child.get();
     if (pos < 0 || pos >= static_cast<int>(l.size())) l.push_back(std::move(child));
     else l.insert(l.begin() + pos, std::move(child));
-    ModelChanged();
+    IndexAdded(*c);
     return c;
 }
+
+namespace {
+// A subtree that left the model: its objects answer that they no longer exist.
+void MarkGone(Element& e)
+{
+    e.gone = true;
+    e.parent = nullptr;
+    for (auto& list : e.lists)
+        for (auto& child : list) MarkGone(*child);
+}
+} // namespace
 
 void Element::TakeContents(Element& from)
 {
@@ -105,13 +217,13 @@ void Element::TakeContents(Element& from)
     props = std::move(from.props);
     refs = std::move(from.refs);
     for (auto& list : lists)
-        for (auto& child : list) child->parent = nullptr;
+        for (auto& child : list) MarkGone(*child);
     lists = std::move(from.lists);
     for (auto& list : lists)
         for (auto& child : list) child->parent = this;
     from.lists.assign(static_cast<size_t>(from.def().nLists), {});
     from.vals.assign(static_cast<size_t>(from.def().nFields), {});
-    ModelChanged();
+    IndexReset(*this);
 }
 
 std::string FreshUid()
@@ -133,6 +245,7 @@ Ref<Element> NewElement(const Instance& inst, Kind kind, const std::string& name
     Ref<Element> e(new Element(inst, kind));
     e->name = name;
     e->uid = FreshUid();
+    if (kind == Kind::StateMachine) e->Adopt(L::SmDiagram, NewElement(inst, Kind::StateDiagram, name));
     return e;
 }
 
@@ -165,75 +278,133 @@ std::string EnumName(Element* model, EnumKind en, short value)
 }
 
 namespace {
-void IndexTree(ModelIndex& ix, Element* e, std::vector<Element*>& roles)
-{
-    if (!e->uid.empty()) ix.byUid.emplace(e->uid, e);
-    ix.byName[static_cast<int>(e->kind)].emplace(e->name, e);
-    if (e->kind == Kind::Role) roles.push_back(e);
-    for (auto& list : e->lists)
-        for (auto& child : list) IndexTree(ix, child.get(), roles);
-}
 
-Element* StoredOwner(ModelIndex& ix, Element* role)
+// The index of e's model when it is built and current, else nullptr (it is built on next use).
+ModelIndex* LiveIndex(Element& e)
 {
-    if (role->refs.empty() || role->refs[0].empty()) return nullptr;
-    auto it = ix.byUid.find(role->refs[0]);
-    if (it == ix.byUid.end()) return nullptr;
-    Element* o = it->second;
-    return o->kind == Kind::Class || o->kind == Kind::UseCase ? o : nullptr;
+    Element* model = e.ModelOf();
+    if (!model || !model->index || !model->index->valid) return nullptr;
+    return model->index.get();
 }
-
-Element* OwnerByName(ModelIndex& ix, Element* role)
-{
-    const std::string& n = role->vals[F::RolSupplierName].s;
-    for (Kind k : {Kind::Class, Kind::UseCase}) {
-        auto& m = ix.byName[static_cast<int>(k)];
-        auto it = m.find(n);
-        if (it != m.end()) return it->second;
-    }
-    return nullptr;
-}
-} // namespace
 
 ModelIndex& IndexOf(Element* model)
 {
     if (!model->index) model->index = std::make_unique<ModelIndex>();
     ModelIndex& ix = *model->index;
-    if (ix.version == g_version) return ix;
-    ix.byUid.clear();
-    for (auto& m : ix.byName) m.clear();
+    if (!ix.valid) {
+        ix.byUid = {};
+        for (auto& n : ix.byName) n = {};
+        ix.roles.clear();
+        ix.AddTree(model);
+        ix.valid = true;
+        ix.rolesValid = false;
+    }
+    return ix;
+}
+
+Element* StoredOwner(ModelIndex& ix, Element* role)
+{
+    if (role->refs.empty()) return nullptr;
+    Element* o = ix.Find(ix.byUid, role->refs[0]);
+    if (!o || (o->kind != Kind::Class && o->kind != Kind::UseCase)) return nullptr;
+    return o->name == role->vals[F::RolSupplierName].s ? o : nullptr;
+}
+
+Element* OwnerByName(ModelIndex& ix, Element* role)
+{
+    const std::string& n = role->vals[F::RolSupplierName].s;
+    for (Kind k : {Kind::Class, Kind::UseCase})
+        if (Element* e = ix.Find(ix.byName[static_cast<int>(k)], n)) return e;
+    return nullptr;
+}
+
+Element* LinkClassIn(ModelIndex& ix, Element* assoc)
+{
+    if (assoc->refs.empty()) return nullptr;
+    Element* c = ix.Find(ix.byUid, assoc->refs[0]);
+    return c && c->kind == Kind::Class ? c : nullptr;
+}
+
+ModelIndex& RolesOf(Element* model)
+{
+    ModelIndex& ix = IndexOf(model);
+    if (ix.rolesValid) return ix;
     ix.rolesOf.clear();
     ix.linkClasses.clear();
-    std::vector<Element*> roles;
-    IndexTree(ix, model, roles);
-    for (Element* role : roles) {
+    std::sort(ix.roles.begin(), ix.roles.end(), Before);
+    for (Element* role : ix.roles) {
         Element* owner = StoredOwner(ix, role);
         if (!owner) owner = OwnerByName(ix, role);
         if (owner) ix.rolesOf[owner].push_back(role);
-        Element* assoc = role->parent;
-        if (assoc && !assoc->refs.empty()) {
-            auto it = ix.byUid.find(assoc->refs[0]);
-            if (it != ix.byUid.end()) ix.linkClasses[it->second] = true;
-        }
+        if (role->parent)
+            if (Element* link = LinkClassIn(ix, role->parent)) ix.linkClasses.insert(link);
     }
-    ix.version = g_version;
+    ix.rolesValid = true;
     return ix;
+}
+
+} // namespace
+
+void IndexRenamed(Element& e, const std::string& old)
+{
+    if (!IsLookupKind(e.kind) || old == e.name) return;
+    ModelIndex* ix = LiveIndex(e);
+    if (!ix) return;
+    auto& n = ix->byName[static_cast<int>(e.kind)];
+    ix->Remove(n, &e, old);
+    ix->Add(n, &e, e.name);
+    ix->rolesValid = false;
+}
+
+void IndexReidentified(Element& e, const std::string& old)
+{
+    if (old == e.uid) return;
+    ModelIndex* ix = LiveIndex(e);
+    if (!ix) return;
+    if (!old.empty()) ix->Remove(ix->byUid, &e, old);
+    if (!e.uid.empty()) ix->Add(ix->byUid, &e, e.uid);
+    ix->rolesValid = false;
+}
+
+void IndexAdded(Element& e)
+{
+    if (ModelIndex* ix = LiveIndex(e)) {
+        ix->AddTree(&e);
+        ix->rolesValid = false;
+    }
+}
+
+void IndexRemoving(Element& e)
+{
+    if (ModelIndex* ix = LiveIndex(e)) {
+        ix->RemoveTree(&e);
+        ix->rolesValid = false;
+    }
+}
+
+void IndexRolesChanged(Element& e)
+{
+    if (ModelIndex* ix = LiveIndex(e)) ix->rolesValid = false;
+}
+
+void IndexReset(Element& e)
+{
+    Element* model = e.ModelOf();
+    if (model && model->index) model->index->valid = false;
 }
 
 Element* FindByUid(Element* model, const std::string& uid)
 {
     if (!model || uid.empty()) return nullptr;
     ModelIndex& ix = IndexOf(model);
-    auto it = ix.byUid.find(uid);
-    return it == ix.byUid.end() ? nullptr : it->second;
+    return ix.Find(ix.byUid, uid);
 }
 
 Element* FindByName(Element* model, Kind kind, const std::string& name)
 {
     if (!model) return nullptr;
-    auto& m = IndexOf(model).byName[static_cast<int>(kind)];
-    auto it = m.find(name);
-    return it == m.end() ? nullptr : it->second;
+    ModelIndex& ix = IndexOf(model);
+    return ix.Find(ix.byName[static_cast<int>(kind)], name);
 }
 
 Element* RoleOwner(Element* role)
@@ -249,15 +420,21 @@ const std::vector<Element*>* RolesOwnedBy(Element* owner)
 {
     Element* model = owner->ModelOf();
     if (!model) return nullptr;
-    ModelIndex& ix = IndexOf(model);
+    ModelIndex& ix = RolesOf(model);
     auto it = ix.rolesOf.find(owner);
     return it == ix.rolesOf.end() ? nullptr : &it->second;
+}
+
+Element* LinkClassOf(Element* association)
+{
+    Element* model = association->ModelOf();
+    return model ? LinkClassIn(IndexOf(model), association) : nullptr;
 }
 
 bool IsLinkClass(Element* cls)
 {
     Element* model = cls->ModelOf();
-    return model && IndexOf(model).linkClasses.count(cls) != 0;
+    return model && RolesOf(model).linkClasses.count(cls) != 0;
 }
 
 } // namespace vemo

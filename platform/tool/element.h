@@ -34,6 +34,22 @@ enum class Kind : uint8_t {
     DeploymentDiagram,
     Processor,
     Device,
+    ModuleDiagram,
+    Note,
+    Visibility,
+    Process,
+    Object,
+    Message,
+    Link,
+    StateDiagram,
+    State,
+    Transition,
+    Event,
+    Action,         // the action of an event or of a transition
+    SendAction,     // the send action of a transition
+    OnEntryAction,  // the actions of a state, one kind for each of its lists
+    OnExitAction,
+    EntryUntilExitAction,
     Count
 };
 constexpr int kKindCount = static_cast<int>(Kind::Count);
@@ -41,13 +57,15 @@ constexpr int kKindCount = static_cast<int>(Kind::Count);
 enum FieldType : uint8_t { fStr, fBool, fShort, fEnum };
 
 // Enumerations whose values are handed out as IVemoEnumValue objects.
-enum EnumKind : uint8_t { eNone, eExportControl, eContainment, eConcurrency, eClassKind, eScheduling, eEnumCount };
+enum EnumKind : uint8_t { eNone, eExportControl, eContainment, eConcurrency, eClassKind, eScheduling, eStateKind,
+                         eLinkVisibility, eEnumCount };
 
 struct FieldDef {
     const char* key; // the field's name in the model file
     FieldType type;
     EnumKind en = eNone;
-    short def = 0; // default of a bool, short or enum field
+    short def = 0;                // default of a bool, short or enum field
+    const char* text = nullptr;   // default of a text field, when not ""
 };
 
 struct ListDef {
@@ -93,6 +111,17 @@ enum Subsystem { SubQuery429, SubModifiable };
 enum Module { ModPath, ModDeclarations, ModLanguage };
 enum Processor { PrcCharacteristics, PrcScheduling };
 enum Device { DevCharacteristics };
+enum Visibility { VisSupplierName };
+enum Object { ObjClassName, ObjMultiple, ObjPersistence };
+// The sender, receiver, operation and link of a message are unique ids.
+enum Message { MsgSender, MsgReceiver, MsgOperation, MsgLink, MsgSynchronization, MsgFrequency };
+enum Link { LnkSupplier, LnkSupplierShared, LnkClientShared, LnkClientVisibility, LnkSupplierVisibility };
+enum State { StHistory, StKind };
+enum Transition { TrString412, TrTarget };
+enum Event { EvArguments, EvCondition };
+enum Action { ActArguments, ActTarget, ActKindName };
+enum Process { ProcPriority };
+enum Note { NoteText, NoteType, NotePosition1, NotePosition2, NoteExtent1, NoteExtent2 };
 } // namespace F
 
 // List slots, in the order of each kind's ListDef table.
@@ -105,7 +134,17 @@ enum Operation { OpParameters };
 enum Association { AscRoles };
 enum Role { RolKeys };
 enum UseCase { UcInherits, UcClassDiagrams, UcScenarioDiagrams, UcStateMachine };
-enum Subsystem { SubSubsystems, SubModules };
+enum Subsystem { SubSubsystems, SubModules, SubModuleDiagrams };
+enum Module { ModVisibilities };
+enum Processor { PrcProcesses };
+enum ScenarioDiagram { SdNotes, SdObjects, SdMessages };
+enum Object { ObjLinks };
+enum StateMachine { SmDiagram, SmStates };
+enum State { StOnEntry, StOnExit, StEntryUntilExit, StEvents, StSubStates, StTransitions };
+enum Transition { TrEvent, TrAction, TrSendAction };
+enum Event { EvAction };
+// Every diagram keeps its notes in its first list.
+enum Diagram { DiaNotes };
 } // namespace L
 
 struct Value {
@@ -122,6 +161,7 @@ struct PropertySet {
 };
 
 class Element;
+class View;
 
 class ExternalDocument : public ToolObject {
 public:
@@ -149,7 +189,9 @@ public:
     std::vector<Ref<ExternalDocument>> extdocs;
     std::vector<PropertySet> props;
     std::vector<std::vector<Ref<Element>>> lists;
-    // Assigned modules of a class, by unique id.
+    // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
+    // of a role, the link class of an association, the supplier of a visibility, the nodes a
+    // processor or device is connected to.
     std::vector<std::string> refs;
     // Units (packages and subsystems) and models: the file; a unit that is not loaded is a stub.
     std::string file;
@@ -158,6 +200,11 @@ public:
     // Model: enumeration tables the file overrides, and the lookups built from the tree.
     std::vector<std::vector<std::pair<short, std::string>>> enumTables;
     std::unique_ptr<struct ModelIndex> index;
+    // Diagrams: the views of the elements shown, in the order they were placed.
+    std::vector<Ref<View>> views;
+
+    // A handle that reads nullptr once the element is gone, for those who must not keep it alive.
+    const std::shared_ptr<Element*>& Handle();
 
     // The model this element belongs to, or nullptr when detached.
     Element* ModelOf();
@@ -165,21 +212,53 @@ public:
     Element* Adopt(int list, Ref<Element> child, int pos = -1);
     // Takes over name, uid, fields and children of `from` (a unit read again from its file).
     void TakeContents(Element& from);
+
+private:
+    std::shared_ptr<Element*> m_handle;
 };
 
-// Lookups over one model, built on first use and again after the model changed: elements by
-// unique id and by name (the first in model order wins), and the associations of each owner.
+// The view of one element on one diagram: its place and size. The diagram holds its views; a
+// view does not keep its element alive. A view read from a file names its element by unique id
+// until the element is first looked up.
+class View : public ToolObject {
+public:
+    View(Instance i, Element* diagram) : ToolObject(std::move(i)), diagram(diagram) {}
+    const Interface& Iface() const override;
+    // The element shown, or nullptr when it is gone or cannot be found.
+    Element* Shown();
+    void Show(Element& e) { element = e.Handle(); pendingUid.clear(); }
+
+    Element* diagram; // cleared when the diagram goes
+    std::shared_ptr<Element*> element;
+    std::string pendingUid;
+    short geometry[4] = {0, 0, 0, 0}; // position 1, position 2, extent 1, extent 2
+};
+
+// Lookups over one model: elements by unique id and by name (the first in model order wins),
+// and the roles each owner owns. Built on first use and then kept up to date by the changes
+// below, so that a run of changes and queries does not rebuild it each time.
 struct ModelIndex;
-ModelIndex& IndexOf(Element* model);
-// Any change of structure, ids or names makes the lookups stale.
-void ModelChanged();
+// After e's name or unique id changed from `old`.
+void IndexRenamed(Element& e, const std::string& old);
+void IndexReidentified(Element& e, const std::string& old);
+// After a subtree was added to a model, before one is taken out of it.
+void IndexAdded(Element& e);
+void IndexRemoving(Element& e);
+// After something a role's owner or an association's link class depends on changed.
+void IndexRolesChanged(Element& e);
+// After anything else changed the tree of e's model (a unit read again).
+void IndexReset(Element& e);
+
 Element* FindByUid(Element* model, const std::string& uid);
+// Names are looked up for classes, use cases, modules and subsystems.
 Element* FindByName(Element* model, Kind kind, const std::string& name);
-// The owner of a role: its stored owner while that still exists, else the class (then the use
-// case) named by its supplier name.
+// The owner of a role: its stored owner while that still bears the role's supplier name, else
+// the class (then the use case) of that name.
 Element* RoleOwner(Element* role);
-// The roles an owner (class or use case) owns, or nullptr; whether a class is a link class.
+// The roles an owner (class or use case) owns, in model order, or nullptr.
 const std::vector<Element*>* RolesOwnedBy(Element* owner);
+// The link class of an association, or nullptr; whether a class is a link class.
+Element* LinkClassOf(Element* association);
 bool IsLinkClass(Element* cls);
 
 // A new element with a fresh unique id.

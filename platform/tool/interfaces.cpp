@@ -25,13 +25,17 @@ int Slot(Call& c)
 void GetName(Call& c) { c.Return(Self(c).name); }
 void PutName(Call& c)
 {
-    Self(c).name = c.arg[0].s;
-    ModelChanged();
+    Element& e = Self(c);
+    std::string old = std::move(e.name);
+    e.name = c.arg[0].s;
+    IndexRenamed(e, old);
 }
 void SetUniqueID(Call& c)
 {
-    Self(c).uid = c.arg[0].s;
-    ModelChanged();
+    Element& e = Self(c);
+    std::string old = std::move(e.uid);
+    e.uid = c.arg[0].s;
+    IndexReidentified(e, old);
     c.Return(true);
 }
 void GetUniqueID(Call& c) { c.Return(Self(c).uid); }
@@ -141,10 +145,12 @@ void OpenSpecification(Call& c)
 // --- Fields and lists -----------------------------------------------------------------------
 
 void GetStr(Call& c) { c.Return(Self(c).vals[Slot(c)].s); }
-void PutStr(Call& c)
+void PutStr(Call& c) { Self(c).vals[Slot(c)].s = c.arg[0].s; }
+// A role's supplier name may name another owner.
+void PutRoleSupplierName(Call& c)
 {
-    Self(c).vals[Slot(c)].s = c.arg[0].s;
-    ModelChanged(); // supplier names and class names are looked up by the index
+    PutStr(c);
+    IndexRolesChanged(Self(c));
 }
 void GetBool(Call& c) { c.Return(Self(c).vals[Slot(c)].n != 0); }
 void PutBool(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].b ? 1 : 0; }
@@ -286,7 +292,6 @@ void AddRelation(Call& c)
 {
     Element* r = AddNamed(c);
     r->vals[0].s = c.arg[1].s; // the supplier name is the first field of every relation
-    ModelChanged();
     c.Return(r);
 }
 
@@ -322,7 +327,7 @@ void AddAssociation(Call& c)
     r1->refs.assign(1, owner.uid);
     Element* r2 = assoc->Adopt(L::AscRoles, NewElement(owner.inst, Kind::Role, c.arg[0].s));
     r2->vals[F::RolSupplierName].s = c.arg[1].s;
-    ModelChanged();
+    IndexRolesChanged(*assoc);
     c.Return(assoc);
 }
 
@@ -372,6 +377,512 @@ void RemoveAssignedModule(Call& c)
     if (!m) return;
     auto it = std::find(e.refs.begin(), e.refs.end(), m->uid);
     if (it != e.refs.end()) e.refs.erase(it);
+}
+
+// --- Relations, associations, roles, use cases ---------------------------------------------------
+
+// The element a relation's supplier name names: a use case for a use case's inherit relation,
+// else a class; none when nothing has that name.
+void GetSupplierItem(Call& c)
+{
+    Element& r = Self(c);
+    Kind kind = r.kind == Kind::Inherit && r.parent && r.parent->kind == Kind::UseCase ? Kind::UseCase : Kind::Class;
+    c.Return(FindByName(r.ModelOf(), kind, r.vals[0].s));
+}
+
+void GetRole(Call& c)
+{
+    auto& roles = Self(c).lists[L::AscRoles];
+    size_t i = static_cast<size_t>(Slot(c));
+    c.Return(i < roles.size() ? static_cast<ToolObject*>(roles[i].get()) : nullptr);
+}
+
+void GetLinkClass(Call& c) { c.Return(LinkClassOf(&Self(c))); }
+
+// Sets the link class, or clears it when the argument is no object.
+void SetLinkClass(Call& c)
+{
+    Element& a = Self(c);
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    Element* cls = dynamic_cast<Element*>(o);
+    if (c.arg[0].d && (!cls || cls->kind != Kind::Class)) Raise(kErrWrongObject, c.What() + ": the argument is no class.");
+    if (cls) a.refs.assign(1, cls->uid);
+    else a.refs.clear();
+    IndexRolesChanged(a);
+}
+
+void GetParent(Call& c) { c.Return(Self(c).parent); }
+
+Element* OwnerOfKind(Call& c, Kind kind)
+{
+    Element* o = RoleOwner(&Self(c));
+    return o && o->kind == kind ? o : nullptr;
+}
+void GetOwnerItem(Call& c) { c.Return(RoleOwner(&Self(c))); }
+void GetOwnerClass(Call& c) { c.Return(OwnerOfKind(c, Kind::Class)); }
+void GetOwnerUseCase(Call& c) { c.Return(OwnerOfKind(c, Kind::UseCase)); }
+void OwnerIsClass(Call& c)
+{
+    Element* o = RoleOwner(&Self(c));
+    c.Return(!o || o->kind == Kind::Class);
+}
+void GetRoleClassName(Call& c)
+{
+    Element* o = RoleOwner(&Self(c));
+    c.Return(o ? o->name : Self(c).vals[F::RolSupplierName].s);
+}
+
+void AddKey(Call& c)
+{
+    Element* key = AddNamed(c);
+    key->vals[F::AttType].s = c.arg[1].s;
+    c.Return(key);
+}
+
+void DeleteKey(Call& c)
+{
+    Element& role = Self(c);
+    auto& keys = role.lists[static_cast<size_t>(Slot(c))];
+    ToolObject* target = FromDispatch(c.arg[0].d);
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        if (it->get() == target) {
+            IndexRemoving(**it);
+            (*it)->gone = true;
+            (*it)->parent = nullptr;
+            keys.erase(it);
+            c.Return(true);
+            return;
+        }
+    c.Return(false);
+}
+
+// The roles a use case owns.
+void GetOwnRoles(Call& c)
+{
+    Element& e = Self(c);
+    auto coll = Make<SnapshotCollection>(e.inst);
+    if (const std::vector<Element*>* roles = RolesOwnedBy(&e))
+        for (Element* role : *roles) coll->items.emplace_back(role);
+    c.Return(coll);
+}
+
+// The use cases a use case inherits from: the suppliers of its inherit relations.
+void GetSuperUseCases(Call& c)
+{
+    Element& e = Self(c);
+    auto coll = Make<SnapshotCollection>(e.inst);
+    Element* model = e.ModelOf();
+    for (auto& rel : e.lists[L::UcInherits])
+        if (Element* sup = FindByName(model, Kind::UseCase, rel->vals[F::InhSupplierName].s))
+            coll->items.emplace_back(sup);
+    c.Return(coll);
+}
+
+// --- Diagrams, views and notes ------------------------------------------------------------------
+
+// An element argument of the kind the row names: nullptr for no object; anything else raises.
+Element* ElementArg(Call& c, Kind kind, const char* what)
+{
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    Element* e = dynamic_cast<Element*>(o);
+    if (c.arg[0].d && (!e || e->kind != kind)) Raise(kErrWrongObject, c.What() + ": the argument is no " + what + ".");
+    return e;
+}
+
+Element* AnyElementArg(Call& c)
+{
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    Element* e = dynamic_cast<Element*>(o);
+    if (c.arg[0].d && !e) Raise(kErrWrongObject, c.What() + ": the argument is no element of the model.");
+    return e;
+}
+
+View* ViewOf(Element& diagram, Element* e)
+{
+    if (!e) return nullptr;
+    for (auto& v : diagram.views)
+        if (v->Shown() == e) return v.get();
+    return nullptr;
+}
+
+// Shows an element on the diagram; one that is shown already keeps its one view.
+View* Show(Element& diagram, Element& e)
+{
+    if (View* v = ViewOf(diagram, &e)) return v;
+    if (diagram.views.size() >= static_cast<size_t>(kMaxItems))
+        Raise(kErrLimit, "The diagram \"" + diagram.name + "\" cannot show more than 32767 elements.");
+    auto v = Make<View>(diagram.inst, &diagram);
+    v->Show(e);
+    diagram.views.push_back(v);
+    return v.get();
+}
+
+bool Hide(Element& diagram, View* view)
+{
+    for (auto it = diagram.views.begin(); it != diagram.views.end(); ++it)
+        if (it->get() == view) {
+            view->gone = true;
+            view->diagram = nullptr;
+            diagram.views.erase(it);
+            return true;
+        }
+    return false;
+}
+
+const char* KindCaption(Call& c) { return Def(static_cast<Kind>(Slot(c))).caption; }
+
+void GetViewOf(Call& c) { c.Return(ViewOf(Self(c), AnyElementArg(c))); }
+
+// Shows the element of the row's kind: TRUE when it is shown now and was not before.
+void ShowElement(Call& c)
+{
+    Element* e = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    bool fresh = e && !ViewOf(Self(c), e);
+    if (e) Show(Self(c), *e);
+    c.Return(fresh);
+}
+
+// Shows the element and gives its view (no object for no element).
+void ShowElementView(Call& c)
+{
+    Element* e = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    c.Return(e ? Show(Self(c), *e) : nullptr);
+}
+
+void HideElement(Call& c)
+{
+    Element* e = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    c.Return(Hide(Self(c), ViewOf(Self(c), e)));
+}
+
+void HideView(Call& c)
+{
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    View* v = dynamic_cast<View*>(o);
+    if (c.arg[0].d && !v) Raise(kErrWrongObject, c.What() + ": the argument is no view.");
+    c.Return(v && Hide(Self(c), v));
+}
+
+// The elements of the row's kind shown on the diagram, in the order they were placed.
+void GetShown(Call& c)
+{
+    Element& d = Self(c);
+    auto coll = Make<SnapshotCollection>(d.inst);
+    for (auto& v : d.views)
+        if (Element* e = v->Shown(); e && e->kind == static_cast<Kind>(Slot(c))) coll->items.emplace_back(e);
+    c.Return(coll);
+}
+
+// The views of the elements of the row's kind.
+void GetViews(Call& c)
+{
+    Element& d = Self(c);
+    auto coll = Make<SnapshotCollection>(d.inst);
+    for (auto& v : d.views)
+        if (Element* e = v->Shown(); e && e->kind == static_cast<Kind>(Slot(c))) coll->items.emplace_back(v.get());
+    c.Return(coll);
+}
+
+// Places a processor or device: the first short is its second position value, the second its first.
+void PlaceNode(Call& c)
+{
+    Element* e = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    if (!e) {
+        c.Return(static_cast<ToolObject*>(nullptr));
+        return;
+    }
+    View* v = Show(Self(c), *e);
+    v->geometry[1] = c.arg[1].i;
+    v->geometry[0] = c.arg[2].i;
+    c.Return(v);
+}
+
+// A note takes the text as its name and its text.
+void AddNoteView(Call& c)
+{
+    Element* note = AddNamed(c);
+    note->vals[F::NoteText].s = c.arg[0].s;
+    note->vals[F::NoteType].n = c.arg[1].i;
+    c.Return(note);
+}
+
+void GetShort(Call& c) { c.Return(Self(c).vals[Slot(c)].n); }
+void PutShort(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].i; }
+
+void ViewGet(Call& c) { c.Return(static_cast<View&>(c.self).geometry[Slot(c)]); }
+void ViewPut(Call& c) { static_cast<View&>(c.self).geometry[Slot(c)] = c.arg[0].i; }
+
+// --- Components and deployment ------------------------------------------------------------------
+
+// The enclosing subsystem; none for the outermost.
+void GetParentSubsystem(Call& c)
+{
+    Element* p = Self(c).parent;
+    c.Return(p && p->kind == Kind::Subsystem ? p : nullptr);
+}
+
+void CollectSubsystems(Element& s, SnapshotCollection& out)
+{
+    if (out.items.size() < static_cast<size_t>(kMaxItems)) out.items.emplace_back(&s);
+    for (auto& child : s.lists[L::SubSubsystems]) CollectSubsystems(*child, out);
+}
+
+// The subsystem itself, then every subsystem below it, depth first.
+void GetAllSubsystems(Call& c)
+{
+    Element& e = Self(c);
+    auto coll = Make<SnapshotCollection>(e.inst);
+    CollectSubsystems(e, *coll);
+    c.Return(coll);
+}
+
+bool Contains(const std::vector<std::string>& refs, const std::string& uid)
+{
+    return std::find(refs.begin(), refs.end(), uid) != refs.end();
+}
+
+void CollectAssigned(Element* e, const Element& module, SnapshotCollection& out)
+{
+    if (e->kind == Kind::Class && Contains(e->refs, module.uid) && out.items.size() < static_cast<size_t>(kMaxItems))
+        out.items.emplace_back(e);
+    for (auto& list : e->lists)
+        for (auto& child : list) CollectAssigned(child.get(), module, out);
+}
+
+// The classes to which the module is assigned, in model order.
+void ModuleAssignedClasses(Call& c)
+{
+    Element& m = Self(c);
+    auto coll = Make<SnapshotCollection>(m.inst);
+    if (Element* model = m.ModelOf()) CollectAssigned(model, m, *coll);
+    c.Return(coll);
+}
+
+// A subsystem's: the classes assigned to any of its own modules.
+void SubsystemAssignedClasses(Call& c)
+{
+    Element& s = Self(c);
+    auto coll = Make<SnapshotCollection>(s.inst);
+    if (Element* model = s.ModelOf())
+        for (auto& m : s.lists[L::SubModules]) {
+            SnapshotCollection one(s.inst);
+            CollectAssigned(model, *m, one);
+            for (auto& cls : one.items)
+                if (std::find_if(coll->items.begin(), coll->items.end(),
+                                 [&](const Ref<ToolObject>& x) { return x.get() == cls.get(); }) == coll->items.end())
+                    coll->items.push_back(cls);
+        }
+    c.Return(coll);
+}
+
+Element* VisibilitySupplier(Element& v)
+{
+    return v.refs.empty() ? nullptr : FindByUid(v.ModelOf(), v.refs[0]);
+}
+
+// A subsystem's: the subsystems its own modules have visibility of.
+void VisibleSubsystems(Call& c)
+{
+    Element& s = Self(c);
+    auto coll = Make<SnapshotCollection>(s.inst);
+    for (auto& m : s.lists[L::SubModules])
+        for (auto& v : m->lists[L::ModVisibilities]) {
+            Element* sup = VisibilitySupplier(*v);
+            if (!sup || sup->kind != Kind::Subsystem) continue;
+            bool seen = false;
+            for (auto& x : coll->items) seen = seen || x.get() == sup;
+            if (!seen) coll->items.emplace_back(sup);
+        }
+    c.Return(coll);
+}
+
+// A visibility of the receiver to the module or subsystem given; no object for none.
+void AddVisibility(Call& c)
+{
+    Element& m = Self(c);
+    Element* sup = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    if (!sup) {
+        c.Return(static_cast<ToolObject*>(nullptr));
+        return;
+    }
+    Element* v = m.Adopt(L::ModVisibilities, NewElement(m.inst, Kind::Visibility, ""));
+    v->vals[F::VisSupplierName].s = sup->name;
+    v->refs.assign(1, sup->uid);
+    c.Return(v);
+}
+
+void VisibilityRelationsTo(Call& c)
+{
+    Element& m = Self(c);
+    Element* s = ElementArg(c, Kind::Subsystem, "subsystem");
+    auto coll = Make<SnapshotCollection>(m.inst);
+    if (s)
+        for (auto& v : m.lists[L::ModVisibilities])
+            if (VisibilitySupplier(*v) == s) coll->items.emplace_back(v.get());
+    c.Return(coll);
+}
+
+void SupplierOfKind(Call& c)
+{
+    Element* sup = VisibilitySupplier(Self(c));
+    c.Return(sup && sup->kind == static_cast<Kind>(Slot(c)) ? sup : nullptr);
+}
+
+// The nodes of the row's kind connected to the receiver.
+void GetConnected(Call& c)
+{
+    Element& n = Self(c);
+    auto coll = Make<SnapshotCollection>(n.inst);
+    Element* model = n.ModelOf();
+    for (auto& uid : n.refs)
+        if (Element* other = FindByUid(model, uid); other && other->kind == static_cast<Kind>(Slot(c)))
+            coll->items.emplace_back(other);
+    c.Return(coll);
+}
+
+// Connects the receiver with the node given, once; both ends list the connection.
+void Connect(Call& c)
+{
+    Element& n = Self(c);
+    Element* other = ElementArg(c, static_cast<Kind>(Slot(c)), KindCaption(c));
+    if (!other || other == &n || Contains(n.refs, other->uid)) {
+        c.Return(false);
+        return;
+    }
+    if (n.refs.size() >= static_cast<size_t>(kMaxItems) || other->refs.size() >= static_cast<size_t>(kMaxItems))
+        Raise(kErrLimit, c.What() + ": too many connections.");
+    n.refs.push_back(other->uid);
+    other->refs.push_back(n.uid);
+    c.Return(true);
+}
+
+// --- Interactions ---------------------------------------------------------------------------------
+
+// The element a unique-id field names, or none.
+Element* RefField(Element& e, int field)
+{
+    return FindByUid(e.ModelOf(), e.vals[static_cast<size_t>(field)].s);
+}
+void GetRef(Call& c) { c.Return(RefField(Self(c), Slot(c))); }
+
+void ObjectClass(Call& c) { c.Return(FindByName(Self(c).ModelOf(), Kind::Class, Self(c).vals[F::ObjClassName].s)); }
+void ObjectIsClass(Call& c)
+{
+    Element& o = Self(c);
+    c.Return(!o.vals[F::ObjClassName].s.empty() && FindByName(o.ModelOf(), Kind::Class, o.vals[F::ObjClassName].s));
+}
+
+void AddObject(Call& c)
+{
+    Element* o = AddNamed(c);
+    o->vals[F::ObjClassName].s = c.arg[1].s;
+    c.Return(o);
+}
+
+void AddObjectView(Call& c)
+{
+    Element* o = ElementArg(c, Kind::Object, "object instance");
+    c.Return(o ? Show(Self(c), *o) : nullptr);
+}
+
+// A link from the receiver (the client) to the supplier object.
+void AddLink(Call& c)
+{
+    ToolObject* o = FromDispatch(c.arg[1].d);
+    Element* sup = dynamic_cast<Element*>(o);
+    if (c.arg[1].d && (!sup || sup->kind != Kind::Object)) Raise(kErrWrongObject, c.What() + ": the supplier is no object instance.");
+    Element* link = AddNamed(c);
+    if (sup) link->vals[F::LnkSupplier].s = sup->uid;
+    c.Return(link);
+}
+
+Element* ObjectArg(Call& c, int i, const char* what)
+{
+    ToolObject* o = FromDispatch(c.arg[i].d);
+    Element* e = dynamic_cast<Element*>(o);
+    if (!e || e->kind != Kind::Object) Raise(kErrWrongObject, c.What() + ": the " + what + " is no object instance.");
+    return e;
+}
+
+// A message between two objects at a 1-based position among the diagram's messages.
+void AddMessage(Call& c)
+{
+    Element* sender = ObjectArg(c, 1, "sender");
+    Element* receiver = ObjectArg(c, 2, "receiver");
+    short pos = c.arg[3].i;
+    Element* m = AddNamed(c, pos < 1 ? 0 : pos - 1);
+    m->vals[F::MsgSender].s = sender->uid;
+    m->vals[F::MsgReceiver].s = receiver->uid;
+    c.Return(m);
+}
+
+void MessageToSelf(Call& c)
+{
+    Element& m = Self(c);
+    Element* s = RefField(m, F::MsgSender);
+    c.Return(s != nullptr && s == RefField(m, F::MsgReceiver));
+}
+void MessageIsOperation(Call& c) { c.Return(RefField(Self(c), F::MsgOperation) != nullptr); }
+
+Element* LinkBetween(Element* client, Element* supplier)
+{
+    if (!client || !supplier) return nullptr;
+    for (auto& l : client->lists[L::ObjLinks])
+        if (RefField(*l, F::LnkSupplier) == supplier) return l.get();
+    return nullptr;
+}
+
+// The stored link, else the first that joins sender and receiver in either direction.
+void MessageLink(Call& c)
+{
+    Element& m = Self(c);
+    Element* link = RefField(m, F::MsgLink);
+    if (!link) {
+        Element* s = RefField(m, F::MsgSender);
+        Element* r = RefField(m, F::MsgReceiver);
+        link = LinkBetween(s, r);
+        if (!link) link = LinkBetween(r, s);
+    }
+    c.Return(link);
+}
+
+// --- State machines ---------------------------------------------------------------------------------
+
+void GetStateMachineOfState(Call& c)
+{
+    Element* e = Self(c).parent;
+    while (e && e->kind == Kind::State) e = e->parent;
+    c.Return(e && e->kind == Kind::StateMachine ? e : nullptr);
+}
+
+// A transition from the receiver to the target, named by its trigger event, with the event, an
+// action and a send action ready to be filled.
+void AddTransition(Call& c)
+{
+    Element& src = Self(c);
+    ToolObject* o = FromDispatch(c.arg[1].d);
+    Element* target = dynamic_cast<Element*>(o);
+    if (!target || target->kind != Kind::State) Raise(kErrWrongObject, c.What() + ": the target is no state.");
+    Element* t = AddNamed(c);
+    t->vals[F::TrTarget].s = target->uid;
+    t->Adopt(L::TrEvent, NewElement(src.inst, Kind::Event, c.arg[0].s));
+    t->Adopt(L::TrAction, NewElement(src.inst, Kind::Action, ""));
+    t->Adopt(L::TrSendAction, NewElement(src.inst, Kind::SendAction, ""));
+    c.Return(t);
+}
+
+Element* StateArg(Call& c)
+{
+    ToolObject* o = FromDispatch(c.arg[0].d);
+    Element* e = dynamic_cast<Element*>(o);
+    if (c.arg[0].d && (!e || e->kind != Kind::State)) Raise(kErrWrongObject, c.What() + ": the argument is no state.");
+    return e;
+}
+void GetStateViewOf(Call& c) { c.Return(ViewOf(Self(c), StateArg(c))); }
+void AddStateViewOf(Call& c)
+{
+    Element* st = StateArg(c);
+    c.Return(st ? Show(Self(c), *st) : nullptr);
 }
 
 // --- Small objects ------------------------------------------------------------------------------
@@ -490,6 +1001,8 @@ void StringsItem(Call& c)
     {214, kMethod, "AddExternalDocument", tObj, AddExternalDocument, {tStr, tShort}},            \
     {215, kMethod, "DeleteExternalDocument", tBool, DeleteExternalDocument, {tObj}},             \
     {216, kMethod, "OpenSpecification", tBool, OpenSpecification}
+
+#define VEMO_KIND(k) static_cast<int>(Kind::k)
 
 namespace {
 
@@ -629,22 +1142,370 @@ Member kParameter[] = {
     {414, kPut, "SetInitValue", tStr, PutStr, {}, F::ParInitValue},
 };
 
-// Element kinds whose own members come with their interfaces later: the shared members only.
-Member kPlainElement[] = {VEMO_ELEMENT_MEMBERS};
-Member kDiagram[] = {VEMO_NAMED_MEMBERS};
+Member kHasRelationship[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::HasSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::HasSupplierName},
+    {817, kGet, "GetClientCardinality", tStr, GetStr, {}, F::HasClientCard},
+    {817, kPut, "SetClientCardinality", tStr, PutStr, {}, F::HasClientCard},
+    {818, kGet, "GetSupplierCardinality", tStr, GetStr, {}, F::HasSupplierCard},
+    {818, kPut, "SetSupplierCardinality", tStr, PutStr, {}, F::HasSupplierCard},
+    {819, kGet, "GetStatic", tBool, GetBool, {}, F::HasStatic},
+    {819, kPut, "SetStatic", tBool, PutBool, {}, F::HasStatic},
+    {820, kGet, "GetExportControl", tObj, GetEnum, {}, F::HasExportControl},
+    {821, kGet, "GetContainment", tObj, GetEnum, {}, F::HasContainment},
+    {12601, kMethod, "GetSupplierItem", tObj, GetSupplierItem},
+};
+
+Member kInheritRelation[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::InhSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::InhSupplierName},
+    {817, kGet, "GetVirtual", tBool, GetBool, {}, F::InhVirtual},
+    {817, kPut, "SetVirtual", tBool, PutBool, {}, F::InhVirtual},
+    {818, kGet, "GetFriendshipRequired", tBool, GetBool, {}, F::InhFriendship},
+    {818, kPut, "SetFriendshipRequired", tBool, PutBool, {}, F::InhFriendship},
+    {819, kGet, "GetExportControl", tObj, GetEnum, {}, F::InhExportControl},
+    {12601, kMethod, "GetSupplierItem", tObj, GetSupplierItem},
+};
+
+Member kUsesRelation[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::UseSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::UseSupplierName},
+    {817, kGet, "GetClientCardinality", tStr, GetStr, {}, F::UseClientCard},
+    {817, kPut, "SetClientCardinality", tStr, PutStr, {}, F::UseClientCard},
+    {818, kGet, "GetSupplierCardinality", tStr, GetStr, {}, F::UseSupplierCard},
+    {818, kPut, "SetSupplierCardinality", tStr, PutStr, {}, F::UseSupplierCard},
+    {819, kGet, "GetInvolvesFriendship", tBool, GetBool, {}, F::UseFriendship},
+    {819, kPut, "SetInvolvesFriendship", tBool, PutBool, {}, F::UseFriendship},
+    {820, kGet, "GetExportControl", tObj, GetEnum, {}, F::UseExportControl},
+    {12601, kMethod, "GetSupplierItem", tObj, GetSupplierItem},
+};
+
+Member kAssociation[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {413, kGet, "GetRole1", tObj, GetRole, {}, 0},
+    {414, kGet, "GetRole2", tObj, GetRole, {}, 1},
+    {415, kGet, "GetLinkClass", tObj, GetLinkClass},
+    {415, kPutRef, "SetLinkClass", tObj, SetLinkClass},
+    {419, kGet, "GetDerived", tBool, GetBool, {}, F::AscDerived},
+    {419, kPut, "SetDerived", tBool, PutBool, {}, F::AscDerived},
+};
 
 Member kRole[] = {
     VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::RolSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutRoleSupplierName, {}, F::RolSupplierName},
+    {614, kGet, "GetAggregate", tBool, GetBool, {}, F::RolAggregate},
+    {614, kPut, "SetAggregate", tBool, PutBool, {}, F::RolAggregate},
+    {615, kGet, "GetStatic", tBool, GetBool, {}, F::RolStatic},
+    {615, kPut, "SetStatic", tBool, PutBool, {}, F::RolStatic},
+    {616, kGet, "GetNavigable", tBool, GetBool, {}, F::RolNavigable},
+    {616, kPut, "SetNavigable", tBool, PutBool, {}, F::RolNavigable},
+    {617, kGet, "GetCardinality", tStr, GetStr, {}, F::RolCardinality},
+    {617, kPut, "SetCardinality", tStr, PutStr, {}, F::RolCardinality},
+    {618, kGet, "GetExportControl", tObj, GetEnum, {}, F::RolExportControl},
+    {619, kGet, "GetContainment", tObj, GetEnum, {}, F::RolContainment},
+    {620, kGet, "GetAssociation", tObj, GetParent},
+    {621, kGet, "GetOwnerClass", tObj, GetOwnerClass},
     {622, kGet, "GetKeys", tObj, GetLiveList, {}, L::RolKeys},
+    {623, kMethod, "AddKey", tObj, AddKey, {tStr, tStr}, L::RolKeys},
+    {624, kMethod, "DeleteKey", tBool, DeleteKey, {tObj}, L::RolKeys},
+    {625, kMethod, "GetClassName", tStr, GetRoleClassName},
+    {626, kGet, "GetOwnerItem", tObj, GetOwnerItem},
+    {627, kGet, "GetOwnerUseCase", tObj, GetOwnerUseCase},
+    {628, kMethod, "OwnerIsClass", tBool, OwnerIsClass},
+    {629, kGet, "GetConstraints", tStr, GetStr, {}, F::RolConstraints},
+    {629, kPut, "SetConstraints", tStr, PutStr, {}, F::RolConstraints},
 };
+
+Member kUseCase[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetAbstract", tBool, GetBool, {}, F::UcAbstract},
+    {412, kPut, "SetAbstract", tBool, PutBool, {}, F::UcAbstract},
+    {414, kGet, "GetClassDiagrams", tObj, GetList, {}, L::UcClassDiagrams},
+    {415, kGet, "GetScenarioDiagrams", tObj, GetList, {}, L::UcScenarioDiagrams},
+    {416, kMethod, "AddClassDiagram", tObj, AddChild, {tStr}, L::UcClassDiagrams},
+    {419, kMethod, "AddScenarioDiagram", tObj, AddScenarioDiagram, {tStr, tShort}, L::UcScenarioDiagrams},
+    {420, kGet, "GetStateMachine", tObj, GetStateMachine, {}, L::UcStateMachine},
+    {421, kMethod, "AddInheritRelation", tObj, AddRelation, {tStr, tStr}, L::UcInherits},
+    {426, kMethod, "GetAssociations", tObj, GetOwnAssociations},
+    {427, kGet, "GetRank", tStr, GetStr, {}, F::UcRank},
+    {427, kPut, "SetRank", tStr, PutStr, {}, F::UcRank},
+    {430, kMethod, "AddAssociation", tObj, AddAssociation, {tStr, tStr}},
+    {432, kMethod, "GetSuperUseCases", tObj, GetSuperUseCases},
+    {433, kMethod, "GetInheritRelations", tObj, GetList, {}, L::UcInherits},
+    {434, kMethod, "GetRoles", tObj, GetOwnRoles},
+};
+
+// Members every diagram has: the views of elements and the notes.
+#define VEMO_DIAGRAM_MEMBERS                                                                     \
+    VEMO_NAMED_MEMBERS,                                                                          \
+    {207, kMethod, "GetViewOf", tObj, GetViewOf, {tObj}},                                        \
+    {218, kMethod, "AddNoteView", tObj, AddNoteView, {tStr, tShort}, L::DiaNotes},               \
+    {220, kMethod, "GetNoteViews", tObj, GetList, {}, L::DiaNotes}
+
+Member kClassDiagram[] = {
+    VEMO_DIAGRAM_MEMBERS,
+    {412, kMethod, "AddClass", tBool, ShowElement, {tObj}, VEMO_KIND(Class)},
+    {413, kMethod, "AddCategory", tBool, ShowElement, {tObj}, VEMO_KIND(Category)},
+    {416, kMethod, "GetClasses", tObj, GetShown, {}, VEMO_KIND(Class)},
+    {417, kMethod, "GetCategories", tObj, GetShown, {}, VEMO_KIND(Category)},
+    {418, kMethod, "AddAssociation", tBool, ShowElement, {tObj}, VEMO_KIND(Association)},
+    {419, kMethod, "RemoveClass", tBool, HideElement, {tObj}, VEMO_KIND(Class)},
+    {420, kMethod, "RemoveCategory", tBool, HideElement, {tObj}, VEMO_KIND(Category)},
+    {421, kMethod, "RemoveAssociation", tBool, HideElement, {tObj}, VEMO_KIND(Association)},
+    {422, kMethod, "GetAssociations", tObj, GetShown, {}, VEMO_KIND(Association)},
+    {423, kMethod, "AddUseCase", tBool, ShowElement, {tObj}, VEMO_KIND(UseCase)},
+    {424, kMethod, "RemoveUseCase", tBool, HideElement, {tObj}, VEMO_KIND(UseCase)},
+    {425, kMethod, "GetUseCases", tObj, GetShown, {}, VEMO_KIND(UseCase)},
+    {426, kMethod, "IsUseCaseDiagram", tBool, GetBool, {}, F::CdUseCase},
+};
+
+Member kScenarioDiagram[] = {
+    VEMO_DIAGRAM_MEMBERS,
+    {411, kMethod, "GetObjects", tObj, GetList, {}, L::SdObjects},
+    {413, kMethod, "GetMessages", tObj, GetList, {}, L::SdMessages},
+    {416, kMethod, "AddMessage", tObj, AddMessage, {tStr, tObj, tObj, tShort}, L::SdMessages},
+    {418, kMethod, "GetDiagramType", tShort, GetShort, {}, F::SdType},
+    {419, kMethod, "AddObjectView", tObj, AddObjectView, {tObj, tBool}},
+    {422, kMethod, "AddObject", tObj, AddObject, {tStr, tStr}, L::SdObjects},
+};
+
+Member kStateDiagram[] = {
+    VEMO_NAMED_MEMBERS,
+    {218, kMethod, "AddNoteView", tObj, AddNoteView, {tStr, tShort}, L::DiaNotes},
+    {220, kMethod, "GetNoteViews", tObj, GetList, {}, L::DiaNotes},
+    {421, kMethod, "AddStateViewOf", tObj, AddStateViewOf, {tObj}},
+    {422, kMethod, "RemoveStateViewOf", tBool, HideView, {tObj}},
+    {426, kMethod, "GetStateViewOf", tObj, GetStateViewOf, {tObj}},
+};
+
+Member kObjectInstance[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetClassName", tStr, GetStr, {}, F::ObjClassName},
+    {412, kPut, "SetClassName", tStr, PutStr, {}, F::ObjClassName},
+    {413, kGet, "GetMultipleInstances", tBool, GetBool, {}, F::ObjMultiple},
+    {413, kPut, "SetMultipleInstances", tBool, PutBool, {}, F::ObjMultiple},
+    {414, kMethod, "IsClass", tBool, ObjectIsClass},
+    {415, kMethod, "GetClass", tObj, ObjectClass},
+    {416, kGet, "GetLinks", tObj, GetList, {}, L::ObjLinks},
+    {417, kMethod, "AddLink", tObj, AddLink, {tStr, tObj}, L::ObjLinks},
+    {12651, kGet, "GetPersistence", tShort, GetShort, {}, F::ObjPersistence},
+    {12651, kPut, "SetPersistence", tShort, PutShort, {}, F::ObjPersistence},
+};
+
+Member kMessage[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kMethod, "GetSenderObject", tObj, GetRef, {}, F::MsgSender},
+    {413, kMethod, "GetReceiverObject", tObj, GetRef, {}, F::MsgReceiver},
+    {414, kMethod, "IsMessageToSelf", tBool, MessageToSelf},
+    {415, kMethod, "IsOperation", tBool, MessageIsOperation},
+    {416, kMethod, "GetOperation", tObj, GetRef, {}, F::MsgOperation},
+    {417, kMethod, "GetLink", tObj, MessageLink},
+    {12652, kGet, "GetSynchronization", tShort, GetShort, {}, F::MsgSynchronization},
+    {12652, kPut, "SetSynchronization", tShort, PutShort, {}, F::MsgSynchronization},
+    {12653, kGet, "GetFrequency", tShort, GetShort, {}, F::MsgFrequency},
+    {12653, kPut, "SetFrequency", tShort, PutShort, {}, F::MsgFrequency},
+};
+
+Member kLink[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplier", tObj, GetRef, {}, F::LnkSupplier},
+    {413, kGet, "GetClient", tObj, GetParent},
+    {414, kGet, "GetSupplierShared", tBool, GetBool, {}, F::LnkSupplierShared},
+    {414, kPut, "SetSupplierShared", tBool, PutBool, {}, F::LnkSupplierShared},
+    {415, kGet, "GetClientVisibility", tObj, GetEnum, {}, F::LnkClientVisibility},
+    {417, kGet, "GetSupplierVisibility", tObj, GetEnum, {}, F::LnkSupplierVisibility},
+    {418, kGet, "GetClientShared", tBool, GetBool, {}, F::LnkClientShared},
+    {418, kPut, "SetClientShared", tBool, PutBool, {}, F::LnkClientShared},
+};
+
+Member kStateMachine[] = {
+    VEMO_NAMED_MEMBERS,
+    {202, kGet, "GetStateDiagram", tObj, GetOnly, {}, L::SmDiagram},
+    {217, kMethod, "AddState", tObj, AddChild, {tStr}, L::SmStates},
+    {222, kGet, "GetStates", tObj, GetList, {}, L::SmStates},
+};
+
+Member kState[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {413, kGet, "GetStateMachine", tObj, GetStateMachineOfState},
+    {421, kGet, "GetHistory", tBool, GetBool, {}, F::StHistory},
+    {421, kPut, "SetHistory", tBool, PutBool, {}, F::StHistory},
+    {422, kGet, "GetTransitions", tObj, GetList, {}, L::StTransitions},
+    {423, kGet, "GetStateKind", tObj, GetEnum, {}, F::StKind},
+    {426, kMethod, "AddTransition", tObj, AddTransition, {tStr, tObj}, L::StTransitions},
+    {428, kMethod, "AddSubState", tObj, AddChild, {tStr}, L::StSubStates},
+    {444, kGet, "GetSubStates", tObj, GetList, {}, L::StSubStates},
+    {12623, kMethod, "GetEvents", tObj, GetList, {}, L::StEvents},
+    {12625, kMethod, "GetOnEntryActions", tObj, GetList, {}, L::StOnEntry},
+    {12626, kMethod, "GetOnExitActions", tObj, GetList, {}, L::StOnExit},
+    {12627, kMethod, "GetEntryUntilExitActions", tObj, GetList, {}, L::StEntryUntilExit},
+};
+
+Member kTransition[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetString412", tStr, GetStr, {}, F::TrString412},
+    {412, kPut, "SetString412", tStr, PutStr, {}, F::TrString412},
+    {12629, kMethod, "GetAction", tObj, GetOnly, {}, L::TrAction},
+    {12630, kMethod, "GetSendAction", tObj, GetOnly, {}, L::TrSendAction},
+    {12631, kMethod, "GetTargetState", tObj, GetRef, {}, F::TrTarget},
+    {12632, kMethod, "GetSourceState", tObj, GetParent},
+    {12633, kMethod, "GetEvent", tObj, GetOnly, {}, L::TrEvent},
+};
+
+// Every kind of action.
+Member kAction[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {12620, kGet, "GetArguments", tStr, GetStr, {}, F::ActArguments},
+    {12620, kPut, "SetArguments", tStr, PutStr, {}, F::ActArguments},
+    {12621, kGet, "GetTarget", tStr, GetStr, {}, F::ActTarget},
+    {12621, kPut, "SetTarget", tStr, PutStr, {}, F::ActTarget},
+    {12668, kMethod, "GetKindName", tStr, GetStr, {}, F::ActKindName},
+};
+
+// An event has no name member of its own: its name is 216.
+Member kEvent[] = {
+    {101, kMethod, "SetUniqueID", tBool, SetUniqueID, {tStr}},
+    {102, kMethod, "GetUniqueID", tStr, GetUniqueID},
+    {110, kMethod, "WritePropertyValue", tBool, WritePropertyValue, {tStr, tStr, tStr}},
+    {119, kMethod, "ReadPropertyValue", tStr, ReadPropertyValue, {tStr, tStr}},
+    {123, kMethod, "GetPropertySet", tObj, GetPropertySet, {tStr}},
+    {130, kMethod, "GetPropertySetNames", tObj, GetPropertySetNames},
+    {215, kGet, "GetArguments", tStr, GetStr, {}, F::EvArguments},
+    {215, kPut, "SetArguments", tStr, PutStr, {}, F::EvArguments},
+    {216, kGet, "GetEventName", tStr, GetName},
+    {216, kPut, "SetEventName", tStr, PutName},
+    {12622, kGet, "GetCondition", tStr, GetStr, {}, F::EvCondition},
+    {12622, kPut, "SetCondition", tStr, PutStr, {}, F::EvCondition},
+    {12634, kMethod, "GetAction", tObj, GetOnly, {}, L::EvAction},
+};
+
+Member kModuleDiagram[] = {
+    VEMO_DIAGRAM_MEMBERS,
+    {418, kMethod, "GetModules", tObj, GetShown, {}, VEMO_KIND(Module)},
+    {419, kMethod, "GetSubsystems", tObj, GetShown, {}, VEMO_KIND(Subsystem)},
+    {422, kGet, "GetModuleViews", tObj, GetViews, {}, VEMO_KIND(Module)},
+    {423, kGet, "GetSubsystemViews", tObj, GetViews, {}, VEMO_KIND(Subsystem)},
+    {424, kMethod, "AddModule", tObj, ShowElementView, {tObj}, VEMO_KIND(Module)},
+    {425, kMethod, "RemoveModuleView", tBool, HideView, {tObj}},
+    {426, kMethod, "AddSubsystem", tObj, ShowElementView, {tObj}, VEMO_KIND(Subsystem)},
+    {427, kMethod, "RemoveSubsystemView", tBool, HideView, {tObj}},
+};
+
+Member kDeploymentDiagram[] = {
+    VEMO_DIAGRAM_MEMBERS,
+    {411, kMethod, "GetProcessors", tObj, GetShown, {}, VEMO_KIND(Processor)},
+    {412, kMethod, "GetDevices", tObj, GetShown, {}, VEMO_KIND(Device)},
+    {413, kMethod, "AddProcessorView", tObj, PlaceNode, {tObj, tShort, tShort}, VEMO_KIND(Processor)},
+    {414, kMethod, "AddDeviceView", tObj, PlaceNode, {tObj, tShort, tShort}, VEMO_KIND(Device)},
+    {415, kMethod, "RemoveProcessor", tBool, HideElement, {tObj}, VEMO_KIND(Processor)},
+    {416, kMethod, "RemoveDevice", tBool, HideElement, {tObj}, VEMO_KIND(Device)},
+};
+
+// Item views, state views and the views of modules and subsystems.
+Member kView[] = {
+    {202, kGet, "GetPosition1", tShort, ViewGet, {}, 0},
+    {202, kPut, "SetPosition1", tShort, ViewPut, {}, 0},
+    {203, kGet, "GetPosition2", tShort, ViewGet, {}, 1},
+    {203, kPut, "SetPosition2", tShort, ViewPut, {}, 1},
+    {204, kGet, "GetExtent1", tShort, ViewGet, {}, 2},
+    {204, kPut, "SetExtent1", tShort, ViewPut, {}, 2},
+    {205, kGet, "GetExtent2", tShort, ViewGet, {}, 3},
+    {205, kPut, "SetExtent2", tShort, ViewPut, {}, 3},
+};
+
+Member kNoteView[] = {
+    VEMO_NAMED_MEMBERS,
+    {202, kGet, "GetPosition1", tShort, GetShort, {}, F::NotePosition1},
+    {202, kPut, "SetPosition1", tShort, PutShort, {}, F::NotePosition1},
+    {203, kGet, "GetPosition2", tShort, GetShort, {}, F::NotePosition2},
+    {203, kPut, "SetPosition2", tShort, PutShort, {}, F::NotePosition2},
+    {204, kGet, "GetExtent1", tShort, GetShort, {}, F::NoteExtent1},
+    {204, kPut, "SetExtent1", tShort, PutShort, {}, F::NoteExtent1},
+    {205, kGet, "GetExtent2", tShort, GetShort, {}, F::NoteExtent2},
+    {205, kPut, "SetExtent2", tShort, PutShort, {}, F::NoteExtent2},
+    {423, kGet, "GetText", tStr, GetStr, {}, F::NoteText},
+    {423, kPut, "SetText", tStr, PutStr, {}, F::NoteText},
+    {424, kMethod, "GetNoteType", tShort, GetShort, {}, F::NoteType},
+};
+
 
 Member kSubsystem[] = {
     VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetModules", tObj, GetList, {}, L::SubModules},
+    {413, kGet, "GetSubsystems", tObj, GetList, {}, L::SubSubsystems},
+    {414, kGet, "GetParentSubsystem", tObj, GetParentSubsystem},
+    {415, kGet, "GetModuleDiagrams", tObj, GetList, {}, L::SubModuleDiagrams},
+    {416, kMethod, "AddModule", tObj, AddChild, {tStr}, L::SubModules},
+    {418, kMethod, "AddModuleDiagram", tObj, AddChild, {tStr}, L::SubModuleDiagrams},
+    {419, kMethod, "AddSubsystem", tObj, AddChild, {tStr}, L::SubSubsystems},
+    {424, kMethod, "GetAllSubsystems", tObj, GetAllSubsystems},
+    {426, kMethod, "GetAssignedClasses", tObj, SubsystemAssignedClasses},
+    {427, kMethod, "GetVisibleSubsystems", tObj, VisibleSubsystems},
+    {429, kMethod, "Query429", tBool, GetBool, {}, F::SubQuery429},
     {621, kMethod, "IsRootPackage", tBool, IsRootPackage},
     {12433, kMethod, "IsControlled", tBool, IsControlled},
+    {12434, kMethod, "MakeControlledUnit", tBool, MakeControlledUnit, {tStr}},
     {12435, kMethod, "IsLoaded", tBool, IsLoaded},
+    {12436, kMethod, "ReloadUnit", tBool, ReloadUnit},
     {12438, kMethod, "IsModifiable", tBool, GetBool, {}, F::SubModifiable},
     {12441, kMethod, "GetFileName", tStr, GetFileName},
+    {12442, kMethod, "SaveUnit", tBool, SaveUnit},
+    {12443, kMethod, "SaveUnitAs", tBool, SaveUnitAs, {tStr}},
+};
+
+Member kModule[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetPath", tStr, GetStr, {}, F::ModPath},
+    {412, kPut, "SetPath", tStr, PutStr, {}, F::ModPath},
+    {413, kGet, "GetParentSubsystem", tObj, GetParentSubsystem},
+    {416, kGet, "GetDeclarations", tStr, GetStr, {}, F::ModDeclarations},
+    {416, kPut, "SetDeclarations", tStr, PutStr, {}, F::ModDeclarations},
+    {418, kMethod, "GetAssignedClasses", tObj, ModuleAssignedClasses},
+    {419, kMethod, "AddVisibilityToModule", tObj, AddVisibility, {tObj}, VEMO_KIND(Module)},
+    {423, kMethod, "GetVisibilityRelationsTo", tObj, VisibilityRelationsTo, {tObj}},
+    {428, kMethod, "AddVisibilityToSubsystem", tObj, AddVisibility, {tObj}, VEMO_KIND(Subsystem)},
+    {12566, kGet, "GetAssignedLanguage", tStr, GetStr, {}, F::ModLanguage},
+    {12566, kPut, "SetAssignedLanguage", tStr, PutStr, {}, F::ModLanguage},
+};
+
+Member kVisibility[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::VisSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::VisSupplierName},
+    {615, kGet, "GetSupplierModule", tObj, SupplierOfKind, {}, VEMO_KIND(Module)},
+    {618, kGet, "GetSupplierSubsystem", tObj, SupplierOfKind, {}, VEMO_KIND(Subsystem)},
+};
+
+Member kProcessor[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetProcesses", tObj, GetList, {}, L::PrcProcesses},
+    {413, kGet, "GetCharacteristics", tStr, GetStr, {}, F::PrcCharacteristics},
+    {413, kPut, "SetCharacteristics", tStr, PutStr, {}, F::PrcCharacteristics},
+    {414, kGet, "GetScheduling", tObj, GetEnum, {}, F::PrcScheduling},
+    {415, kMethod, "GetConnectedDevices", tObj, GetConnected, {}, VEMO_KIND(Device)},
+    {416, kMethod, "GetConnectedProcessors", tObj, GetConnected, {}, VEMO_KIND(Processor)},
+    {417, kMethod, "AddProcess", tObj, AddChild, {tStr}, L::PrcProcesses},
+    {419, kMethod, "AddProcessorConnection", tBool, Connect, {tObj}, VEMO_KIND(Processor)},
+    {421, kMethod, "AddDeviceConnection", tBool, Connect, {tObj}, VEMO_KIND(Device)},
+};
+
+Member kDevice[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetCharacteristics", tStr, GetStr, {}, F::DevCharacteristics},
+    {412, kPut, "SetCharacteristics", tStr, PutStr, {}, F::DevCharacteristics},
+    {414, kMethod, "GetConnectedDevices", tObj, GetConnected, {}, VEMO_KIND(Device)},
+    {417, kMethod, "AddDeviceConnection", tBool, Connect, {tObj}, VEMO_KIND(Device)},
+};
+
+Member kProcess[] = {
+    VEMO_ELEMENT_MEMBERS,
+    {412, kGet, "GetMyProcessor", tObj, GetParent},
+    {413, kGet, "GetPriority", tStr, GetStr, {}, F::ProcPriority},
+    {413, kPut, "SetPriority", tStr, PutStr, {}, F::ProcPriority},
 };
 
 Member kExternalDocument[] = {
@@ -691,20 +1552,33 @@ VEMO_INTERFACE(iClass, "IVemoClass", kClass);
 VEMO_INTERFACE(iAttribute, "IVemoAttribute", kAttribute);
 VEMO_INTERFACE(iOperation, "IVemoOperation", kOperation);
 VEMO_INTERFACE(iParameter, "IVemoParameter", kParameter);
-VEMO_INTERFACE(iHas, "IVemoHasRelationship", kPlainElement);
-VEMO_INTERFACE(iInherit, "IVemoInheritRelation", kPlainElement);
-VEMO_INTERFACE(iUses, "IVemoUsesRelation", kPlainElement);
-VEMO_INTERFACE(iAssociation, "IVemoAssociation", kPlainElement);
+VEMO_INTERFACE(iHas, "IVemoHasRelationship", kHasRelationship);
+VEMO_INTERFACE(iInherit, "IVemoInheritRelation", kInheritRelation);
+VEMO_INTERFACE(iUses, "IVemoUsesRelation", kUsesRelation);
+VEMO_INTERFACE(iAssociation, "IVemoAssociation", kAssociation);
 VEMO_INTERFACE(iRole, "IVemoRole", kRole);
-VEMO_INTERFACE(iUseCase, "IVemoUseCase", kPlainElement);
-VEMO_INTERFACE(iClassDiagram, "IVemoClassDiagram", kDiagram);
-VEMO_INTERFACE(iScenarioDiagram, "IVemoScenarioDiagram", kDiagram);
-VEMO_INTERFACE(iStateMachine, "IVemoStateMachine", kDiagram);
+VEMO_INTERFACE(iUseCase, "IVemoUseCase", kUseCase);
+VEMO_INTERFACE(iClassDiagram, "IVemoClassDiagram", kClassDiagram);
+VEMO_INTERFACE(iScenarioDiagram, "IVemoScenarioDiagram", kScenarioDiagram);
+VEMO_INTERFACE(iStateMachine, "IVemoStateMachine", kStateMachine);
+VEMO_INTERFACE(iStateDiagram, "IVemoStateDiagram", kStateDiagram);
+VEMO_INTERFACE(iObjectInstance, "IVemoObjectInstance", kObjectInstance);
+VEMO_INTERFACE(iMessage, "IVemoMessage", kMessage);
+VEMO_INTERFACE(iLink, "IVemoLink", kLink);
+VEMO_INTERFACE(iState, "IVemoState", kState);
+VEMO_INTERFACE(iTransition, "IVemoTransition", kTransition);
+VEMO_INTERFACE(iAction, "IVemoAction", kAction);
+VEMO_INTERFACE(iEvent, "IVemoEvent", kEvent);
 VEMO_INTERFACE(iSubsystem, "IVemoSubsystem", kSubsystem);
-VEMO_INTERFACE(iModule, "IVemoModule", kPlainElement);
-VEMO_INTERFACE(iDeploymentDiagram, "IVemoDeploymentDiagram", kDiagram);
-VEMO_INTERFACE(iProcessor, "IVemoProcessor", kPlainElement);
-VEMO_INTERFACE(iDevice, "IVemoDevice", kPlainElement);
+VEMO_INTERFACE(iModule, "IVemoModule", kModule);
+VEMO_INTERFACE(iVisibility, "IVemoModuleVisibilityRelationship", kVisibility);
+VEMO_INTERFACE(iProcess, "IVemoProcess", kProcess);
+VEMO_INTERFACE(iDeploymentDiagram, "IVemoDeploymentDiagram", kDeploymentDiagram);
+VEMO_INTERFACE(iModuleDiagram, "IVemoModuleDiagram", kModuleDiagram);
+VEMO_INTERFACE(iNoteView, "IVemoNoteView", kNoteView);
+VEMO_INTERFACE(iView, "IVemoItemView", kView);
+VEMO_INTERFACE(iProcessor, "IVemoProcessor", kProcessor);
+VEMO_INTERFACE(iDevice, "IVemoDevice", kDevice);
 VEMO_INTERFACE(iExternalDocument, "IVemoExternalDocument", kExternalDocument);
 VEMO_INTERFACE(iEnumValue, "IVemoEnumValue", kEnumValue);
 VEMO_INTERFACE(iProperty, "IVemoProperty", kProperty);
@@ -746,6 +1620,19 @@ const FieldDef fSubsystem[] = {{"q429", fBool}, {"modifiable", fBool, eNone, 1}}
 const FieldDef fModule[] = {{"path", fStr}, {"declarations", fStr}, {"language", fStr}};
 const FieldDef fProcessor[] = {{"characteristics", fStr}, {"scheduling", fEnum, eScheduling}};
 const FieldDef fDevice[] = {{"characteristics", fStr}};
+const FieldDef fVisibility[] = {{"supplierName", fStr}};
+const FieldDef fProcess[] = {{"priority", fStr}};
+const FieldDef fObject[] = {{"className", fStr}, {"multipleInstances", fBool}, {"persistence", fShort}};
+const FieldDef fMessage[] = {{"sender", fStr},          {"receiver", fStr},  {"operation", fStr},
+                             {"link", fStr},            {"synchronization", fShort}, {"frequency", fShort}};
+const FieldDef fLink[] = {{"supplier", fStr}, {"supplierShared", fBool}, {"clientShared", fBool},
+                          {"clientVisibility", fEnum, eLinkVisibility}, {"supplierVisibility", fEnum, eLinkVisibility}};
+const FieldDef fState[] = {{"history", fBool}, {"stateKind", fEnum, eStateKind}};
+const FieldDef fTransition[] = {{"string412", fStr}, {"target", fStr}};
+const FieldDef fEvent[] = {{"arguments", fStr}, {"condition", fStr}};
+const FieldDef fAction[] = {{"arguments", fStr}, {"target", fStr}, {"kindName", fStr, eNone, 0, "Action"}};
+const FieldDef fNote[] = {{"text", fStr},      {"type", fShort},    {"position1", fShort},
+                          {"position2", fShort}, {"extent1", fShort}, {"extent2", fShort}};
 
 const ListDef lModel[] = {{"root packages", Kind::Category, 2},
                           {"root subsystems", Kind::Subsystem, 1},
@@ -764,7 +1651,20 @@ const ListDef lAssociation[] = {{"roles", Kind::Role, 2}};
 const ListDef lRole[] = {{"keys", Kind::Key}};
 const ListDef lUseCase[] = {{"inherit relations", Kind::Inherit}, {"class diagrams", Kind::ClassDiagram},
                             {"scenario diagrams", Kind::ScenarioDiagram}, {"state machines", Kind::StateMachine, 1}};
-const ListDef lSubsystem[] = {{"subsystems", Kind::Subsystem}, {"modules", Kind::Module}};
+const ListDef lSubsystem[] = {{"subsystems", Kind::Subsystem}, {"modules", Kind::Module},
+                              {"module diagrams", Kind::ModuleDiagram}};
+const ListDef lDiagram[] = {{"notes", Kind::Note}};
+const ListDef lModule[] = {{"visibility relations", Kind::Visibility}};
+const ListDef lProcessor[] = {{"processes", Kind::Process}};
+const ListDef lScenarioDiagram[] = {{"notes", Kind::Note}, {"objects", Kind::Object}, {"messages", Kind::Message}};
+const ListDef lObject[] = {{"links", Kind::Link}};
+const ListDef lStateMachine[] = {{"state diagrams", Kind::StateDiagram, 1}, {"states", Kind::State}};
+const ListDef lState[] = {{"on-entry actions", Kind::OnEntryAction}, {"on-exit actions", Kind::OnExitAction},
+                          {"entry-until-exit actions", Kind::EntryUntilExitAction}, {"events", Kind::Event},
+                          {"sub-states", Kind::State}, {"transitions", Kind::Transition}};
+const ListDef lTransition[] = {{"trigger events", Kind::Event, 1}, {"actions", Kind::Action, 1},
+                               {"send actions", Kind::SendAction, 1}};
+const ListDef lEvent[] = {{"actions", Kind::Action, 1}};
 
 #define VEMO_FIELDS(a) a, static_cast<int>(std::size(a))
 #define VEMO_NO_FIELDS nullptr, 0
@@ -784,14 +1684,30 @@ const KindDef kKinds[kKindCount] = {
     {"Role", "role", &iRole, VEMO_FIELDS(fRole), VEMO_FIELDS(lRole)},
     {"Key", "key", &iAttribute, VEMO_FIELDS(fAttribute), VEMO_NO_FIELDS},
     {"UseCase", "use case", &iUseCase, VEMO_FIELDS(fUseCase), VEMO_FIELDS(lUseCase)},
-    {"ClassDiagram", "class diagram", &iClassDiagram, VEMO_FIELDS(fClassDiagram), VEMO_NO_FIELDS},
-    {"ScenarioDiagram", "scenario diagram", &iScenarioDiagram, VEMO_FIELDS(fScenarioDiagram), VEMO_NO_FIELDS},
-    {"StateMachine", "state machine", &iStateMachine, VEMO_NO_FIELDS, VEMO_NO_FIELDS},
+    {"ClassDiagram", "class diagram", &iClassDiagram, VEMO_FIELDS(fClassDiagram), VEMO_FIELDS(lDiagram)},
+    {"ScenarioDiagram", "scenario diagram", &iScenarioDiagram, VEMO_FIELDS(fScenarioDiagram), VEMO_FIELDS(lScenarioDiagram)},
+    {"StateMachine", "state machine", &iStateMachine, VEMO_NO_FIELDS, VEMO_FIELDS(lStateMachine)},
     {"SubSystem", "subsystem", &iSubsystem, VEMO_FIELDS(fSubsystem), VEMO_FIELDS(lSubsystem)},
-    {"Module", "module", &iModule, VEMO_FIELDS(fModule), VEMO_NO_FIELDS},
-    {"DeploymentDiagram", "deployment diagram", &iDeploymentDiagram, VEMO_NO_FIELDS, VEMO_NO_FIELDS},
-    {"Processor", "processor", &iProcessor, VEMO_FIELDS(fProcessor), VEMO_NO_FIELDS},
+    {"Module", "module", &iModule, VEMO_FIELDS(fModule), VEMO_FIELDS(lModule)},
+    {"DeploymentDiagram", "deployment diagram", &iDeploymentDiagram, VEMO_NO_FIELDS, VEMO_FIELDS(lDiagram)},
+    {"Processor", "processor", &iProcessor, VEMO_FIELDS(fProcessor), VEMO_FIELDS(lProcessor)},
     {"Device", "device", &iDevice, VEMO_FIELDS(fDevice), VEMO_NO_FIELDS},
+    {"ModuleDiagram", "module diagram", &iModuleDiagram, VEMO_NO_FIELDS, VEMO_FIELDS(lDiagram)},
+    {"Note", "note", &iNoteView, VEMO_FIELDS(fNote), VEMO_NO_FIELDS},
+    {"Visibility", "visibility relation", &iVisibility, VEMO_FIELDS(fVisibility), VEMO_NO_FIELDS},
+    {"Process", "process", &iProcess, VEMO_FIELDS(fProcess), VEMO_NO_FIELDS},
+    {"Object", "object instance", &iObjectInstance, VEMO_FIELDS(fObject), VEMO_FIELDS(lObject)},
+    {"Message", "message", &iMessage, VEMO_FIELDS(fMessage), VEMO_NO_FIELDS},
+    {"Link", "link", &iLink, VEMO_FIELDS(fLink), VEMO_NO_FIELDS},
+    {"StateDiagram", "state diagram", &iStateDiagram, VEMO_NO_FIELDS, VEMO_FIELDS(lDiagram)},
+    {"State", "state", &iState, VEMO_FIELDS(fState), VEMO_FIELDS(lState)},
+    {"Transition", "transition", &iTransition, VEMO_FIELDS(fTransition), VEMO_FIELDS(lTransition)},
+    {"Event", "event", &iEvent, VEMO_FIELDS(fEvent), VEMO_FIELDS(lEvent)},
+    {"Action", "action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
+    {"SendAction", "send action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
+    {"OnEntryAction", "on-entry action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
+    {"OnExitAction", "on-exit action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
+    {"EntryUntilExitAction", "entry-until-exit action", &iAction, VEMO_FIELDS(fAction), VEMO_NO_FIELDS},
 };
 
 } // namespace
@@ -820,6 +1736,7 @@ bool KindFromFileName(const std::string& name, Kind* kind)
 }
 
 const Interface& ExternalDocument::Iface() const { return iExternalDocument; }
+const Interface& View::Iface() const { return iView; }
 const Interface& EnumValue::Iface() const { return iEnumValue; }
 const Interface& PropertyObject::Iface() const { return iProperty; }
 const Interface& SnapshotCollection::Iface() const { return iSnapshotCollection; }

@@ -16,6 +16,30 @@ namespace {
 
 constexpr int kMaxDepth = 200;
 
+// The field that names what an element refers to by unique id, or nullptr.
+const char* RefKey(Kind k)
+{
+    switch (k) {
+    case Kind::Class: return "assignedModule";
+    case Kind::Role: return "owner";
+    case Kind::Association: return "linkClass";
+    case Kind::Visibility: return "supplier";
+    case Kind::Processor:
+    case Kind::Device: return "connection";
+    default: return nullptr;
+    }
+}
+bool RepeatedRefs(Kind k)
+{
+    return k == Kind::Class || k == Kind::Processor || k == Kind::Device;
+}
+
+bool IsDiagram(Kind k)
+{
+    return k == Kind::ClassDiagram || k == Kind::ScenarioDiagram || k == Kind::ModuleDiagram ||
+           k == Kind::DeploymentDiagram || k == Kind::StateDiagram;
+}
+
 enum Tok { tkEnd, tkOpen, tkClose, tkString, tkInt, tkWord };
 
 struct Token {
@@ -252,6 +276,7 @@ private:
         if (kindName == "ExternalDocument") ReadExternalDocument(*holder);
         else if (kindName == "PropertySet") ReadPropertySet(*holder);
         else if (kindName == "EnumTable" && holder->kind == Kind::Model) ReadEnumTable(*holder);
+        else if (kindName == "View" && IsDiagram(holder->kind)) ReadView(*holder);
         else throw ParseError{line, "a form that a " + std::string(holder->def().caption) + " can hold, found \"" + kindName + "\""};
         Expect(tkClose, "\")\" closing the form");
         Advance();
@@ -290,6 +315,28 @@ private:
         }
         if (e.props.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "property sets");
         e.props.push_back(std::move(set));
+    }
+
+    void ReadView(Element& diagram)
+    {
+        auto v = Make<View>(m_inst, &diagram);
+        static const char* const kGeometry[] = {"position1", "position2", "extent1", "extent2"};
+        while (m_tok.kind == tkWord) {
+            std::string key = m_tok.text;
+            int line = m_tok.line;
+            Advance();
+            if (key == "element") {
+                v->pendingUid = TakeString(key);
+                continue;
+            }
+            int g = 0;
+            while (g < 4 && key != kGeometry[g]) ++g;
+            if (g == 4) throw ParseError{line, "a field of a view, found the unknown field \"" + key + "\""};
+            v->geometry[g] = TakeShort(key);
+        }
+        if (v->pendingUid.empty()) throw ParseError{m_tok.line, "the element \"uid\" of the view"};
+        if (diagram.views.size() >= static_cast<size_t>(kMaxItems)) TooMany(diagram, "views");
+        diagram.views.push_back(v);
     }
 
     void ReadEnumTable(Element& model)
@@ -375,10 +422,9 @@ private:
                 e->file = TakeString(key);
                 e->controlled = true;
                 e->loaded = false;
-            } else if ((key == "assignedModule" && kind == Kind::Class) || (key == "owner" && kind == Kind::Role) ||
-                       (key == "linkClass" && kind == Kind::Association)) {
+            } else if (RefKey(kind) && key == RefKey(kind)) {
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
-                if (key != "assignedModule" && !e->refs.empty())
+                if (!RepeatedRefs(kind) && !e->refs.empty())
                     throw ParseError{keyLine, "one \"" + key + "\" in a " + d.caption};
                 e->refs.push_back(TakeString(key));
             } else {
@@ -397,6 +443,8 @@ private:
             }
         }
         if (!uidSeen) e->uid = FreshUid();
+        if (kind == Kind::StateMachine && e->lists[L::SmDiagram].empty()) // a machine always has its diagram
+            e->Adopt(L::SmDiagram, NewElement(m_inst, Kind::StateDiagram, e->name));
         m_childLine = line;
         return e;
     }
@@ -484,7 +532,7 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
             const FieldDef& fd = d.fields[f];
             const Value& v = e.vals[static_cast<size_t>(f)];
             if (fd.type == fStr) {
-                if (!v.s.empty()) Line(out, in, fd.key, v.s);
+                if (v.s != (fd.text ? fd.text : "")) Line(out, in, fd.key, v.s);
             } else if (v.n != fd.def) {
                 Indent(out, in);
                 out += fd.key;
@@ -493,8 +541,8 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
                 out += '\n';
             }
         }
-        const char* refKey = e.kind == Kind::Class ? "assignedModule" : e.kind == Kind::Role ? "owner" : "linkClass";
-        for (auto& r : e.refs) Line(out, in, refKey, r);
+        if (const char* refKey = RefKey(e.kind))
+            for (auto& r : e.refs) Line(out, in, refKey, r);
         for (auto& doc : e.extdocs) {
             Indent(out, in);
             out += doc->link ? "(object ExternalDocument link " : "(object ExternalDocument file ";
@@ -534,6 +582,17 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
         }
         for (auto& list : e.lists)
             for (auto& child : list) WriteElement(out, *child, in, false);
+        static const char* const kGeometry[] = {"position1", "position2", "extent1", "extent2"};
+        for (auto& v : e.views) {
+            Element* shown = v->Shown();
+            if (!shown && v->pendingUid.empty()) continue; // its element is gone
+            Indent(out, in);
+            out += "(object View element ";
+            Quote(out, shown ? shown->uid : v->pendingUid);
+            for (int g = 0; g < 4; ++g)
+                if (v->geometry[g]) out += std::string(" ") + kGeometry[g] + " " + std::to_string(v->geometry[g]);
+            out += ")\n";
+        }
     }
     Indent(out, depth);
     out += ")\n";

@@ -281,4 +281,18 @@ TEST_F(ModelFile, SavingAModelWritesItsLoadedUnits)
     EXPECT_NE(Read(unit).find("Later"), std::string::npos);
 }
 
+TEST_F(ModelFile, SampleModelsLoadAndDifferInAFewPackages)
+{
+    D baseApp = NewTool(), refApp = NewTool();
+    D base = baseApp.CallObj(kLoadModel, VTS_BSTR, PARVEX_SOURCE_DIR "/examples/base.mdl");
+    D ref = refApp.CallObj(kLoadModel, VTS_BSTR, PARVEX_SOURCE_DIR "/examples/reference.mdl");
+    ASSERT_TRUE(base.m_lpDispatch && ref.m_lpDispatch) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(base.CallStr(102), ref.CallStr(102));
+    EXPECT_EQ(base.Obj(kRootCategory).Obj(kCategories).Names(),
+              (std::vector<std::string>{"Orders", "Customers", "Legacy"}));
+    EXPECT_EQ(ref.Obj(kRootCategory).Obj(kCategories).Names(),
+              (std::vector<std::string>{"Orders", "Customers", "Billing"}));
+    EXPECT_NE(DumpModel(base), DumpModel(ref));
+}
+
 } // namespace

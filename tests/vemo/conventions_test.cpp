@@ -2,11 +2,12 @@
 // and collections read by count and index.
 #include <gtest/gtest.h>
 
-#include <concepts>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "tests/vemo/fake_dispatch.h"
-#include "vemo/vemo_model.h"
+#include "vemo/vemo.h"
 
 using namespace vemotest;
 
@@ -124,7 +125,7 @@ TEST_F(DriverTest, EmptyStringArgumentIsAnEmptyBstrNotANullOne)
     tool->ReturnObject(nullptr);
     IVemoCategory category(tool);
     category.SetName("");
-    category.AddClass("");
+    EXPECT_EQ(category.AddClass(""), nullptr);
     ASSERT_EQ(tool->calls.size(), 2u);
     for (const RecordedCall& call : tool->calls) {
         ASSERT_EQ(call.args.size(), 1u);
@@ -186,7 +187,7 @@ const FailingCall kFailingCalls[] = {
     {"put string", [](IDispatch* t) { IVemoCategory(t).SetName("x"); }},
     {"put short", [](IDispatch* t) { IVemoEnumValue(t).SetValue(3); }},
     {"get short", [](IDispatch* t) { IVemoItemCollection(t).GetCount(); }},
-    {"method object", [](IDispatch* t) { IVemoCategory(t).AddClass("x"); }},
+    {"method object", [](IDispatch* t) { IVemoClass(IVemoCategory(t).AddClass("x")); }},
     {"method boolean", [](IDispatch* t) { IVemoCategory(t).SaveUnit(); }},
     {"method none", [](IDispatch* t) { IVemoApplication(t).QuitTool(); }},
 };
@@ -258,7 +259,7 @@ TEST_F(DriverTest, ResultOfTheWrongTypeIsRefusedAndFreed)
 
     tool->ReturnString(u"text"); // a string where an object is expected
     try {
-        category.GetClasses();
+        IVemoItemCollection classes(category.GetClasses());
         ADD_FAILURE() << "no exception";
     } catch (COleException* e) {
         EXPECT_EQ(e->m_sc, DISP_E_TYPEMISMATCH);
@@ -289,9 +290,8 @@ TEST_F(DriverTest, ObjectResultIsReleasedOnceByTheDriverThatReceivesIt)
         EXPECT_EQ(model->Refs(), 2u);
         IVemoModel loaded = app.LoadModel("m.mdl"); // from a bare pointer: taken over
         EXPECT_EQ(model->Refs(), 3u);
-        app.CreateNewModel(); // not kept: the caller releases it
-        EXPECT_EQ(model->Refs(), 4u);
-        model->Release();
+        IVemoModel(app.CreateNewModel()); // not kept: released at once
+        EXPECT_EQ(model->Refs(), 3u);
     }
     EXPECT_EQ(model->Refs(), 1u);
     model->Release();

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <concepts>
 #include <string>
 #include <type_traits>
 #include <vector>

@@ -88,33 +88,12 @@ std::vector<Case> ModelCases()
     return cases;
 }
 
-// The identifiers that callers invoke themselves through InvokeHelper, as callers write them.
-BOOL SetUniqueID(COleDispatchDriver& driver, LPCTSTR id)
-{
-    BOOL ignored = FALSE;
-    driver.InvokeHelper(VEMO_DISPID_SETUNIQUEID, DISPATCH_METHOD, VT_BOOL, &ignored,
-                        reinterpret_cast<const BYTE*>(VTS_BSTR), id);
-    return ignored;
-}
-CString GetModelFileName(IVemoModel& model)
-{
-    CString path;
-    model.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &path, NULL);
-    return path;
-}
-BOOL IsLoaded(IVemoCategory& category)
-{
-    BOOL loaded = FALSE;
-    category.InvokeHelper(VEMO_DISPID_ISLOADED, DISPATCH_METHOD, VT_BOOL, &loaded, NULL);
-    return loaded;
-}
-
 std::vector<Case> DirectCases()
 {
     return {
-        VEMO_CASE_EXPR("SetUniqueID", IVemoCategory, SetUniqueID(driver, S1), 101, METHOD, "s:n1", VT_BOOL),
-        VEMO_CASE_EXPR("GetModelFileName", IVemoModel, GetModelFileName(driver), 423, METHOD, "", VT_BSTR),
-        VEMO_CASE_EXPR("IsLoaded", IVemoCategory, IsLoaded(driver), 438, METHOD, "", VT_BOOL),
+        VEMO_CASE_EXPR("SetUniqueID", IVemoCategory, VemoSetUniqueID(driver, S1), 101, METHOD, "s:n1", VT_BOOL),
+        VEMO_CASE_EXPR("GetModelFileName", IVemoModel, VemoGetModelFileName(driver), 423, METHOD, "", VT_BSTR),
+        VEMO_CASE_EXPR("IsLoaded", IVemoCategory, VemoIsLoaded(driver), 438, METHOD, "", VT_BOOL),
     };
 }
 
