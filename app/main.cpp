@@ -3,6 +3,7 @@
 #include "app/vdmapp.h"
 #include "platform/tool/vemotool.h"
 #include "res/resource.h"
+#include "res/ui_dialogs.h"
 #include "res/ui_resource.h"
 
 int main(int argc, char** argv)
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     (void)app;
     RegisterParvexResources();
     RegisterUiResources();
+    UiRegisterDialogs();
     // The tool is installed on this system: its automation server can be started by ProgID.
     VemoToolRegisterServer();
     VdmRegisterScriptActions();
