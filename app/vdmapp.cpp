@@ -12,6 +12,7 @@
 #include "app/cmdline.h"
 #include "app/fatal.h"
 #include "app/settings.h"
+#include "core/vdmfatal.h"
 #include "platform/win/screen.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
@@ -96,6 +97,8 @@ VdmMainFrame* VdmApp::GetMainFrame() const
 
 BOOL VdmApp::InitInstance()
 {
+    // The engine's guarded operations end the run through the application's reporters.
+    VdmSetFatalReporters({ReportDispatchException, ReportOleException, [] { ReportOtherException(nullptr); }});
     if (!AfxOleInit()) {
         VdmShowMessage(IDS_MSG_OLE_INIT_FAILED);
         return FALSE;
