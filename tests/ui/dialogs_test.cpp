@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/vdmapp.h"
+#include "core/vdmprogress.h"
 #include "res/ui_dialogs.h"
 #include "tests/afx/afxwintest.h"
 #include "ui/mergedlg.h"
@@ -234,4 +235,32 @@ TEST_F(UiDialogTest, ProgressCancelReachesTheWorkThroughThePump)
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(items, 1);
     EXPECT_EQ(result, 2);
+}
+
+TEST_F(UiDialogTest, EngineTasksRunInTheDialogAndPumpThroughIt)
+{
+    UiInstallProgressDialogs();
+    Then([&] { clock.now += 100; });
+    bool cancelled = false;
+    VdmProgressTask task;
+    task.range = 3;
+    task.caption = "Refreshing";
+    task.work = [&](VdmProgress& progress) {
+        HWND dialog = GetModalWindow();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(win::TextOf(dialog), "Refreshing");
+        progress.StepIt();
+        progress.SetText("Class");
+        EXPECT_EQ(SendMessage(GetDlgItem(dialog, IDC_PROGRESS_BAR), PBM_GETPOS, 0, 0), 1);
+        EXPECT_EQ(win::TextOf(GetDlgItem(dialog, IDC_PROGRESS_TEXT)), "Class");
+        // Cancel pressed while the engine pumps: the task's cancel hook runs.
+        PostMessage(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+        VdmPumpMessage();
+        EXPECT_TRUE(cancelled);
+        progress.End(1);
+    };
+    task.cancel = [&] { cancelled = true; };
+    EXPECT_EQ(VdmRunProgress(task), 2);
+    VdmSetProgressRunner(nullptr);
+    VdmSetMessagePump(nullptr);
 }
