@@ -5,6 +5,7 @@
 
 #include "app/vdmapp.h"
 #include "core/vdmprogress.h"
+#include "core/vdmsettings.h"
 #include "res/ui_dialogs.h"
 #include "tests/afx/afxwintest.h"
 #include "ui/mergedlg.h"
@@ -141,6 +142,11 @@ TEST_F(UiDialogTest, SettingsDialogShowsTheHideBoxesInvertedAndStoresOnApply)
     EXPECT_FALSE(theApp.m_showMergeOptions);
     EXPECT_FALSE(theApp.m_compareProperties);
     EXPECT_FALSE(theApp.m_compareControlledUnits);
+    // The engine reads the same values.
+    EXPECT_FALSE(VdmSettings().showIdenticalTreeItems);
+    EXPECT_TRUE(VdmSettings().showIdenticalListItems);
+    EXPECT_TRUE(VdmSettings().showProperties);
+    EXPECT_FALSE(VdmSettings().compareControlledUnits);
 }
 
 TEST_F(UiDialogTest, SettingsFollowUpsOnTheOpenComparison)
