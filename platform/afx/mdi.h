@@ -50,8 +50,16 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     void OnIdleUpdate() override;
 
+    // The Window menu of the frame's current menu (the popup holding the window commands), or
+    // NULL. It lists the document windows after its own items, the active one checked.
+    HMENU GetWindowMenuPopup() const;
+    void UpdateWindowMenu();
+
     // Handlers.
     void OnWindowNew();
+    void OnWindowActivate(UINT nID);
+    void OnUpdateWindowActivate(CCmdUI* pCmdUI);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     BOOL OnMDIWindowCmd(UINT nID);
     void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
 
