@@ -12,8 +12,10 @@
 #include "app/cmdline.h"
 #include "app/fatal.h"
 #include "app/settings.h"
-#include "platform/win/screen.h"
+#include "core/vdmfatal.h"
+#include "core/vdmsettings.h"
 #include "platform/afx/msgbox.h"
+#include "platform/win/screen.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
 #include "ui/mainframe.h"
@@ -94,6 +96,8 @@ VdmMainFrame* VdmApp::GetMainFrame() const
 
 BOOL VdmApp::InitInstance()
 {
+    // The engine's guarded operations end the run through the application's reporters.
+    VdmSetFatalReporters({ReportDispatchException, ReportOleException, [] { ReportOtherException(nullptr); }});
     if (!AfxOleInit()) {
         AfxMessageBox(IDS_MSG_OLE_INIT_FAILED, MB_OK);
         return FALSE;
@@ -373,6 +377,17 @@ void VdmApp::LoadSettings()
         if (!ReadRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, this->*slot.field))
             this->*slot.field = slot.byDefault;
     m_settingsLoaded = TRUE;
+    UpdateEngineSettings();
+}
+
+void VdmApp::UpdateEngineSettings()
+{
+    VdmEngineSettings& engine = VdmSettings();
+    engine.compareProperties = m_compareProperties;
+    engine.showProperties = m_showProperties;
+    engine.showIdenticalTreeItems = m_showIdenticalTreeItems;
+    engine.showIdenticalListItems = m_showIdenticalListItems;
+    engine.compareControlledUnits = m_compareControlledUnits;
 }
 
 void VdmApp::SaveSettings()

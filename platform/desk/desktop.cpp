@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/desk/script.h"
+#include "platform/desk/terminal.h"
 #include "platform/win/screen.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::unique_ptr<Desktop>& Slot()
     return desktop;
 }
 
-std::unique_ptr<Desktop> (*g_terminalFactory)() = nullptr;
+std::unique_ptr<Desktop> (*g_terminalFactory)() = term::MakeTerminalDesktop;
 HWND g_mainWindow = nullptr;
 
 std::map<std::string, DeskActionHandler>& Actions()

@@ -1,0 +1,1141 @@
+#include "platform/desk/terminal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/desk/terminal_files.h"
+#include "platform/win/wininternal.h"
+
+namespace term {
+
+namespace {
+
+std::string ClassName(HWND hwnd)
+{
+    char buffer[128];
+    int n = GetClassName(hwnd, buffer, sizeof buffer);
+    return n > 0 ? std::string(buffer, std::min<size_t>(n, std::strlen(buffer))) : std::string();
+}
+
+std::string WindowText(HWND hwnd)
+{
+    int n = GetWindowTextLength(hwnd);
+    if (n <= 0) return {};
+    std::string s(static_cast<size_t>(n) + 1, '\0');
+    GetWindowText(hwnd, s.data(), n + 1);
+    s.resize(std::strlen(s.c_str()));
+    return s;
+}
+
+bool Describe(HWND hwnd, DeskPane* pane)
+{
+    *pane = DeskPane{};
+    return SendMessage(hwnd, WM_DESK_DESCRIBE, 0, reinterpret_cast<LPARAM>(pane)) && pane->kind != DeskPaneKind::None;
+}
+
+std::vector<HWND> Children(HWND hwnd)
+{
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+    return children;
+}
+
+Rect ScreenRect(HWND hwnd)
+{
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// r in the cells of a window fromW by fromH, scaled into `to`.
+Rect MapRect(const Rect& r, int fromW, int fromH, const Rect& to)
+{
+    if (fromW <= 0 || fromH <= 0) return to;
+    int x0 = to.x + r.x * to.w / fromW, x1 = to.x + r.Right() * to.w / fromW;
+    int y0 = to.y + r.y * to.h / fromH, y1 = to.y + r.Bottom() * to.h / fromH;
+    x0 = std::clamp(x0, to.x, to.Right());
+    x1 = std::clamp(x1, to.x, to.Right());
+    y0 = std::clamp(y0, to.y, to.Bottom());
+    y1 = std::clamp(y1, to.y, to.Bottom());
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+struct MenuEntry {
+    std::string text;
+    UINT flags = 0;
+    UINT id = 0;
+    HMENU popup = nullptr;
+    bool Separator() const { return flags & MF_SEPARATOR; }
+    bool Enabled() const { return !(flags & (MF_GRAYED | MF_DISABLED)); }
+};
+
+std::vector<MenuEntry> MenuEntries(HMENU menu)
+{
+    std::vector<MenuEntry> entries;
+    if (const std::vector<win::MenuItem>* items = win::MenuItems(menu))
+        for (const win::MenuItem& item : *items)
+            entries.push_back(MenuEntry{item.text, item.flags, static_cast<UINT>(item.id), item.popup});
+    return entries;
+}
+
+bool Focusable(DeskPaneKind kind)
+{
+    switch (kind) {
+    case DeskPaneKind::Static:
+    case DeskPaneKind::GroupBox:
+    case DeskPaneKind::Progress:
+    case DeskPaneKind::None:
+    case DeskPaneKind::ToolBar:
+    case DeskPaneKind::StatusBar: return false;
+    default: return true;
+    }
+}
+
+bool HasFocus(HWND hwnd)
+{
+    HWND focus = GetFocus();
+    return focus && (focus == hwnd || IsChild(hwnd, focus));
+}
+
+std::string ButtonLabel(const std::string& caption) { return "< " + StripMnemonic(caption) + " >"; }
+
+// Draws "< A >  < B >" centred in the row; returns the buttons' rects.
+std::vector<Rect> DrawButtonRow(Canvas& canvas, int left, int width, int y, const std::vector<std::string>& captions,
+                                int focused, const std::vector<bool>& enabled = {})
+{
+    int total = 0;
+    for (const std::string& c : captions) total += static_cast<int>(ButtonLabel(c).size()) + 2;
+    int x = left + std::max((width - total + 2) / 2, 0);
+    std::vector<Rect> rects;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        std::string label = ButtonLabel(captions[i]);
+        bool on = enabled.empty() || enabled[i];
+        Role role = !on ? Role::Grey : static_cast<int>(i) == focused ? Role::DialogFocus : Role::Dialog;
+        canvas.Text(x, y, label, role);
+        rects.push_back(Rect{x, y, static_cast<int>(label.size()), 1});
+        x += static_cast<int>(label.size()) + 2;
+    }
+    return rects;
+}
+
+Rect Centred(const Canvas& canvas, int w, int h)
+{
+    w = std::min(w, canvas.Width());
+    h = std::min(h, canvas.Height());
+    return Rect{(canvas.Width() - w) / 2, (canvas.Height() - h) / 2, w, h};
+}
+
+bool IsPlainChar(const Key& key) { return key.ch >= ' ' && !(key.mods & (MK_CONTROL | MK_ALT)); }
+
+}  // namespace
+
+TerminalDesktop::TerminalDesktop(std::unique_ptr<Io> io) : io_(std::move(io)), canvas_(io_->Columns(), io_->Rows()) {}
+
+TerminalDesktop::~TerminalDesktop() = default;
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+const Canvas& TerminalDesktop::Render()
+{
+    int width = io_->Columns(), height = io_->Rows();
+    if (width != canvas_.Width() || height != canvas_.Height()) canvas_.Resize(width, height);
+    canvas_.Clear();
+    cursorX_ = cursorY_ = -1;
+    menuTitles_.clear();
+    toolButtons_.clear();
+    panes_.clear();
+    titles_.clear();
+    dialogs_.clear();
+    mdi_ = nullptr;
+    activeFrame_ = nullptr;
+    main_ = DeskGetMainWindow();
+    if (main_ && !IsWindow(main_)) main_ = nullptr;
+
+    if (main_ && IsWindowVisible(main_)) {
+        // Menu bar.
+        canvas_.Fill(Rect{0, 0, width, 1}, Role::Bar);
+        HMENU bar = GetMenu(main_);
+        int x = 1;
+        std::vector<MenuEntry> titles = bar ? MenuEntries(bar) : std::vector<MenuEntry>{};
+        for (size_t i = 0; i < titles.size(); ++i) {
+            int hot;
+            std::string text = StripMnemonic(titles[i].text, &hot);
+            bool open = static_cast<int>(i) == openMenu_;
+            Role role = open ? Role::BarSelected : titles[i].Enabled() ? Role::Bar : Role::Grey;
+            int w = static_cast<int>(text.size()) + 2;
+            canvas_.Text(x, 0, " " + text + " ", role);
+            if (hot >= 0 && !open && titles[i].Enabled()) canvas_.Put(x + 1 + hot, 0, static_cast<unsigned char>(text[hot]), Role::BarHot);
+            menuTitles_.push_back(MenuTitle{Rect{x, 0, w, 1}, static_cast<int>(i)});
+            x += w;
+            // The shortcut texts of every popup, so a free key works before its menu is opened.
+            if (titles[i].popup)
+                for (const MenuEntry& e : MenuEntries(titles[i].popup)) bindings_.MenuText(e.text);
+        }
+
+        DeskPane toolbar, status;
+        bool hasToolbar = false, hasStatus = false;
+        for (HWND c : Children(main_)) {
+            if (!IsWindowVisible(c)) continue;
+            if (ClassName(c) == DESK_MDICLIENT_CLASS) {
+                mdi_ = c;
+                continue;
+            }
+            DeskPane pane;
+            if (!Describe(c, &pane)) continue;
+            if (pane.kind == DeskPaneKind::ToolBar && !hasToolbar) toolbar = pane, hasToolbar = true;
+            if (pane.kind == DeskPaneKind::StatusBar && !hasStatus) status = pane, hasStatus = true;
+        }
+        int top = 1, bottom = height - (hasStatus ? 1 : 0);
+        if (hasToolbar && height > 3) {
+            canvas_.Fill(Rect{0, 1, width, 1}, Role::Bar);
+            x = 1;
+            for (const DeskListRow& row : toolbar.rows) {
+                UINT id = row.cells.empty() ? 0 : static_cast<UINT>(std::strtoul(row.cells[0].c_str(), nullptr, 10));
+                if (id == 0) {
+                    canvas_.Put(x, 1, '|', Role::Bar);
+                    x += 2;
+                    continue;
+                }
+                std::string label = (row.selected ? "[x]" : "") + (row.cells.size() > 1 ? row.cells[1] : std::to_string(id));
+                canvas_.Text(x, 1, label, row.enabled ? Role::Bar : Role::Grey);
+                toolButtons_.push_back(Button{Rect{x, 1, static_cast<int>(label.size()), 1}, id, row.enabled});
+                x += static_cast<int>(label.size()) + 1;
+            }
+            top = 2;
+        }
+        if (mdi_ && bottom > top) DrawMdi(mdi_, Rect{0, top, width, bottom - top});
+        if (hasStatus) {
+            canvas_.Fill(Rect{0, height - 1, width, 1}, Role::Bar);
+            // The indicators right-aligned in their own fields, the message pane on the rest.
+            int right = width - 1;
+            for (size_t i = status.rows.size(); i-- > 1;) {
+                std::string text = status.rows[i].cells.empty() ? std::string() : status.rows[i].cells[0];
+                text.resize(std::max<size_t>(text.size(), 4), ' ');
+                right -= static_cast<int>(text.size()) + 2;
+                canvas_.Put(right, height - 1, '|', Role::Bar);
+                canvas_.Text(right + 2, height - 1, text, Role::Bar);
+            }
+            if (!status.rows.empty() && !status.rows[0].cells.empty())
+                canvas_.Text(1, height - 1, status.rows[0].cells[0], Role::Bar, std::max(right - 1, 0));
+        }
+    }
+
+    // Dialogs on top, the topmost last.
+    std::vector<HWND> tops = win::TopLevelWindows();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        if (*it == main_ || !IsWindowVisible(*it) || ClassName(*it) != DESK_DIALOG_CLASS) continue;
+        DialogLayout layout;
+        DrawDialog(*it, &layout);
+        dialogs_.push_back(std::move(layout));
+    }
+    for (const auto& overlay : overlays_) overlay();
+    return canvas_;
+}
+
+void TerminalDesktop::DrawMdi(HWND mdi, const Rect& area)
+{
+    std::vector<HWND> children;
+    for (HWND c : Children(mdi))
+        if (IsWindowVisible(c)) children.push_back(c);
+    if (children.empty()) return;
+    HWND active = reinterpret_cast<HWND>(SendMessage(mdi, WM_MDIGETACTIVE, 0, 0));
+    if (std::find(children.begin(), children.end(), active) == children.end()) active = children.front();
+    activeFrame_ = active;
+    if (IsZoomed(active)) {
+        DrawChild(active, area, true);
+        return;
+    }
+    RECT client{};
+    GetClientRect(mdi, &client);
+    Rect origin = ScreenRect(mdi);
+    auto place = [&](HWND c) {
+        Rect r = ScreenRect(c);
+        Rect m = MapRect(Rect{r.x - origin.x, r.y - origin.y, r.w, r.h}, client.right, client.bottom, area);
+        return m.w < 6 || m.h < 3 ? area : m;
+    };
+    // The first child is on top: draw from the last, the active one last of all.
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (*it != active) DrawChild(*it, place(*it), false);
+    DrawChild(active, place(active), true);
+}
+
+void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
+{
+    canvas_.Fill(r, Role::Normal);
+    Role frame = active ? Role::FrameFocus : Role::Frame;
+    canvas_.Box(r, frame, WindowText(child), frame);
+    titles_.emplace_back(child, Rect{r.x, r.y, r.w, 1});
+    Rect in{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
+    if (in.Empty()) return;
+    RECT client{};
+    GetClientRect(child, &client);
+    Rect origin = ScreenRect(child);
+    // The panes are the descendants that describe themselves; splitters are walked through.
+    std::vector<HWND> stack = Children(child);
+    std::reverse(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        HWND h = stack.back();
+        stack.pop_back();
+        if (!IsWindowVisible(h)) continue;
+        Spot spot;
+        if (!Describe(h, &spot.pane)) {
+            std::vector<HWND> inner = Children(h);
+            stack.insert(stack.end(), inner.rbegin(), inner.rend());
+            continue;
+        }
+        Rect s = ScreenRect(h);
+        spot.rect = MapRect(Rect{s.x - origin.x, s.y - origin.y, s.w, s.h}, client.right, client.bottom, in);
+        if (spot.rect.w < 3 || spot.rect.h < 3) continue;  // a closed pane
+        spot.hwnd = h;
+        spot.frame = child;
+        bool focused = active && HasFocus(h);
+        DrawPane(canvas_, spot.rect, spot.pane, focused);
+        int lines = spot.pane.kind == DeskPaneKind::Tree ? static_cast<int>(spot.pane.tree.size())
+                                                          : static_cast<int>(spot.pane.rows.size());
+        int height = spot.rect.h - 2 - (spot.pane.kind == DeskPaneKind::List && !spot.pane.columns.empty() ? 1 : 0);
+        int selected = -1;
+        if (spot.pane.kind == DeskPaneKind::Tree) {
+            for (int i = 0; i < lines; ++i)
+                if (spot.pane.tree[i].selected) selected = i;
+        } else {
+            for (int i = 0; i < lines; ++i)
+                if (spot.pane.rows[i].selected) selected = i;
+        }
+        spot.top = ScrollToShow(spot.pane.scroll, selected, height, lines);
+        panes_.push_back(std::move(spot));
+    }
+}
+
+void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
+{
+    struct Item {
+        HWND hwnd;
+        DeskPane pane;
+        int indent = 0;
+        std::vector<std::string> lines;
+        int height = 1;
+    };
+    std::vector<Item> body, buttons;
+    std::vector<std::pair<HWND, DeskPane>> all;
+    bool inGroup = false;
+    for (HWND c : Children(dialog)) {
+        if (!IsWindowVisible(c)) continue;
+        DeskPane pane;
+        if (!Describe(c, &pane)) continue;
+        all.emplace_back(c, pane);
+        Item item{c, pane, 0, {}, 1};
+        if (pane.kind == DeskPaneKind::Button) {
+            buttons.push_back(item);
+            continue;
+        }
+        if (pane.kind == DeskPaneKind::GroupBox) inGroup = true;
+        else if (inGroup) item.indent = 2;
+        body.push_back(item);
+    }
+    std::string caption = WindowText(dialog);
+    std::vector<std::string> captions;
+    for (const Item& b : buttons) captions.push_back(b.pane.title);
+    int buttonsWidth = 0;
+    for (const std::string& c : captions) buttonsWidth += static_cast<int>(ButtonLabel(c).size()) + 2;
+    int maxContent = std::max(canvas_.Width() - 6, 10);
+    int content = std::max<int>({30, static_cast<int>(caption.size()) + 4, buttonsWidth});
+    auto label = [](const DeskPane& p) {
+        switch (p.kind) {
+        case DeskPaneKind::CheckBox: return std::string(p.check == 1 ? "[x] " : p.check == 2 ? "[-] " : "[ ] ") + StripMnemonic(p.title);
+        case DeskPaneKind::Radio: return std::string(p.check ? "(*) " : "( ) ") + StripMnemonic(p.title);
+        case DeskPaneKind::Static:
+        case DeskPaneKind::GroupBox: return StripMnemonic(p.title);
+        default: return std::string();
+        }
+    };
+    for (const Item& item : body)
+        for (const std::string& line : WrapText(label(item.pane), 1 << 20))
+            content = std::max(content, static_cast<int>(line.size()) + item.indent);
+    content = std::min(content, maxContent);
+    int lines = 0;
+    for (Item& item : body) {
+        switch (item.pane.kind) {
+        case DeskPaneKind::Tree:
+        case DeskPaneKind::List:
+        case DeskPaneKind::Text: item.height = 6; break;
+        case DeskPaneKind::Edit:
+        case DeskPaneKind::Progress: item.height = 1; break;
+        default:
+            item.lines = WrapText(label(item.pane), content - item.indent);
+            item.height = static_cast<int>(item.lines.size());
+        }
+        lines += item.height;
+    }
+    Rect r = Centred(canvas_, content + 4, lines + 2 + (buttons.empty() ? 0 : 2));
+    canvas_.Fill(r, Role::Dialog);
+    canvas_.Box(r, Role::Dialog, caption, Role::Dialog);
+    canvas_.Shadow(r);
+    layout->hwnd = dialog;
+    layout->rect = r;
+    std::vector<std::pair<HWND, Rect>> placed;
+    int y = r.y + 1;
+    for (const Item& item : body) {
+        int x = r.x + 2 + item.indent, w = content - item.indent;
+        bool enabled = IsWindowEnabled(item.hwnd);
+        bool focused = HasFocus(item.hwnd);
+        Role role = !enabled ? Role::Grey : focused ? Role::DialogFocus : Role::Dialog;
+        Rect spot{x, y, w, item.height};
+        switch (item.pane.kind) {
+        case DeskPaneKind::Edit: {
+            canvas_.Fill(spot, Role::Edit);
+            std::string text = item.pane.text;
+            if (static_cast<int>(text.size()) >= w) text = text.substr(text.size() - w + 1);
+            canvas_.Text(x, y, text, Role::Edit);
+            if (focused) cursorX_ = x + static_cast<int>(text.size()), cursorY_ = y;
+            break;
+        }
+        case DeskPaneKind::Progress: {
+            int span = item.pane.upper - item.pane.lower;
+            int percent = span > 0 ? std::clamp((item.pane.value - item.pane.lower) * 100 / span, 0, 100) : 0;
+            int bar = std::max(w - 7, 1);
+            int filled = bar * percent / 100;
+            canvas_.Text(x, y, "[" + std::string(filled, '#') + std::string(bar - filled, '.') + "] " + std::to_string(percent) + "%",
+                         Role::Dialog);
+            break;
+        }
+        case DeskPaneKind::Tree:
+        case DeskPaneKind::List:
+        case DeskPaneKind::Text: DrawPane(canvas_, spot, item.pane, focused); break;
+        default:
+            for (size_t i = 0; i < item.lines.size(); ++i)
+                canvas_.Text(x, y + static_cast<int>(i), item.lines[i],
+                             item.pane.kind == DeskPaneKind::CheckBox || item.pane.kind == DeskPaneKind::Radio ? role
+                             : enabled ? Role::Dialog : Role::Grey);
+        }
+        placed.emplace_back(item.hwnd, spot);
+        y += item.height;
+    }
+    if (!buttons.empty()) {
+        int focusedButton = -1;
+        std::vector<bool> enabled;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (HasFocus(buttons[i].hwnd)) focusedButton = static_cast<int>(i);
+            enabled.push_back(IsWindowEnabled(buttons[i].hwnd));
+        }
+        std::vector<Rect> rects = DrawButtonRow(canvas_, r.x + 1, r.w - 2, r.Bottom() - 2, captions, focusedButton, enabled);
+        for (size_t i = 0; i < buttons.size(); ++i) placed.emplace_back(buttons[i].hwnd, rects[i]);
+    }
+    // Tab order is the order of the children.
+    for (auto& [hwnd, pane] : all) {
+        auto p = std::find_if(placed.begin(), placed.end(), [&](const auto& e) { return e.first == hwnd; });
+        if (p == placed.end()) continue;
+        Spot spot;
+        spot.hwnd = hwnd;
+        spot.frame = dialog;
+        spot.rect = p->second;
+        spot.pane = std::move(pane);
+        layout->controls.push_back(std::move(spot));
+    }
+}
+
+void TerminalDesktop::Show()
+{
+    io_->Show(canvas_, cursorX_, cursorY_);
+    dirty_ = false;
+    lastShown_ = GetTickCount();
+}
+
+// ---- Input ---------------------------------------------------------------------------------------
+
+void TerminalDesktop::Idle(bool hasTimer, DWORD due)
+{
+    Render();
+    Show();
+    int timeout = -1;
+    if (hasTimer) timeout = std::max(static_cast<int32_t>(due - GetTickCount()), 0);
+    Event e = io_->Read(timeout);
+    if (e.type != Event::Type::None) HandleEvent(e);
+}
+
+void TerminalDesktop::Poll()
+{
+    Event e = io_->Read(0);
+    if (e.type != Event::Type::None) {
+        HandleEvent(e);
+    } else if (GetTickCount() - lastShown_ >= (dirty_ ? 50u : 250u)) {
+        // Long work pumps the queue through PeekMessage: show its progress now and then.
+        Render();
+        Show();
+    }
+}
+
+Event TerminalDesktop::NextEvent()
+{
+    while (true) {
+        Event e = io_->Read(-1);
+        if (e.type == Event::Type::Resize) {
+            ResizeMain();
+            return e;
+        }
+        if (e.type != Event::Type::None) return e;
+    }
+}
+
+void TerminalDesktop::ResizeMain()
+{
+    dirty_ = true;
+    if (main_ && IsWindow(main_)) MoveWindow(main_, 0, 0, io_->Columns(), io_->Rows(), TRUE);
+}
+
+void TerminalDesktop::HandleEvent(const Event& e)
+{
+    if (e.type == Event::Type::Key) rightClick_ = false;
+    switch (e.type) {
+    case Event::Type::Key: HandleKey(e.key); break;
+    case Event::Type::Click: HandleClick(e); break;
+    case Event::Type::Resize: ResizeMain(); break;
+    case Event::Type::None: break;
+    }
+}
+
+const TerminalDesktop::DialogLayout* TerminalDesktop::InputDialog() const
+{
+    HWND modal = win::CurrentModalDialog();
+    if (!modal) return nullptr;
+    for (const DialogLayout& d : dialogs_)
+        if (d.hwnd == modal) return &d;
+    return nullptr;
+}
+
+void TerminalDesktop::PostKey(HWND target, const Key& key)
+{
+    if (!target) return;
+    bool alt = key.mods & MK_ALT;
+    // The queue gives a key message the modifiers set last (GetKeyState reads them).
+    win::SetKeyModifiers(key.mods);
+    if (key.vk == 0) {
+        if (key.ch) PostMessage(target, alt ? WM_SYSCHAR : WM_CHAR, static_cast<unsigned char>(key.ch), 0);
+        return;
+    }
+    // Bit 29 of a key message's lParam: Alt was held.
+    PostMessage(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key.vk, alt ? (1 << 29) | 1 : 1);
+}
+
+void TerminalDesktop::MoveFocus(const std::vector<Spot>& spots, int step)
+{
+    std::vector<const Spot*> stops;
+    for (const Spot& s : spots)
+        if (Focusable(s.pane.kind) && IsWindowEnabled(s.hwnd)) stops.push_back(&s);
+    if (stops.empty()) return;
+    int n = static_cast<int>(stops.size()), at = -1;
+    for (int i = 0; i < n; ++i)
+        if (HasFocus(stops[i]->hwnd)) at = i;
+    int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
+    SetFocus(stops[next]->hwnd);
+    dirty_ = true;
+}
+
+void TerminalDesktop::HandleKey(const Key& key)
+{
+    dirty_ = true;
+    if (const DialogLayout* d = InputDialog()) {
+        DialogKey(*d, key);
+        return;
+    }
+    if (win::CurrentModalDialog()) {
+        PostKey(GetFocus(), key);
+        return;
+    }
+    if (!main_) return;
+    DWORD mods = key.mods;
+    if (key.vk == VK_F10 && mods == 0) {
+        MenuBarLoop(0);
+        return;
+    }
+    if ((mods & MK_ALT) && !(mods & MK_CONTROL) && key.vk >= 'A' && key.vk <= 'Z') {
+        HMENU bar = GetMenu(main_);
+        std::vector<MenuEntry> titles = bar ? MenuEntries(bar) : std::vector<MenuEntry>{};
+        for (size_t i = 0; i < titles.size(); ++i)
+            if (MnemonicOf(titles[i].text) == key.vk && titles[i].Enabled()) {
+                MenuBarLoop(static_cast<int>(i));
+                return;
+            }
+    }
+    if (key.vk == VK_F6 && (mods & MK_CONTROL)) {
+        if (mdi_) SendMessage(mdi_, WM_MDINEXT, 0, (mods & MK_SHIFT) ? 1 : 0);
+        return;
+    }
+    if ((key.vk == VK_TAB || key.vk == VK_F6) && !(mods & ~MK_SHIFT)) {
+        std::vector<Spot> spots;
+        for (const Spot& s : panes_)
+            if (s.frame == activeFrame_) spots.push_back(s);
+        MoveFocus(spots, (mods & MK_SHIFT) ? -1 : 1);
+        return;
+    }
+    HWND focus = GetFocus();
+    PostKey(focus ? focus : main_, bindings_.Translate(key));
+}
+
+void TerminalDesktop::ActivateControl(const DialogLayout& dialog, const Spot& control)
+{
+    if (!IsWindowEnabled(control.hwnd)) return;
+    SetFocus(control.hwnd);
+    int id = GetDlgCtrlID(control.hwnd);
+    WPARAM clicked = MAKEWPARAM(id, BN_CLICKED);
+    switch (control.pane.kind) {
+    case DeskPaneKind::CheckBox:
+        SendMessage(control.hwnd, BM_SETCHECK, control.pane.check == 1 ? BST_UNCHECKED : BST_CHECKED, 0);
+        break;
+    case DeskPaneKind::Radio: {
+        // The radio buttons of its group: the run of radios around it, a WS_GROUP style starting a group.
+        const std::vector<Spot>& cs = dialog.controls;
+        auto at = std::find_if(cs.begin(), cs.end(), [&](const Spot& s) { return s.hwnd == control.hwnd; });
+        if (at == cs.end()) break;
+        auto first = at;
+        while (first != cs.begin() && !(GetWindowLong(first->hwnd, GWL_STYLE) & WS_GROUP) &&
+               std::prev(first)->pane.kind == DeskPaneKind::Radio)
+            --first;
+        for (auto it = first; it != cs.end() && it->pane.kind == DeskPaneKind::Radio; ++it) {
+            if (it != first && (GetWindowLong(it->hwnd, GWL_STYLE) & WS_GROUP)) break;
+            SendMessage(it->hwnd, BM_SETCHECK, it == at ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+        break;
+    }
+    case DeskPaneKind::Button: break;
+    default: return;
+    }
+    PostMessage(dialog.hwnd, WM_COMMAND, clicked, reinterpret_cast<LPARAM>(control.hwnd));
+}
+
+void TerminalDesktop::DialogKey(const DialogLayout& dialog, const Key& key)
+{
+    const Spot* current = nullptr;
+    for (const Spot& s : dialog.controls)
+        if (HasFocus(s.hwnd)) current = &s;
+    DeskPaneKind kind = current ? current->pane.kind : DeskPaneKind::None;
+    DWORD mods = key.mods;
+    auto command = [&](int id) {
+        PostMessage(dialog.hwnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog.hwnd, id)));
+    };
+    if (key.vk == VK_ESCAPE && mods == 0) {
+        command(IDCANCEL);
+        return;
+    }
+    if (key.vk == VK_TAB && !(mods & ~MK_SHIFT)) {
+        MoveFocus(dialog.controls, (mods & MK_SHIFT) ? -1 : 1);
+        return;
+    }
+    if (key.vk == VK_RETURN && mods == 0) {
+        if (kind == DeskPaneKind::Button) {
+            ActivateControl(dialog, *current);
+            return;
+        }
+        // The default button: the one that says so, else OK.
+        const Spot* def = nullptr;
+        for (const Spot& s : dialog.controls)
+            if (s.pane.kind == DeskPaneKind::Button && (SendMessage(s.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) def = &s;
+        if (!def)
+            for (const Spot& s : dialog.controls)
+                if (s.pane.kind == DeskPaneKind::Button && GetDlgCtrlID(s.hwnd) == IDOK) def = &s;
+        if (def) ActivateControl(dialog, *def);
+        else command(IDOK);
+        return;
+    }
+    bool toggles = kind == DeskPaneKind::Button || kind == DeskPaneKind::CheckBox || kind == DeskPaneKind::Radio;
+    if (key.vk == VK_SPACE && mods == 0 && toggles) {
+        ActivateControl(dialog, *current);
+        return;
+    }
+    if (toggles && mods == 0 && (key.vk == VK_UP || key.vk == VK_LEFT || key.vk == VK_DOWN || key.vk == VK_RIGHT)) {
+        MoveFocus(dialog.controls, key.vk == VK_UP || key.vk == VK_LEFT ? -1 : 1);
+        return;
+    }
+    if (kind == DeskPaneKind::Edit) {
+        // One-line edits are edited here: the text is set and the dialog told of the change.
+        std::string text = current->pane.text;
+        if (key.vk == VK_BACK && !text.empty()) text.pop_back();
+        else if (IsPlainChar(key)) text += key.ch;
+        else return;
+        SetWindowText(current->hwnd, text.c_str());
+        PostMessage(dialog.hwnd, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(current->hwnd), EN_CHANGE),
+                    reinterpret_cast<LPARAM>(current->hwnd));
+        return;
+    }
+    // A letter picks the control it is the mnemonic of.
+    if (key.vk >= 'A' && key.vk <= 'Z' && !(mods & MK_CONTROL)) {
+        for (const Spot& s : dialog.controls) {
+            bool clickable = s.pane.kind == DeskPaneKind::Button || s.pane.kind == DeskPaneKind::CheckBox ||
+                             s.pane.kind == DeskPaneKind::Radio;
+            if (clickable && MnemonicOf(s.pane.title) == key.vk) {
+                ActivateControl(dialog, s);
+                return;
+            }
+        }
+    }
+    if (current) PostKey(current->hwnd, key);
+}
+
+void TerminalDesktop::HandleClick(const Event& e)
+{
+    dirty_ = true;
+    bool left = e.button == 1;
+    auto postMouse = [&](const Spot& s) {
+        int headerLines = s.pane.kind == DeskPaneKind::List && !s.pane.columns.empty() ? 1 : 0;
+        int cx = e.x - (s.rect.x + 1);
+        int line = e.y - (s.rect.y + 1 + headerLines);
+        // The control counts lines from its own first visible one.
+        int cy = s.pane.kind == DeskPaneKind::Tree || s.pane.kind == DeskPaneKind::List ? s.top + line - s.pane.scroll : line;
+        UINT msg = left ? (e.released ? WM_LBUTTONUP : WM_LBUTTONDOWN) : (e.released ? WM_RBUTTONUP : WM_RBUTTONDOWN);
+        if (!left && e.released) {
+            rightClick_ = true;
+            rightClickX_ = e.x;
+            rightClickY_ = e.y;
+        }
+        PostMessage(s.hwnd, msg, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(cx, cy));
+    };
+    if (win::CurrentModalDialog()) {
+        const DialogLayout* d = InputDialog();
+        if (!d || !d->rect.Contains(e.x, e.y)) return;  // a modal dialog takes every click
+        for (const Spot& s : d->controls) {
+            if (!s.rect.Contains(e.x, e.y) || !Focusable(s.pane.kind)) continue;
+            bool clickable = s.pane.kind == DeskPaneKind::Button || s.pane.kind == DeskPaneKind::CheckBox ||
+                             s.pane.kind == DeskPaneKind::Radio;
+            if (clickable) {
+                if (left && !e.released) ActivateControl(*d, s);
+            } else {
+                if (!e.released) SetFocus(s.hwnd);
+                postMouse(s);
+            }
+            return;
+        }
+        return;
+    }
+    if (!main_) return;
+    if (!e.released && left) {
+        for (const MenuTitle& t : menuTitles_)
+            if (t.rect.Contains(e.x, e.y)) {
+                MenuBarLoop(t.position);
+                return;
+            }
+        for (const Button& b : toolButtons_)
+            if (b.rect.Contains(e.x, e.y)) {
+                if (SendMessage(main_, WM_DESK_QUERYCOMMAND, b.id, 0) & DESK_COMMAND_ENABLED) PostMessage(main_, WM_COMMAND, b.id, 0);
+                return;
+            }
+    }
+    for (const Spot& s : panes_) {
+        if (!s.rect.Contains(e.x, e.y)) continue;
+        if (!e.released) {
+            if (s.frame != activeFrame_ && mdi_) SendMessage(mdi_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(s.frame), 0);
+            SetFocus(s.hwnd);
+        }
+        postMouse(s);
+        return;
+    }
+    if (!e.released && left)
+        for (const auto& [frame, rect] : titles_)
+            if (rect.Contains(e.x, e.y) && mdi_) {
+                SendMessage(mdi_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame), 0);
+                return;
+            }
+}
+
+// ---- Menus ---------------------------------------------------------------------------------------
+
+void TerminalDesktop::MenuBarLoop(int start)
+{
+    HMENU bar = main_ ? GetMenu(main_) : nullptr;
+    if (!bar) return;
+    std::vector<MenuEntry> titles = MenuEntries(bar);
+    int n = static_cast<int>(titles.size());
+    if (n == 0) return;
+    SendMessage(main_, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+    int at = std::clamp(start, 0, n - 1);
+    while (IsWindow(main_)) {
+        openMenu_ = at;
+        Render();
+        int x = at < static_cast<int>(menuTitles_.size()) ? menuTitles_[at].rect.x : 0;
+        UINT chosen = 0;
+        MenuExit exit = MenuExit::Cancelled;
+        if (titles[at].popup) {
+            SendMessage(main_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(titles[at].popup), at);
+            exit = RunPopup(titles[at].popup, x, 1, &chosen, true);
+        } else {
+            // A command on the bar itself: Enter runs it.
+            Show();
+            Event e = NextEvent();
+            if (e.type == Event::Type::Key && e.key.vk == VK_RETURN && titles[at].Enabled()) {
+                chosen = titles[at].id;
+                exit = MenuExit::Chosen;
+            } else if (e.type == Event::Type::Key && e.key.vk == VK_LEFT) {
+                exit = MenuExit::Left;
+            } else if (e.type == Event::Type::Key && e.key.vk == VK_RIGHT) {
+                exit = MenuExit::Right;
+            }
+        }
+        if (exit == MenuExit::Left) at = (at + n - 1) % n;
+        else if (exit == MenuExit::Right) at = (at + 1) % n;
+        else {
+            openMenu_ = -1;
+            if (exit == MenuExit::Chosen && chosen) PostMessage(main_, WM_COMMAND, chosen, 0);
+            dirty_ = true;
+            return;
+        }
+    }
+    openMenu_ = -1;
+}
+
+TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UINT* chosen, bool inBar)
+{
+    std::vector<MenuEntry> entries = MenuEntries(menu);
+    if (entries.empty()) return MenuExit::Cancelled;
+    struct Line {
+        std::string label, shortcut;
+        int hot = -1;
+    };
+    std::vector<Line> lines;
+    int labelWidth = 0, shortcutWidth = 0;
+    for (const MenuEntry& e : entries) {
+        std::string text = bindings_.MenuText(e.text);
+        Line line;
+        size_t tab = text.find('\t');
+        line.label = StripMnemonic(text.substr(0, tab), &line.hot);
+        if (tab != std::string::npos) line.shortcut = text.substr(tab + 1);
+        labelWidth = std::max<int>(labelWidth, line.label.size());
+        shortcutWidth = std::max<int>(shortcutWidth, line.shortcut.size());
+        lines.push_back(line);
+    }
+    int n = static_cast<int>(entries.size());
+    int w = 4 + labelWidth + (shortcutWidth ? shortcutWidth + 3 : 0) + 2;
+    Rect box{x, y, w, n + 2};
+    int selected = 0;
+    while (selected < n && entries[selected].Separator()) ++selected;
+    // The main window hears which item is under the cursor (its status bar shows the prompt).
+    int announced = -1;
+    auto announce = [&] {
+        if (selected == announced || !main_ || selected >= n) return;
+        announced = selected;
+        const MenuEntry& e = entries[selected];
+        SendMessage(main_, WM_MENUSELECT, MAKEWPARAM(e.popup ? selected : e.id, e.flags & 0xFFFF),
+                    reinterpret_cast<LPARAM>(menu));
+    };
+    auto move = [&](int step) {
+        for (int i = 0; i < n; ++i) {
+            selected = ((selected + step) % n + n) % n;
+            if (!entries[selected].Separator()) return;
+        }
+    };
+    auto draw = [&] {
+        Rect r = box;
+        r.x = std::max(std::min(r.x, canvas_.Width() - r.w - 1), 0);
+        r.y = std::max(std::min(r.y, canvas_.Height() - r.h - 1), 0);
+        box = r;
+        canvas_.Fill(r, Role::Dialog);
+        canvas_.Box(r, Role::Dialog);
+        canvas_.Shadow(r);
+        for (int i = 0; i < n; ++i) {
+            int ly = r.y + 1 + i;
+            if (entries[i].Separator()) {
+                for (int cx = r.x + 1; cx < r.Right() - 1; ++cx) canvas_.Put(cx, ly, kHLine, Role::Dialog);
+                continue;
+            }
+            Role role = i == selected ? Role::BarSelected : entries[i].Enabled() ? Role::Dialog : Role::Grey;
+            canvas_.Fill(Rect{r.x + 1, ly, r.w - 2, 1}, role);
+            std::string mark = (entries[i].flags & MF_CHECKED) ? "x" : " ";
+            canvas_.Text(r.x + 1, ly, " " + mark + " " + lines[i].label, role);
+            if (lines[i].hot >= 0 && entries[i].Enabled() && i != selected)
+                canvas_.Put(r.x + 4 + lines[i].hot, ly, static_cast<unsigned char>(lines[i].label[lines[i].hot]), Role::BarHot);
+            if (!lines[i].shortcut.empty()) canvas_.Text(r.Right() - 2 - static_cast<int>(lines[i].shortcut.size()), ly, lines[i].shortcut, role);
+            if (entries[i].popup) canvas_.Put(r.Right() - 2, ly, '>', role);
+        }
+    };
+    overlays_.push_back(draw);
+    auto done = [&](MenuExit exit) {
+        overlays_.pop_back();
+        dirty_ = true;
+        // The menu is closed: the main window's status bar goes back to its message.
+        if (main_ && announced >= 0) SendMessage(main_, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        return exit;
+    };
+    auto pick = [&](int i) -> bool {
+        if (i < 0 || i >= n || entries[i].Separator() || !entries[i].Enabled()) return false;
+        if (entries[i].popup) {
+            HWND owner = main_;
+            if (owner) SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(entries[i].popup), i);
+            return RunPopup(entries[i].popup, box.Right() - 1, box.y + 1 + i, chosen, false) == MenuExit::Chosen;
+        }
+        *chosen = entries[i].id;
+        return true;
+    };
+    while (true) {
+        announce();
+        Render();
+        Show();
+        Event e = NextEvent();
+        if (e.type == Event::Type::Click) {
+            if (e.released) continue;
+            if (box.Contains(e.x, e.y)) {
+                int i = e.y - box.y - 1;
+                if (pick(i)) return done(MenuExit::Chosen);
+                continue;
+            }
+            return done(MenuExit::Cancelled);
+        }
+        if (e.type != Event::Type::Key) continue;
+        const Key& k = e.key;
+        switch (k.vk) {
+        case VK_UP: move(-1); continue;
+        case VK_DOWN: move(1); continue;
+        case VK_HOME: selected = n - 1, move(1); continue;
+        case VK_END: selected = 0, move(-1); continue;
+        case VK_RETURN:
+        case VK_SPACE:
+            if (pick(selected)) return done(MenuExit::Chosen);
+            continue;
+        case VK_ESCAPE:
+        case VK_F10: return done(MenuExit::Cancelled);
+        case VK_LEFT:
+            if (inBar) return done(MenuExit::Left);
+            return done(MenuExit::Cancelled);
+        case VK_RIGHT:
+            if (entries[selected].popup && pick(selected)) return done(MenuExit::Chosen);
+            if (inBar) return done(MenuExit::Right);
+            continue;
+        default: break;
+        }
+        if (k.vk >= 'A' && k.vk <= 'Z' && !(k.mods & MK_CONTROL)) {
+            for (int i = 0; i < n; ++i)
+                if (!entries[i].Separator() && MnemonicOf(entries[i].text) == k.vk && entries[i].Enabled()) {
+                    selected = i;
+                    if (pick(i)) return done(MenuExit::Chosen);
+                    break;
+                }
+        }
+    }
+}
+
+UINT TerminalDesktop::PopupMenu(HMENU menu, HWND owner, int x, int y)
+{
+    // A context menu opened by a right click stands where the click was drawn (the window's own
+    // cells can differ from the cells its pane is drawn in).
+    if (rightClick_) {
+        x = rightClickX_;
+        y = rightClickY_;
+        rightClick_ = false;
+    }
+    UINT chosen = 0;
+    return RunPopup(menu, x, y, &chosen, false) == MenuExit::Chosen ? chosen : 0;
+}
+
+// ---- Message boxes and file dialogs --------------------------------------------------------------
+
+int TerminalDesktop::MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type)
+{
+    struct Choice {
+        int id;
+        const char* caption;
+    };
+    std::vector<Choice> choices;
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: choices = {{IDOK, "&OK"}, {IDCANCEL, "&Cancel"}}; break;
+    case MB_ABORTRETRYIGNORE: choices = {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}}; break;
+    case MB_YESNOCANCEL: choices = {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "&Cancel"}}; break;
+    case MB_YESNO: choices = {{IDYES, "&Yes"}, {IDNO, "&No"}}; break;
+    case MB_RETRYCANCEL: choices = {{IDRETRY, "&Retry"}, {IDCANCEL, "&Cancel"}}; break;
+    default: choices = {{IDOK, "&OK"}};
+    }
+    int n = static_cast<int>(choices.size());
+    int focused = std::min(static_cast<int>((type & MB_DEFMASK) >> 8), n - 1);
+    std::vector<std::string> captions;
+    for (const Choice& c : choices) captions.push_back(c.caption);
+    std::vector<Rect> buttonRects;
+    overlays_.push_back([&] {
+        int wrap = std::clamp(canvas_.Width() - 8, 10, 60);
+        std::vector<std::string> lines = WrapText(text, wrap);
+        int w = static_cast<int>(caption.size()) + 4;
+        for (const std::string& l : lines) w = std::max<int>(w, l.size());
+        int buttonsWidth = 0;
+        for (const std::string& c : captions) buttonsWidth += static_cast<int>(ButtonLabel(c).size()) + 2;
+        w = std::max(w, buttonsWidth);
+        Rect r = Centred(canvas_, w + 4, static_cast<int>(lines.size()) + 4);
+        canvas_.Fill(r, Role::Dialog);
+        canvas_.Box(r, Role::Dialog, caption, Role::Dialog);
+        canvas_.Shadow(r);
+        for (size_t i = 0; i < lines.size(); ++i) canvas_.Text(r.x + 2, r.y + 1 + static_cast<int>(i), lines[i], Role::Dialog, r.w - 4);
+        buttonRects = DrawButtonRow(canvas_, r.x + 1, r.w - 2, r.Bottom() - 2, captions, focused);
+    });
+    auto done = [&](int id) {
+        overlays_.pop_back();
+        dirty_ = true;
+        return id;
+    };
+    auto indexOf = [&](int id) {
+        for (int i = 0; i < n; ++i)
+            if (choices[i].id == id) return i;
+        return -1;
+    };
+    while (true) {
+        Render();
+        Show();
+        Event e = NextEvent();
+        if (e.type == Event::Type::Click && !e.released && e.button == 1) {
+            for (int i = 0; i < n && i < static_cast<int>(buttonRects.size()); ++i)
+                if (buttonRects[i].Contains(e.x, e.y)) return done(choices[i].id);
+            continue;
+        }
+        if (e.type != Event::Type::Key) continue;
+        const Key& k = e.key;
+        if (k.vk == VK_RETURN || k.vk == VK_SPACE) return done(choices[focused].id);
+        if (k.vk == VK_ESCAPE) {
+            // Escape answers Cancel, or OK when that is the only button.
+            if (indexOf(IDCANCEL) >= 0) return done(IDCANCEL);
+            if (n == 1) return done(choices[0].id);
+            continue;
+        }
+        if (k.vk == VK_LEFT || (k.vk == VK_TAB && (k.mods & MK_SHIFT))) focused = (focused + n - 1) % n;
+        else if (k.vk == VK_RIGHT || k.vk == VK_TAB) focused = (focused + 1) % n;
+        else if (k.vk >= 'A' && k.vk <= 'Z' && !(k.mods & MK_CONTROL))
+            for (int i = 0; i < n; ++i)
+                if (MnemonicOf(choices[i].caption) == k.vk) return done(choices[i].id);
+    }
+}
+
+BOOL TerminalDesktop::FileDialog(OPENFILENAME* ofn, bool save)
+{
+    namespace fs = std::filesystem;
+    std::vector<FileFilter> filters = ParseFilters(ofn->lpstrFilter);
+    int filter = filters.empty() ? -1 : std::clamp(static_cast<int>(ofn->nFilterIndex ? ofn->nFilterIndex - 1 : 0), 0,
+                                                   static_cast<int>(filters.size()) - 1);
+    std::error_code ec;
+    std::string folder = ofn->lpstrInitialDir && *ofn->lpstrInitialDir ? ofn->lpstrInitialDir : fs::current_path(ec).string();
+    std::string typed = ofn->lpstrFile ? ofn->lpstrFile : "";
+    if (size_t slash = typed.rfind('/'); slash != std::string::npos) {
+        folder = typed.substr(0, slash ? slash : 1);
+        typed = typed.substr(slash + 1);
+    }
+    std::string title = ofn->lpstrTitle && *ofn->lpstrTitle ? ofn->lpstrTitle : save ? "Save As" : "Open";
+    std::string message;
+    std::vector<FolderEntry> entries;
+    int selected = -1, top = 0, listHeight = 1;
+    Rect listRect;
+    auto reload = [&] {
+        entries = ListFolder(folder, filter >= 0 ? &filters[filter] : nullptr);
+        selected = -1;
+        top = 0;
+    };
+    reload();
+    overlays_.push_back([&] {
+        Rect r = Centred(canvas_, std::min(canvas_.Width() - 2, 72), std::min(canvas_.Height() - 2, 22));
+        canvas_.Fill(r, Role::Dialog);
+        canvas_.Box(r, Role::Dialog, title, Role::Dialog);
+        canvas_.Shadow(r);
+        int x = r.x + 2, w = r.w - 4;
+        canvas_.Text(x, r.y + 1, "Folder: " + folder, Role::Dialog, w);
+        canvas_.Text(x, r.y + 2, "Name:", Role::Dialog);
+        Rect field{x + 8, r.y + 2, w - 8, 1};
+        canvas_.Fill(field, Role::Edit);
+        std::string shown = typed.size() >= static_cast<size_t>(field.w) ? typed.substr(typed.size() - field.w + 1) : typed;
+        canvas_.Text(field.x, field.y, shown, Role::Edit);
+        if (selected < 0) cursorX_ = field.x + static_cast<int>(shown.size()), cursorY_ = field.y;
+        canvas_.Text(x, r.y + 3, "Type:   " + (filter >= 0 ? filters[filter].description : std::string("All files")), Role::Dialog, w);
+        listRect = Rect{x, r.y + 4, w, r.h - 7};
+        canvas_.Box(listRect, Role::Dialog);
+        listHeight = std::max(listRect.h - 2, 1);
+        top = ScrollToShow(top, selected, listHeight, static_cast<int>(entries.size()));
+        for (int i = 0; i < listHeight && top + i < static_cast<int>(entries.size()); ++i) {
+            const FolderEntry& e = entries[top + i];
+            canvas_.Text(x + 1, listRect.y + 1 + i, e.folder ? e.name + "/" : e.name, top + i == selected ? Role::DialogFocus : Role::Dialog,
+                         w - 2);
+        }
+        canvas_.Text(x, r.Bottom() - 3, message, Role::Dialog, w);
+        canvas_.Text(x, r.Bottom() - 2, "Enter: open/choose  Tab: complete  F2: type  Esc: cancel", Role::Grey, w);
+    });
+    auto done = [&](BOOL result) {
+        overlays_.pop_back();
+        dirty_ = true;
+        return result;
+    };
+    auto choose = [&](int i) {
+        selected = std::clamp(i, 0, static_cast<int>(entries.size()) - 1);
+        if (entries.empty()) return;
+        typed = entries[selected].folder ? entries[selected].name + "/" : entries[selected].name;
+    };
+    while (true) {
+        Render();
+        Show();
+        Event e = NextEvent();
+        if (e.type == Event::Type::Click) {
+            if (!e.released && listRect.Contains(e.x, e.y)) {
+                int i = top + e.y - listRect.y - 1;
+                if (i >= 0 && i < static_cast<int>(entries.size())) choose(i);
+            }
+            continue;
+        }
+        if (e.type != Event::Type::Key) continue;
+        const Key& k = e.key;
+        message.clear();
+        if (k.vk == VK_ESCAPE) return done(FALSE);
+        if (k.vk == VK_UP) choose(selected - 1);
+        else if (k.vk == VK_DOWN) choose(selected + 1);
+        else if (k.vk == VK_PRIOR) choose(selected - listHeight);
+        else if (k.vk == VK_NEXT) choose(std::max(selected, 0) + listHeight);
+        else if (k.vk == VK_HOME && selected >= 0) choose(0);
+        else if (k.vk == VK_END && selected >= 0) choose(static_cast<int>(entries.size()) - 1);
+        else if (k.vk == VK_F2 && !filters.empty()) {
+            filter = (filter + 1) % static_cast<int>(filters.size());
+            reload();
+        } else if (k.vk == VK_TAB) {
+            typed = CompletePath(typed, folder);
+            selected = -1;
+        } else if (k.vk == VK_BACK) {
+            if (!typed.empty()) typed.pop_back();
+            selected = -1;
+        } else if (k.vk == VK_RETURN) {
+            if (typed.empty()) continue;
+            fs::path path = fs::path(JoinPath(folder, typed)).lexically_normal();
+            if (fs::is_directory(path, ec)) {
+                folder = path.string();
+                if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+                typed.clear();
+                reload();
+                continue;
+            }
+            std::string name = path.filename().string();
+            if (save && ofn->lpstrDefExt && *ofn->lpstrDefExt && name.find('.') == std::string::npos) {
+                name += std::string(".") + ofn->lpstrDefExt;
+                path.replace_filename(name);
+            }
+            bool exists = fs::exists(path, ec);
+            if (!fs::is_directory(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec)) {
+                message = "The folder does not exist: " + path.parent_path().string();
+                continue;
+            }
+            if (!save && (ofn->Flags & OFN_FILEMUSTEXIST) && !exists) {
+                message = "File not found: " + name;
+                continue;
+            }
+            if (save && exists && (ofn->Flags & OFN_OVERWRITEPROMPT) &&
+                MessageBox(ofn->hwndOwner, name + " already exists.\nDo you want to replace it?", title, MB_YESNO) != IDYES)
+                continue;
+            std::string full = fs::absolute(path, ec).lexically_normal().string();
+            if (!ofn->lpstrFile || full.size() + 1 > ofn->nMaxFile) return done(FALSE);
+            std::memcpy(ofn->lpstrFile, full.c_str(), full.size() + 1);
+            size_t nameAt = full.rfind('/') + 1;
+            size_t dot = full.rfind('.');
+            ofn->nFileOffset = static_cast<WORD>(nameAt);
+            ofn->nFileExtension = static_cast<WORD>(dot != std::string::npos && dot >= nameAt ? dot + 1 : 0);
+            if (ofn->lpstrFileTitle && ofn->nMaxFileTitle > 0) {
+                std::string fileTitle = full.substr(nameAt).substr(0, ofn->nMaxFileTitle - 1);
+                std::memcpy(ofn->lpstrFileTitle, fileTitle.c_str(), fileTitle.size() + 1);
+            }
+            if (filter >= 0) ofn->nFilterIndex = static_cast<DWORD>(filter + 1);
+            return done(TRUE);
+        } else if (IsPlainChar(k)) {
+            typed += k.ch;
+            selected = -1;
+        }
+    }
+}
+
+void TerminalDesktop::Finish(int code) { io_->End(); }
+
+std::unique_ptr<Desktop> MakeTerminalDesktop() { return std::make_unique<TerminalDesktop>(MakeCursesIo()); }
+
+}  // namespace term

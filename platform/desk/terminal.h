@@ -1,0 +1,133 @@
+// The terminal desktop: what a person runs. It draws the screen model (menu bar, toolbar, the MDI
+// windows with their panes, status bar, dialogs) with ncurses and turns keys and mouse clicks into
+// the window messages of the window layer.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desk/desktop.h"
+#include "platform/desk/terminal_canvas.h"
+#include "platform/desk/terminal_keys.h"
+
+namespace term {
+
+// One input of the terminal.
+struct Event {
+    enum class Type { None, Key, Click, Resize } type = Type::None;
+    Key key;
+    int x = 0, y = 0;
+    int button = 1;  // 1 left, 3 right
+    bool released = false;
+};
+
+// The terminal itself: ncurses in the program, a fake in tests.
+class Io {
+public:
+    virtual ~Io() = default;
+    // The next input, waiting at most timeoutMs (-1: as long as it takes); Type::None when none came.
+    virtual Event Read(int timeoutMs) = 0;
+    // Shows the picture; the cursor at (cursorX, cursorY), hidden when cursorX < 0.
+    virtual void Show(const Canvas& canvas, int cursorX, int cursorY) = 0;
+    virtual int Columns() const = 0;
+    virtual int Rows() const = 0;
+    // Gives the terminal back (the process ends).
+    virtual void End() {}
+};
+
+// ncurses on the process's terminal, in raw mode (every control key reaches the program).
+std::unique_ptr<Io> MakeCursesIo();
+
+class TerminalDesktop : public Desktop {
+public:
+    explicit TerminalDesktop(std::unique_ptr<Io> io);
+    ~TerminalDesktop() override;
+
+    void Idle(bool hasTimer, DWORD due) override;
+    void Poll() override;
+    int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) override;
+    BOOL FileDialog(OPENFILENAME* ofn, bool save) override;
+    UINT PopupMenu(HMENU menu, HWND owner, int x, int y) override;
+    void ModalStarted(HWND window) override { dirty_ = true; }
+    void ModalEnded(HWND window) override { dirty_ = true; }
+    void Invalidated(HWND window) override { dirty_ = true; }
+    void Finish(int code) override;
+    int Columns() const override { return io_->Columns(); }
+    int Rows() const override { return io_->Rows(); }
+
+    // Draws the screen as it is now (tests read it back).
+    const Canvas& Render();
+
+    // Where things were drawn, for the mouse and for moving between panes.
+    struct Spot {
+        HWND hwnd = nullptr;
+        HWND frame = nullptr;  // the MDI window or dialog it is in
+        Rect rect;
+        DeskPane pane;
+        int top = 0;  // first line drawn (trees and lists)
+    };
+    struct Button {
+        Rect rect;
+        UINT id = 0;
+        bool enabled = true;
+    };
+    struct DialogLayout {
+        HWND hwnd = nullptr;
+        Rect rect;
+        std::vector<Spot> controls;  // in tab order
+    };
+
+private:
+    struct MenuTitle {
+        Rect rect;
+        int position = 0;
+    };
+    enum class MenuExit { Chosen, Cancelled, Left, Right };
+
+    void DrawDialog(HWND dialog, DialogLayout* layout);
+    void DrawMdi(HWND mdi, const Rect& area);
+    void DrawChild(HWND child, const Rect& r, bool active);
+    void HandleEvent(const Event& e);
+    void HandleKey(const Key& key);
+    void HandleClick(const Event& e);
+    void DialogKey(const DialogLayout& dialog, const Key& key);
+    void ActivateControl(const DialogLayout& dialog, const Spot& control);
+    void MoveFocus(const std::vector<Spot>& spots, int step);
+    void PostKey(HWND target, const Key& key);
+    void MenuBarLoop(int start);
+    // Runs a popup at (x, y) until a command is chosen (*chosen) or it is left.
+    MenuExit RunPopup(HMENU menu, int x, int y, UINT* chosen, bool inBar);
+    void Show();
+    void ResizeMain();
+    const DialogLayout* InputDialog() const;
+    Event NextEvent();
+
+    std::unique_ptr<Io> io_;
+    Canvas canvas_;
+    KeyBindings bindings_;
+    bool dirty_ = true;
+    DWORD lastShown_ = 0;
+    int cursorX_ = -1, cursorY_ = -1;
+    int openMenu_ = -1;  // the menu bar title shown open
+    bool rightClick_ = false;  // the last input was a right button's release, at:
+    int rightClickX_ = 0, rightClickY_ = 0;
+    // Drawn over the windows: the open menus, message box and file dialog.
+    std::vector<std::function<void()>> overlays_;
+
+    // The last picture's layout.
+    HWND main_ = nullptr;
+    HWND mdi_ = nullptr;
+    HWND activeFrame_ = nullptr;
+    std::vector<MenuTitle> menuTitles_;
+    std::vector<Button> toolButtons_;
+    std::vector<Spot> panes_;                  // panes of the active window, in drawing order
+    std::vector<std::pair<HWND, Rect>> titles_;  // title lines of the MDI windows
+    std::vector<DialogLayout> dialogs_;        // bottom first
+};
+
+// The terminal desktop on the process's terminal.
+std::unique_ptr<Desktop> MakeTerminalDesktop();
+
+}  // namespace term

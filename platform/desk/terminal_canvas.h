@@ -1,0 +1,110 @@
+// The terminal desktop's picture: a grid of cells, each a character and a role (what it shows),
+// drawn without ncurses so the layout can be read back as text. The terminal maps the roles to
+// colours and the line glyphs to the terminal's line characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/screen.h"
+
+namespace term {
+
+enum class Role : unsigned char {
+    Normal,
+    Bar,          // menu bar, toolbar and status bar
+    BarHot,       // a mnemonic letter in the menu bar
+    BarSelected,  // the open menu, the item under the cursor
+    Grey,         // disabled items
+    Frame,        // borders of windows and panes
+    FrameFocus,   // the border of the pane with the focus
+    Selected,     // the selected line of the focused pane
+    SelectedDim,  // the selected line of another pane
+    Shadow,
+    Dialog,
+    DialogFocus,  // the control with the focus
+    BaseOnly,     // tree and list states
+    ReferenceOnly,
+    Different,
+    DifferentBelow,
+    Edit,         // an edit field
+    Count
+};
+
+// Line glyphs; the rest of the cell values are characters.
+constexpr int kHLine = 0x100, kVLine = 0x101, kTopLeft = 0x102, kTopRight = 0x103, kBottomLeft = 0x104,
+              kBottomRight = 0x105;
+
+struct Cell {
+    int ch = ' ';
+    Role role = Role::Normal;
+};
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    int Right() const { return x + w; }
+    int Bottom() const { return y + h; }
+    bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    bool Empty() const { return w <= 0 || h <= 0; }
+};
+
+class Canvas {
+public:
+    Canvas(int width = 80, int height = 25) { Resize(width, height); }
+    void Resize(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    void Clear(Role role = Role::Normal);
+    void Put(int x, int y, int ch, Role role);
+    // Writes text from (x, y), at most maxWidth cells (-1: to the edge); returns the cells written.
+    int Text(int x, int y, std::string_view text, Role role, int maxWidth = -1);
+    void Fill(const Rect& r, Role role, int ch = ' ');
+    // A border with an optional title on its top line.
+    void Box(const Rect& r, Role role, std::string_view title = {}, Role titleRole = Role::Frame);
+    // The shadow of a box: a column right of it and a row below it.
+    void Shadow(const Rect& r);
+    // Changes the role of the cells of r without changing their characters.
+    void Paint(const Rect& r, Role role);
+
+    const Cell& At(int x, int y) const { return cells_[y * width_ + x]; }
+    // The row as text, line glyphs as '-', '|' and '+', trailing blanks removed.
+    std::string Row(int y) const;
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<Cell> cells_;
+};
+
+// The mark and the role of a tree item's or a list row's state picture: 1 identical, 2 base only,
+// 4 reference only, 8 different; 0 no picture.
+struct StateLook {
+    char mark;
+    Role role;
+};
+StateLook LookOfState(int state, bool differentBelow = false);
+
+// The short glyph of an image index (the element kinds' pictures).
+std::string GlyphOfImage(int image);
+
+// One tree line as the tree pane shows it: indentation, expand mark, glyph, state mark, text.
+std::string TreeLineText(const DeskTreeLine& line);
+
+// The first visible line so that `selected` stays in a window of `height` lines from `scroll`.
+int ScrollToShow(int scroll, int selected, int height, int count);
+
+// Draws a tree, list or text pane inside r: a border with the pane's title, bright when focused,
+// and its lines from pane.scroll (kept so that the selection is visible).
+void DrawPane(Canvas& canvas, const Rect& r, const DeskPane& pane, bool focused);
+
+// Removes the mnemonic marks ("&Compare" -> "Compare"); *hot gets the index of the marked letter
+// in the result (-1 for none).
+std::string StripMnemonic(std::string_view text, int* hot = nullptr);
+// The mnemonic letter, upper case (0 for none).
+char MnemonicOf(std::string_view text);
+
+// Text wrapped into lines of at most width cells (at spaces where it can, at newlines always).
+std::vector<std::string> WrapText(std::string_view text, int width);
+
+}  // namespace term
