@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/desk/terminal.h"
@@ -16,7 +18,16 @@ public:
     CursesIo()
     {
         std::setlocale(LC_ALL, "");
-        initscr();
+        // newterm, unlike initscr, lets a missing or unknown terminal be reported in our words.
+        screen_ = newterm(nullptr, stdout, stdin);
+        if (!screen_) {
+            const char* term = std::getenv("TERM");
+            std::fprintf(stderr, "parvex: the terminal desktop cannot start: the terminal \"%s\" is unknown; "
+                                 "set TERM, or PARVEX_DESKTOP=script\n",
+                         term ? term : "");
+            std::fflush(stderr);
+            std::_Exit(70);
+        }
         // Raw mode: Ctrl+C, Ctrl+Z, Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O reach the program as keys.
         raw();
         noecho();
@@ -119,6 +130,7 @@ public:
         if (ended_) return;
         ended_ = true;
         endwin();
+        delscreen(screen_);
     }
 
     ~CursesIo() override { End(); }
@@ -169,6 +181,7 @@ private:
     chtype attributes_[static_cast<int>(Role::Count)] = {};
     bool colours_ = false;
     bool ended_ = false;
+    SCREEN* screen_ = nullptr;
     std::optional<Event> pendingRelease_;
 };
 

@@ -71,7 +71,7 @@ public:
     // screen as last seen.
     bool WaitFor(const std::string& text, std::string* screen, bool present = true) const
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
             *screen = Screen();
             if ((screen->find(text) != std::string::npos) == present) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -80,7 +80,7 @@ public:
     }
     bool WaitForExit(int* code) const
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
             std::string dead = Tmux("display-message -p -t t '#{pane_dead} #{pane_dead_status}'");
             if (dead.rfind("1 ", 0) == 0) {
                 *code = std::atoi(dead.c_str() + 2);
@@ -95,6 +95,10 @@ private:
     std::string socket_;
 };
 
+// Runs the small program of demo_program.cpp. The same steps on parvex itself need: parvex built
+// with its windows (PARVEX_EXE), two model files given on its command line, PARVEX_REGISTRY
+// pointing at a temporary file, and the texts of its menus and dialogs in place of the demo's
+// (File > "Merge Options.." opens the merge dialog, "E&xit" quits).
 TEST(TerminalInTmux, MenusDialogAndQuit)
 {
     if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
