@@ -4,6 +4,7 @@
 #include "platform/desk/terminal.h"
 #include "platform/tool/vemotool.h"
 #include "res/resource.h"
+#include "res/ui_dialogs.h"
 #include "res/ui_resource.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     DeskSetTerminalFactory(&term::MakeTerminalDesktop);
     RegisterParvexResources();
     RegisterUiResources();
+    UiRegisterDialogs();
     // The tool is installed on this system: its automation server can be started by ProgID.
     VemoToolRegisterServer();
     VdmRegisterScriptActions();

@@ -18,7 +18,10 @@
 #include "platform/win/screen.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "ui/aboutdlg.h"
 #include "ui/mainframe.h"
+#include "ui/mergedlg.h"
+#include "ui/settingsdlg.h"
 #include "vemo/vemo_model.h"
 
 VdmApp theApp;
@@ -419,12 +422,18 @@ void VdmApp::GetMergeOptions(BOOL& changed, BOOL& referenceOnly, BOOL& deep, BOO
 
 void VdmApp::OnAppAbout()
 {
+    CAboutDlg dlg;
+    dlg.DoModal();
 }
 
 void VdmApp::OnMergeOptions()
 {
+    VdmMergeDialog dlg(m_pMainWnd, VdmMergeDialog::ModeOptions);
+    dlg.DoModal();
 }
 
 void VdmApp::OnToolSettings()
 {
+    VdmToolSettingsDialog dlg(m_pMainWnd);
+    dlg.DoModal();
 }

@@ -155,12 +155,16 @@ TEST_F(RoutingTest, AcceleratorsOfTheMainFrameSendTheirCommandWhenItIsEnabledNow
     msg.lPrivate = 0;  // K alone is no accelerator
     EXPECT_FALSE(app->PreTranslateMessage(&msg));
 
-    // The menu was last shown while the command was disabled; it is enabled now.
+    // With no document open the frame's own menu holds the command. It was last shown while
+    // the command was disabled; it is enabled now.
+    main->MDIGetActive()->SendMessage(WM_CLOSE);
+    ASSERT_EQ(main->MDIGetActive(), nullptr);
     HMENU file = GetSubMenu(GetMenu(main->m_hWnd), 0);
     main->m_allowFrameCmd = FALSE;
     main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    ASSERT_EQ(GetMenuState(file, ID_T_FRAME_ONLY, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
     main->m_allowFrameCmd = TRUE;
-    MSG frameKey{view->m_hWnd, WM_KEYDOWN, 'F', 0, 0, {0, 0}, static_cast<DWORD>(MK_CONTROL)};
+    MSG frameKey{main->m_hWnd, WM_KEYDOWN, 'F', 0, 0, {0, 0}, static_cast<DWORD>(MK_CONTROL)};
     Log().clear();
     EXPECT_TRUE(app->PreTranslateMessage(&frameKey));
     EXPECT_EQ(Log(), std::vector<std::string>{"main only"});
