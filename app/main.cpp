@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "res/ui_dialogs.h"
 #include "res/ui_resource.h"
+#include "ui/progress.h"
 
 int main(int argc, char** argv)
 {
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     RegisterParvexResources();
     RegisterUiResources();
     UiRegisterDialogs();
+    UiInstallProgressDialogs();
     // The tool is installed on this system: its automation server can be started by ProgID.
     VemoToolRegisterServer();
     VdmRegisterScriptActions();
