@@ -240,11 +240,6 @@ END_MESSAGE_MAP()
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
 
-BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
-{
-    return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
-}
-
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
 {
     // The Window menu is the one before the last popup of the menu bar, by convention.
@@ -355,11 +350,6 @@ void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
         child->OnUpdateFrameMenu(TRUE, child, hMenuAlt);
     else
         CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-}
-
-void CMDIFrameWnd::RecalcLayout(BOOL bNotify)
-{
-    CFrameWnd::RecalcLayout(bNotify);
 }
 
 void CMDIFrameWnd::OnIdleUpdate()
@@ -588,11 +578,6 @@ void CMDIChildWnd::MDIRestore()
     if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIRestore(this);
 }
 
-BOOL CMDIChildWnd::DestroyWindow()
-{
-    return CFrameWnd::DestroyWindow();
-}
-
 void CMDIChildWnd::OnDestroy()
 {
     // The client activates the next window while this one still exists.
@@ -648,9 +633,4 @@ BOOL CMDIChildWnd::PreTranslateMessage(MSG*)
 {
     // Accelerators are the MDI frame's work (its own and the active child's).
     return FALSE;
-}
-
-BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
-    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
