@@ -233,8 +233,6 @@ bool Save(const std::string& file, const Store& store)
 {
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [lower, key] : store) {
-        // A key with no values of its own is implied by the keys below it.
-        if (key.values.empty() && HasChildren(store, lower)) continue;
         text += "\n[" + key.path + "]\n";
         for (const Value& v : key.values) text += (v.name.empty() ? std::string("@") : Quote(v.name)) + "=" + Quote(v.data) + "\n";
     }

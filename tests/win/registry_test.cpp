@@ -68,7 +68,8 @@ TEST_F(RegistryTest, ValuesSurviveInTheExportFormatWithEscapes)
     ASSERT_EQ(Set(key, "Merge", "No"), ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_EQ(Read(file),
-              "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Kalvoran Software\\Parvex]\n"
+              "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER]\n\n[HKEY_CURRENT_USER\\SOFTWARE]\n\n"
+              "[HKEY_CURRENT_USER\\SOFTWARE\\Kalvoran Software]\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Kalvoran Software\\Parvex]\n"
               "\"Path\"=\"C:\\\\models\\\\a \\\"b\\\".mdl\"\n\"Merge\"=\"No\"\n");
 
     // Read back through another store file and back again: the file is what counts.
