@@ -43,13 +43,7 @@ void VdmToolSettingsDialog::OnOK()
     theApp.m_showMergeOptions = m_showMergeOptions;
     theApp.m_compareProperties = m_compareProperties;
     theApp.m_compareControlledUnits = m_compareControlledUnits;
-    // The engine's copy follows.
-    VdmEngineSettings& engine = VdmSettings();
-    engine.showIdenticalTreeItems = theApp.m_showIdenticalTreeItems;
-    engine.showIdenticalListItems = theApp.m_showIdenticalListItems;
-    engine.showProperties = theApp.m_showProperties;
-    engine.compareProperties = theApp.m_compareProperties;
-    engine.compareControlledUnits = theApp.m_compareControlledUnits;
+    theApp.UpdateEngineSettings();
     EndDialog(IDOK);
 }
 

@@ -86,6 +86,9 @@ private:
     };
     enum class MenuExit { Chosen, Cancelled, Left, Right };
 
+    void DrawMenuBar();
+    void DrawToolBar(const DeskPane& toolbar);
+    void DrawStatusBar(const DeskPane& status);
     void DrawDialog(HWND dialog, DialogLayout* layout);
     // One dialog control in r; a group box as a heading line when asHeading, else as a box.
     void DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r, bool asHeading);
@@ -116,6 +119,9 @@ private:
     int openMenu_ = -1;  // the menu bar title shown open
     bool rightClick_ = false;  // the last input was a right button's release, at:
     int rightClickX_ = 0, rightClickY_ = 0;
+    HWND lastPressWindow_ = nullptr;  // the last left press, for double clicks
+    int lastPressX_ = 0, lastPressY_ = 0;
+    DWORD lastPressTime_ = 0;
     // Drawn over the windows: the open menus, message box and file dialog.
     std::vector<std::function<void()>> overlays_;
 

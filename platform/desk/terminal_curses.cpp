@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/desk/terminal.h"
 
@@ -79,9 +80,17 @@ public:
         }
         bool alt = false;
         if (code == 27) {
-            // Escape followed at once by a key is that key with Alt.
+            // Escape followed at once by a key is that key with Alt; by '[' or 'O', a sequence the
+            // terminal description does not name.
             wtimeout(stdscr, 0);
             int next = wgetch(stdscr);
+            if (next == '[' || next == 'O') {
+                switch (ReadSequence(next == '[', &e.key)) {
+                case Sequence::Key: e.type = Event::Type::Key; return e;
+                case Sequence::Unknown: return e;  // swallowed, never typed
+                case Sequence::None: break;        // Alt+[ or Alt+O
+                }
+            }
             if (next != ERR) {
                 alt = true;
                 code = next;
@@ -136,6 +145,24 @@ public:
     ~CursesIo() override { End(); }
 
 private:
+    enum class Sequence { Key, Unknown, None };
+    // The rest of an escape sequence: parameter bytes, then the final byte.
+    Sequence ReadSequence(bool csi, Key* key)
+    {
+        std::string params;
+        while (true) {
+            int c = wgetch(stdscr);
+            if (c == ERR) return params.empty() ? Sequence::None : Sequence::Unknown;
+            if (c >= 0x30 && c <= 0x3F) {
+                params += static_cast<char>(c);
+                continue;
+            }
+            if (c >= 0x40 && c <= 0x7E)
+                return DecodeEscapeSequence(csi, params, static_cast<char>(c), key) ? Sequence::Key : Sequence::Unknown;
+            return Sequence::Unknown;
+        }
+    }
+
     void SetUpAttributes()
     {
         struct Look {

@@ -103,7 +103,8 @@ TEST(TerminalInTmux, MenusDialogAndQuit)
 {
     if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
     TmuxSession tmux;
-    ASSERT_TRUE(tmux.Start("env PARVEX_TMUX_DEMO=1 PARVEX_DESKTOP=terminal ASAN_OPTIONS=detect_leaks=0 " + SelfPath()));
+    // TERM=screen names no modified function keys: Ctrl+F6 then comes as a raw escape sequence.
+    ASSERT_TRUE(tmux.Start("env TERM=screen PARVEX_TMUX_DEMO=1 PARVEX_DESKTOP=terminal ASAN_OPTIONS=detect_leaks=0 " + SelfPath()));
     std::string screen;
 
     // Start: menu bar, toolbar with the disabled button, the maximised window with its tree, status bar.
@@ -117,6 +118,10 @@ TEST(TerminalInTmux, MenusDialogAndQuit)
     // Arrow keys reach the focused tree.
     tmux.Keys("Down");
     ASSERT_TRUE(tmux.WaitFor("Logical View  ", &screen)) << screen;  // the status bar names it
+
+    // Ctrl+F6 asks the MDI area for the next window.
+    tmux.Keys("C-F6");
+    ASSERT_TRUE(tmux.WaitFor("Next window", &screen)) << screen;
 
     // The Tools menu by Alt+T: the chord a terminal cannot send is shown as its free key.
     tmux.Keys("M-t");
