@@ -1,6 +1,16 @@
 // The terminal desktop: what a person runs. It draws the screen model (menu bar, toolbar, the MDI
 // windows with their panes, status bar, dialogs) with ncurses and turns keys and mouse clicks into
 // the window messages of the window layer.
+//
+// Keys: F10 or Alt+letter open the menus (arrows, Enter, Escape, the underlined letters); Tab and F6
+// (Shift for back) move between the panes of the active window, Ctrl+F6 to the next window; every
+// other key goes to the pane with the focus as WM_KEYDOWN (WM_SYSKEYDOWN with Alt, then WM_CHAR from
+// TranslateMessage), punctuation as WM_CHAR, so the accelerators and the panes see them. A chord
+// the terminal cannot send (Ctrl+M is Enter, Ctrl+Shift+M is Ctrl+M) gets a free function key,
+// shown in the menus in its place. In a modal dialog: Tab between controls, Space presses, Enter is
+// the default button, Escape is Cancel, arrows move within a radio group. Mouse: the left button
+// opens menus, presses toolbar buttons and dialog controls, activates windows and gives panes
+// their button messages; the right button gives a pane its right-button messages.
 #pragma once
 
 #include <functional>
