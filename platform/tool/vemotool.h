@@ -44,10 +44,13 @@ VemoToolReporter VemoToolSetReporter(VemoToolReporter reporter);
 
 // The tool starts a comparison of the model it has open: a new tool instance opens the model
 // at modelPath and calls SetVemoApplicationObject (DISPID 1) of "VemoDiffMerge.AppServer" with
-// its application object and the path. The instance keeps running until QuitTool. With
+// its application object and the path. The server object made by the first call is kept, and
+// every later call, from this or another instance, goes through it. The instance keeps running
+// until QuitTool. With
 // VEMO_HAND_BACK=1 in the environment, the next creation of "Vemo.Application" hands back this
 // instance. Returns S_OK, or the status of what failed (E_FAIL when the model cannot be opened:
 // the tool has then shown why).
 HRESULT VemoToolAutomatedStart(LPCTSTR modelPath);
-// Quits and releases the instances that automated starts left running.
+// Quits and releases the instances that automated starts left running, and lets go of the
+// server object.
 void VemoToolQuitRunning();
