@@ -231,7 +231,7 @@ HRESULT VemoToolAutomatedStart(LPCTSTR modelPath)
 {
     std::string path = modelPath ? modelPath : "";
     Ref<Application> app(new Application());
-    if (!app->Load(path)) return E_FAIL;
+    if (!path.empty() && !app->Load(path)) return E_FAIL;
     Running().push_back(app);
     if (EnvNumber("VEMO_HAND_BACK") != 0) HandBack() = Ref<ToolObject>(app.get());
     try {

@@ -211,6 +211,18 @@ TEST_F(AutomatedStart, LaterStartsCallTheServerObjectTheFirstOneMade)
     EXPECT_EQ(m_server.refs, 1);
 }
 
+TEST_F(AutomatedStart, WithoutAPathTheInstanceCallsWithItsNewModel)
+{
+    EXPECT_EQ(VemoToolAutomatedStart(""), S_OK);
+    EXPECT_EQ(m_server.calls, 1);
+    EXPECT_EQ(m_server.path, "");
+    ASSERT_TRUE(m_server.app.m_lpDispatch);
+    D model = m_server.app.Obj(kActiveModel);
+    EXPECT_EQ(model.Str(kName), "");
+    EXPECT_EQ(model.CallStr(423), "");
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(AutomatedStart, HandsBackItsInstanceWhenAsked)
 {
     setenv("VEMO_HAND_BACK", "1", 1);
