@@ -37,8 +37,3 @@ void VdmSuspendContactCheck(VdmDoc*)
 void VdmOpenComparison(VdmMainFrame*)
 {
 }
-
-CString VdmKindCaption(int)
-{
-    return CString();
-}

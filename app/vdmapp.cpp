@@ -13,9 +13,15 @@
 #include "app/fatal.h"
 #include "app/settings.h"
 #include "core/vdmfatal.h"
+#include "core/vdmsettings.h"
+#include "platform/afx/msgbox.h"
+#include "platform/win/screen.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "ui/aboutdlg.h"
 #include "ui/mainframe.h"
+#include "ui/mergedlg.h"
+#include "ui/settingsdlg.h"
 #include "vemo/vemo_model.h"
 
 VdmApp theApp;
@@ -96,7 +102,7 @@ BOOL VdmApp::InitInstance()
     // The engine's guarded operations end the run through the application's reporters.
     VdmSetFatalReporters({ReportDispatchException, ReportOleException, [] { ReportOtherException(nullptr); }});
     if (!AfxOleInit()) {
-        VdmShowMessage(IDS_MSG_OLE_INIT_FAILED);
+        AfxMessageBox(IDS_MSG_OLE_INIT_FAILED, MB_OK);
         return FALSE;
     }
     Enable3dControls();
@@ -115,6 +121,8 @@ BOOL VdmApp::InitInstance()
     auto* frame = new VdmMainFrame;
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
     m_pMainWnd = frame;
+    // The desktop sends the user's commands to it and closes it when the user is done.
+    DeskSetMainWindow(frame->m_hWnd);
 
     ReadHelpFilePath();
     LoadSettings();
@@ -161,7 +169,7 @@ BOOL VdmApp::StartStandalone(const CString& baseModel, const CString& referenceM
     BOOL baseGiven = CheckModelFile(baseModel, m_basePath, m_baseName);
     BOOL referenceGiven = CheckModelFile(referenceModel, m_referencePath, m_referenceName);
     if (baseGiven && referenceGiven && m_referencePath == m_basePath) {
-        VdmShowMessage(IDS_MSG_SAME_MODEL);
+        AfxMessageBox(IDS_MSG_SAME_MODEL, MB_OK);
         return FALSE;
     }
 
@@ -200,7 +208,7 @@ BOOL VdmApp::CheckModelFile(const CString& given, CString& fullPath, CString& fi
     if (!realpath(given, resolved) || stat(resolved, &st) != 0 || S_ISDIR(st.st_mode)) {
         CString text = LoadText(IDS_MSG_NO_SUCH_FILE);
         text.Replace("%1", given);
-        VdmShowMessage(text);
+        AfxMessageBox(text, MB_OK);
         VdmEndProcess(1);
     }
     fullPath = resolved;
@@ -220,11 +228,11 @@ void VdmApp::OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPat
         main->SetForegroundWindow();
     }
     if (m_baseTool && m_ownsBaseTool) {
-        VdmShowMessage(IDS_MSG_STANDALONE);
+        AfxMessageBox(IDS_MSG_STANDALONE, MB_OK);
         return;
     }
     if (m_busy) {
-        VdmShowMessage(IDS_MSG_TOOL_BUSY);
+        AfxMessageBox(IDS_MSG_TOOL_BUSY, MB_OK);
         return;
     }
     try {
@@ -245,7 +253,7 @@ void VdmApp::OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPat
     }
     VDM_CATCH_FATAL
 
-    if (!CheckModelFile(modelPath, m_basePath, m_baseName)) VdmShowMessage(IDS_MSG_OPEN_MODEL_FIRST);
+    if (!CheckModelFile(modelPath, m_basePath, m_baseName)) AfxMessageBox(IDS_MSG_OPEN_MODEL_FIRST, MB_OK);
 }
 
 void VdmApp::ConnectReferenceTool(LPDISPATCH baseModel)
@@ -372,6 +380,17 @@ void VdmApp::LoadSettings()
         if (!ReadRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, this->*slot.field))
             this->*slot.field = slot.byDefault;
     m_settingsLoaded = TRUE;
+    UpdateEngineSettings();
+}
+
+void VdmApp::UpdateEngineSettings()
+{
+    VdmEngineSettings& engine = VdmSettings();
+    engine.compareProperties = m_compareProperties;
+    engine.showProperties = m_showProperties;
+    engine.showIdenticalTreeItems = m_showIdenticalTreeItems;
+    engine.showIdenticalListItems = m_showIdenticalListItems;
+    engine.compareControlledUnits = m_compareControlledUnits;
 }
 
 void VdmApp::SaveSettings()
@@ -403,12 +422,18 @@ void VdmApp::GetMergeOptions(BOOL& changed, BOOL& referenceOnly, BOOL& deep, BOO
 
 void VdmApp::OnAppAbout()
 {
+    CAboutDlg dlg;
+    dlg.DoModal();
 }
 
 void VdmApp::OnMergeOptions()
 {
+    VdmMergeDialog dlg(m_pMainWnd, VdmMergeDialog::ModeOptions);
+    dlg.DoModal();
 }
 
 void VdmApp::OnToolSettings()
 {
+    VdmToolSettingsDialog dlg(m_pMainWnd);
+    dlg.DoModal();
 }

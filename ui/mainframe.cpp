@@ -5,7 +5,9 @@
 #include "app/bindings.h"
 #include "app/fatal.h"
 #include "app/vdmapp.h"
+#include "core/vdmkinds.h"
 #include "platform/win/commdlg.h"
+#include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
 
@@ -128,7 +130,7 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
                 return;
             }
             if (path == theApp.m_basePath && !theApp.m_startedByAutomation) {
-                VdmShowMessage(IDS_MSG_SAME_REFERENCE);
+                AfxMessageBox(IDS_MSG_SAME_REFERENCE, MB_OK);
                 continue;
             }
             CString extension = ExtensionOf(path);
@@ -136,7 +138,7 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
                 CString text;
                 text.Format(LoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
                             static_cast<LPCTSTR>(extension));
-                VdmShowMessage(text);
+                AfxMessageBox(text, MB_OK);
                 continue;
             }
             theApp.m_referenceName = name;
@@ -179,7 +181,7 @@ BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullP
         CString chosen(path);
         CString chosenName = chosen.Mid(chosen.ReverseFind('/') + 1);
         if (!FileTypeOf(ExtensionOf(chosenName))) {
-            VdmShowMessage(IDS_MSG_WRONG_FILE_TYPE);
+            AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
             continue;
         }
         fileName = chosenName;
@@ -196,7 +198,7 @@ void VdmMainFrame::OpenDifferenceWindow()
                            ? theApp.m_differenceTemplate->CreateNewFrame(document, active)
                            : nullptr;
     if (!frame) {
-        VdmShowMessage(IDS_MSG_COMMAND_FAILED);
+        AfxMessageBox(IDS_MSG_COMMAND_FAILED, MB_OK);
         return;
     }
     theApp.m_differenceTemplate->InitialUpdateFrame(frame, document);
@@ -219,6 +221,7 @@ BOOL VdmMainFrame::CloseAllChildren(CWnd*)
 void VdmMainFrame::SetStatusItem(LPCTSTR text, int kind, int)
 {
     CString line;
-    if (kind != 0) line.Format(LoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(VdmKindCaption(kind)), text);
+    if (kind != 0)
+        line.Format(LoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(LoadText(GetElementKindCaptionId(kind))), text);
     m_wndStatusBar.SetPaneText(0, line);
 }

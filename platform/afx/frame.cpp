@@ -92,6 +92,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
     m_pCreateContext = nullptr;
     if (!ok) return -1;
     RecalcLayout();
+    // The first top-level frame is the desktop's main window (commands, the closing user).
+    if (!(GetStyle() & WS_CHILD) && !::DeskGetMainWindow()) ::DeskSetMainWindow(m_hWnd);
     // The message pane starts with the idle message.
     PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
@@ -183,9 +185,11 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
         }
     }
     if (bMakeVisible) {
+        HWND self = m_hWnd;
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
-        // The first update may have closed the frame (a view that could not fill itself).
-        if (!::IsWindow(m_hWnd)) return;
+        // The first update may have closed the frame (a view that could not fill itself); the
+        // object is gone with it then.
+        if (!::IsWindow(self)) return;
         int nCmdShow = -1;
         CWinApp* app = AfxGetApp();
         if (app && app->m_pMainWnd == this) {
@@ -463,9 +467,20 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+void CFrameWnd::UpdateMenuStates()
+{
+    // As before the menu is shown: the accelerator of an item greyed earlier may be enabled now.
+    HMENU menu = ::GetMenu(m_hWnd);
+    int count = menu ? ::GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; ++i)
+        if (HMENU popup = ::GetSubMenu(menu, i)) OnInitMenuPopup(CMenu::FromHandle(popup), static_cast<UINT>(i), FALSE);
+}
+
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    return m_hAccelTable && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
+    if (!m_hAccelTable || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)) return FALSE;
+    UpdateMenuStates();
+    return ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
 }
 
 BOOL CFrameWnd::OnNextPane(UINT nID)

@@ -171,8 +171,7 @@ bool ParseKey(const std::string& token, int* vk, DWORD* modifiers, bool* charact
     if (rest.size() == 1) {
         unsigned char c = static_cast<unsigned char>(rest[0]);
         if (std::isalpha(c)) {
-            *vk = std::toupper(c);
-            if (std::isupper(c)) *modifiers |= MK_SHIFT;
+            *vk = std::toupper(c);  // a letter names its key; Shift is given as Shift+
             return true;
         }
         if (std::isdigit(c)) {
@@ -244,9 +243,14 @@ void ScriptDesktop::Unanswered(const std::string& prompt)
     WinExitProcess(kScriptFailed);
 }
 
-void ScriptDesktop::Fail(const Line& line, const std::string& why)
+void ScriptDesktop::Complain(const Line& line, const std::string& why)
 {
     Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": " + why);
+}
+
+void ScriptDesktop::Fail(const Line& line, const std::string& why)
+{
+    Complain(line, why);
     WinExitProcess(kScriptFailed);
 }
 
@@ -263,8 +267,9 @@ bool ScriptDesktop::RunRegistered(const Line& line)
 void ScriptDesktop::Idle(bool, DWORD)
 {
     // Timers set by the last action (a progress dialog's start) run before the next action.
+    // (One already due was not taken: the queue is filtered to other windows.)
     DWORD due = 0;
-    if (win::NextTimerDue(true, &due)) {
+    if (win::NextTimerDue(true, &due) && static_cast<int32_t>(due - win::Now()) > 0) {
         win::SleepUntil(due);
         return;
     }
@@ -311,6 +316,18 @@ void ScriptDesktop::Run(const Line& line)
     if (RunRegistered(line)) return;
     if (verb == "command") return Command(line);
     if (verb == "key") return Keys(line);
+    if (verb == "interrupt") {
+        std::string count = line.argument.substr(line.argument.find_last_of(' ') + 1);
+        long polls = 1;
+        m_interruptButton = line.argument;
+        if (count.size() < line.argument.size() && ParseNumber(count, &polls)) {
+            m_interruptButton = Trim(line.argument.substr(0, line.argument.size() - count.size()));
+            if (polls < 1) Fail(line, "interrupt BUTTON [N], N from 1");
+        }
+        if (m_interruptButton.empty()) Fail(line, "interrupt BUTTON [N]");
+        m_interruptPolls = polls;
+        return;
+    }
     if (verb == "quit") {
         m_closeStage = 1;
         if (HWND main = DeskGetMainWindow())
@@ -450,7 +467,7 @@ void ScriptDesktop::AnswerDialog(HWND dialog)
         ClickButton(dialog, line);
         return;
     }
-    Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": the dialog waits");
+    Complain(line, "the dialog waits");
     Unanswered(title);
 }
 
@@ -481,30 +498,69 @@ void ScriptDesktop::SetControl(HWND dialog, const Line& line)
     NotifyParent(control, EN_CHANGE);
 }
 
+namespace {
+// The dialog's button with that caption ('&' left out, case ignored); OK and Cancel also find
+// IDOK and IDCANCEL. *id is 0 when there is none; *button may be NULL for IDCANCEL (Escape).
+HWND FindButton(HWND dialog, const std::string& wanted, int* id)
+{
+    std::vector<HWND> all;
+    Descendants(dialog, all);
+    for (HWND h : all)
+        if (IsWindowVisible(h) && IsButton(h, Describe(h)) && SameText(Caption(win::TextOf(h)), wanted)) {
+            *id = GetDlgCtrlID(h);
+            return h;
+        }
+    *id = 0;
+    if (SameText(wanted, "OK")) return *id = IDOK, FindControl(dialog, IDOK);
+    if (SameText(wanted, "Cancel")) return *id = IDCANCEL, FindControl(dialog, IDCANCEL);
+    return nullptr;
+}
+
+WPARAM ClickedParam(int id) { return (static_cast<WPARAM>(BN_CLICKED) << 16) | (static_cast<WPARAM>(id) & 0xFFFF); }
+}  // namespace
+
 bool ScriptDesktop::ClickButton(HWND dialog, const Line& line)
 {
     const std::string& wanted = line.argument;
-    std::vector<HWND> all;
-    Descendants(dialog, all);
-    HWND button = nullptr;
-    for (HWND h : all)
-        if (IsWindowVisible(h) && IsButton(h, Describe(h)) && SameText(Caption(win::TextOf(h)), wanted)) {
-            button = h;
-            break;
-        }
-    int id = button ? GetDlgCtrlID(button) : 0;
-    if (!button && SameText(wanted, "OK")) id = IDOK, button = FindControl(dialog, IDOK);
-    if (!button && SameText(wanted, "Cancel")) id = IDCANCEL, button = FindControl(dialog, IDCANCEL);
+    int id = 0;
+    HWND button = FindButton(dialog, wanted, &id);
     if (!id) Fail(line, "the dialog has no such button");
     if (button && !IsWindowEnabled(button)) {
         Write("refused: answer " + wanted);
         return false;
     }
     Write("dialog: " + DeskEscape(win::TextOf(dialog)) + " -> " + DeskEscape(wanted));
-    HWND target = button ? GetParent(button) : dialog;
-    SendMessage(target, WM_COMMAND, (static_cast<WPARAM>(BN_CLICKED) << 16) | (static_cast<WPARAM>(id) & 0xFFFF),
-                reinterpret_cast<LPARAM>(button));
+    SendMessage(button ? GetParent(button) : dialog, WM_COMMAND, ClickedParam(id), reinterpret_cast<LPARAM>(button));
     return true;
+}
+
+void ScriptDesktop::Poll()
+{
+    // An armed interrupt clicks a button of the modal dialog while the program is busy in it.
+    HWND dialog = m_interruptButton.empty() ? nullptr : win::CurrentModalDialog();
+    if (!dialog || --m_interruptPolls > 0) return;
+    std::string wanted = m_interruptButton;
+    m_interruptButton.clear();
+    int id = 0;
+    HWND button = FindButton(dialog, wanted, &id);
+    if (!id || (button && !IsWindowEnabled(button))) {
+        Write("refused: interrupt " + DeskEscape(wanted));
+        return;
+    }
+    Write("dialog: " + DeskEscape(win::TextOf(dialog)) + " -> " + DeskEscape(wanted) + " (while busy)");
+    PostMessage(button ? GetParent(button) : dialog, WM_COMMAND, ClickedParam(id), reinterpret_cast<LPARAM>(button));
+}
+
+ScriptDesktop::Line ScriptDesktop::PromptAnswer(const std::string& prompt, const char* verb, const char* waiting)
+{
+    for (;;) {
+        Line line;
+        if (!NextLine(&line)) Unanswered(prompt);
+        if (RunRegistered(line)) continue;
+        if (line.verb == verb && !line.argument.empty()) return line;
+        Complain(line, waiting);
+        Unanswered(prompt);
+    }
 }
 
 int ScriptDesktop::MessageBox(HWND, const std::string& text, const std::string&, UINT type)
@@ -513,19 +569,13 @@ int ScriptDesktop::MessageBox(HWND, const std::string& text, const std::string&,
     std::string names;
     for (const auto& [name, id] : set.buttons) names += (names.empty() ? "" : " ") + std::string(name);
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered(text);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "answer") {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a message box waits");
-            Unanswered(text);
-        }
+        Line line = PromptAnswer(text, "answer", "a message box waits");
         for (const auto& [name, id] : set.buttons)
             if (SameText(line.argument, name)) {
                 Write("message: " + DeskEscape(text) + " [" + names + "] -> " + name);
                 return id;
             }
-        Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": the buttons are " + names);
+        Complain(line, "the buttons are " + names);
         Unanswered(text);
     }
 }
@@ -535,13 +585,7 @@ BOOL ScriptDesktop::FileDialog(OPENFILENAME* ofn, bool save)
     std::string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? "Save As" : "Open");
     std::string head = "file-dialog: " + DeskEscape(title) + " [" + DeskEscape(WinFilterText(ofn->lpstrFilter)) + "] -> ";
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered(title);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "file" || line.argument.empty()) {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a file dialog waits");
-            Unanswered(title);
-        }
+        Line line = PromptAnswer(title, "file", "a file dialog waits");
         if (line.argument == "cancel") {
             Write(head + "cancel");
             return FALSE;
@@ -573,13 +617,7 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
         if (item.flags & MF_CHECKED) shown += " (checked)";
     }
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered("popup menu: " + shown);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "menu" || line.argument.empty()) {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a popup menu waits");
-            Unanswered("popup menu: " + shown);
-        }
+        Line line = PromptAnswer("popup menu: " + shown, "menu", "a popup menu waits");
         if (line.argument == "cancel") {
             Write("popup-menu: " + shown + " -> cancel");
             return 0;
@@ -616,9 +654,14 @@ bool ScriptDesktop::Announceable(HWND window) const
 
 void ScriptDesktop::WindowShown(HWND window)
 {
-    if (m_announced.count(window) || !Announceable(window)) return;
-    m_announced[window] = win::StoredText(window);
-    Write("window: " + DeskEscape(m_announced[window]));
+    // Windows inside it that were shown while it was hidden appear with it.
+    std::vector<HWND> windows{window};
+    Descendants(window, windows);
+    for (HWND h : windows) {
+        if (m_announced.count(h) || !Announceable(h)) continue;
+        m_announced[h] = win::StoredText(h);
+        Write("window: " + DeskEscape(m_announced[h]));
+    }
 }
 
 void ScriptDesktop::WindowTextChanged(HWND window)

@@ -18,6 +18,7 @@ public:
     ~ScriptDesktop() override;
 
     void Idle(bool hasTimer, DWORD due) override;
+    void Poll() override;
     int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) override;
     BOOL FileDialog(OPENFILENAME* ofn, bool save) override;
     UINT PopupMenu(HMENU menu, HWND owner, int x, int y) override;
@@ -39,6 +40,10 @@ private:
     };
     bool NextLine(Line* line);
     [[noreturn]] void Unanswered(const std::string& prompt);
+    // The next line that answers the prompt (`verb ARGUMENT`), running registered actions on the
+    // way; any other line, or none, fails the run.
+    Line PromptAnswer(const std::string& prompt, const char* verb, const char* waiting);
+    void Complain(const Line& line, const std::string& why);  // a "script: line N: ..." line
     [[noreturn]] void Fail(const Line& line, const std::string& why);
     void Run(const Line& line);
     bool RunRegistered(const Line& line);
@@ -58,6 +63,8 @@ private:
     std::ostream* m_out;
     std::map<HWND, std::string> m_announced;
     int m_closeStage = 0;
+    std::string m_interruptButton;  // armed by `interrupt`
+    long m_interruptPolls = 0;
     bool m_finished = false;
 };
 

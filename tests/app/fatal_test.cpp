@@ -108,7 +108,6 @@ protected:
     }
 
     std::string folder, script, transcript;
-    fake::Model model;
     // Each quit writes its instance's name on the error stream.
     struct Instance : fake::Application {
         Instance() : fake::Application(nullptr) {}
@@ -213,6 +212,19 @@ TEST_F(FatalEndTest, ASecondFailureWhileEndingEndsAtOnceWithoutASecondReport)
         std::string text = Transcript();
         EXPECT_EQ(text.find("message: "), text.rfind("message: ")) << "one report only:\n" << text;
         EXPECT_NE(text.find("first"), std::string::npos) << text;
+    }
+}
+
+TEST_F(FatalEndTest, ACrashRunsTheFilterWhichQuitsOnlyTheOwnedInstances)
+{
+    for (BOOL owns : {TRUE, FALSE}) {
+        SCOPED_TRACE(owns);
+        EXPECT_EXIT(
+            {
+                PrepareChild(owns);
+                std::raise(SIGSEGV);
+            },
+            ::testing::ExitedWithCode(128 + SIGSEGV), owns ? "^quit base\nquit reference\n$" : "^quit reference\n$");
     }
 }
 

@@ -115,7 +115,7 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
 {
     struct Case {
         std::vector<std::string> script;
-        int prompt;  // 0 message box, 1 file dialog, 2 popup menu
+        int prompt;  // 0 message box, 1 file dialog, 2 popup menu, 3 modal dialog
         const char* last;
     } cases[] = {
         {{}, 0, "unanswered: Really?"},
@@ -123,6 +123,8 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
         {{"answer Maybe"}, 0, "unanswered: Really?"},
         {{"answer OK"}, 1, "unanswered: Give base model"},
         {{}, 2, "unanswered: popup menu: Merge | -"},
+        {{"command 100"}, 3, "script: line 1: command 100: the dialog waits\nunanswered: Merge Options"},
+        {{"control 10 1"}, 3, "unanswered: Merge Options"},
     };
     char pattern[] = "/tmp/parvex-transcript-XXXXXX";
     int fd = mkstemp(pattern);
@@ -141,6 +143,12 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
                     ofn.nMaxFile = sizeof path;
                     ofn.lpstrTitle = "Give base model";
                     GetOpenFileName(&ofn);
+                }
+                if (c.prompt == 3) {
+                    HWND dialog = MakeDialog("Merge Options", nullptr);
+                    Controls::Make(dialog, 10, DeskPaneKind::CheckBox, "Changed");
+                    ShowWindow(dialog, SW_SHOW);
+                    RunModalLoop(dialog, nullptr);
                 }
                 if (c.prompt == 2) {
                     HMENU menu = CreatePopupMenu();
@@ -232,12 +240,21 @@ TEST_F(ScriptTest, KeysGoToTheFocusWithTheirModifiers)
 {
     HWND main = MakeMain();
     SetFocus(main);
-    Script({"key Ctrl+M F5 +", "quit"});
-    Pump();
-    std::vector<std::string> expected = {
-        "256 77 1", "258 13 1", "257 77 1",  // Ctrl+M: down, the character TranslateMessage makes, up
-        "256 116 0", "257 116 0", "258 43 0", "main close"};
-    EXPECT_EQ(g_events, expected);
+    Script({"key Ctrl+M Ctrl+Shift+m F5 + Alt+F", "quit"});
+    MSG msg;
+    std::vector<std::string> keys;
+    while (GetMessage(&msg, nullptr, 0, 0)) {
+        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)
+            keys.push_back(std::to_string(msg.message) + " " + std::to_string(msg.wParam) + " " +
+                           std::to_string(msg.lPrivate));
+        DispatchMessage(&msg);
+    }
+    const std::string ctrl = std::to_string(MK_CONTROL), ctrlShift = std::to_string(MK_CONTROL | MK_SHIFT),
+                      alt = std::to_string(MK_ALT);
+    EXPECT_EQ(keys, (std::vector<std::string>{"256 77 " + ctrl, "257 77 " + ctrl, "256 77 " + ctrlShift,
+                                              "257 77 " + ctrlShift, "256 116 0", "257 116 0", "258 43 0",
+                                              "260 70 " + alt, "261 70 " + alt}));
+    EXPECT_EQ(g_events.back(), "main close");
 }
 
 TEST_F(ScriptTest, FileDialogGivesTheFullPathAndShowsTitleFilterAndAnswer)
@@ -388,6 +405,111 @@ TEST_F(ComparisonTest, MissingItemOrWindowFailsTheRun)
                 std::exit(0);
             },
             ::testing::ExitedWithCode(70), c.message);
+}
+
+}  // namespace
+
+namespace {
+
+int g_visited = 0;
+bool g_cancelled = false;
+
+// A progress dialog: its work starts from its timer and pumps one message per item; Cancel
+// stops it.
+LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER) {
+        KillTimer(hwnd, wParam);
+        for (int i = 0; i < 10 && !g_cancelled; ++i) {
+            ++g_visited;
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+        }
+        if (!g_cancelled) EndModalLoop(hwnd, 1);
+        return 0;
+    }
+    if (message == WM_COMMAND && (wParam & 0xFFFF) == IDCANCEL) {
+        g_cancelled = true;
+        EndModalLoop(hwnd, 2);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ScriptTest, InterruptClicksAButtonWhileTheProgramIsBusy)
+{
+    struct Case {
+        const char* line;
+        int visited;
+        INT_PTR result;
+        const char* transcript;  // the last line, "" for none
+    } cases[] = {
+        {"interrupt Cancel 3", 3, 2, "dialog: Comparing -> Cancel (while busy)"},
+        {"interrupt Cancel", 1, 2, "dialog: Comparing -> Cancel (while busy)"},
+        {"interrupt Stop", 10, 1, "refused: interrupt Stop"},
+        {"# none", 10, 1, "window: Comparing"},
+    };
+    for (const Case& c : cases) {
+        g_visited = 0;
+        g_cancelled = false;
+        Script({c.line});
+        HWND main = DeskGetMainWindow() ? DeskGetMainWindow() : MakeMain();
+        MSG msg;
+        if (c.line[0] != '#') {
+            // The action is taken when the program first waits, before the dialog exists (the
+            // used-up script then asks the main window to close: that message is dropped).
+            ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
+            EXPECT_EQ(msg.message, WM_CLOSE);
+        }
+        HWND dialog = MakeDialog("Comparing", main);
+        SetWindowLongPtr(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProgressProc));
+        Controls::Make(dialog, IDCANCEL, DeskPaneKind::Button, "Cancel");
+        SetTimer(dialog, 1, 100, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+        EXPECT_EQ(RunModalLoop(dialog, main), c.result) << c.line;
+        EXPECT_EQ(g_visited, c.visited) << c.line;
+        EXPECT_EQ(Transcript().back(), c.transcript) << c.line;
+        DestroyWindow(dialog);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptTest, FilteredWaitWithATimerOfAnotherWindowStillTakesTheScript)
+{
+    HWND main = MakeMain();
+    HWND other = CreateWindowHandle("other", WS_OVERLAPPED, nullptr, nullptr);
+    SetTimer(other, 1, 100, nullptr);
+    Script({"command 100"});
+    MSG msg;
+    // Waiting for the main window's messages only: the other window's timer falls due but is
+    // not taken; the script's command must still come.
+    ASSERT_TRUE(GetMessage(&msg, main, 0, 0));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(msg.wParam, 100u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptTest, WindowsShownInsideAHiddenFrameAppearWithItAndTitleChangesAreShown)
+{
+    Script({});
+    HWND main = CreateWindowHandle("Parvex", WS_OVERLAPPEDWINDOW, nullptr, MainProc);
+    HWND client = CreateWindowEx(0, DESK_MDICLIENT_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, main, nullptr,
+                                 nullptr, nullptr);
+    HWND child = CreateWindowHandle("Base - a.mdl", WS_CHILD | WS_VISIBLE, client, nullptr);
+    CreateWindowHandle("a pane", WS_CHILD | WS_VISIBLE, child, nullptr);  // not a window a person names
+    EXPECT_TRUE(Transcript().empty());
+    ShowWindow(main, SW_SHOW);
+    SetWindowText(child, "Base - b.mdl");
+    SetWindowText(child, "Base - b.mdl");
+    DestroyWindow(child);
+    EXPECT_EQ(Transcript(), (std::vector<std::string>{"window: Parvex", "window: Base - a.mdl", "title: Base - b.mdl",
+                                                      "closed: Base - b.mdl"}));
 }
 
 }  // namespace

@@ -177,7 +177,10 @@ protected:
         return messages;
     }
     // The live-object count is back to what it was when the test began.
-    void ExpectAllReleased() const { EXPECT_EQ(VemoToolLiveObjects(), m_live); }
+    void ExpectAllReleased() const
+    {
+        EXPECT_EQ(VemoToolLiveObjects(), m_live) << "alive: " << VemoToolLiveObjectReport();
+    }
 
     std::filesystem::path m_dir;
 
@@ -185,4 +188,30 @@ private:
     static void Capture(const char* text, UINT) { Messages().push_back(text); }
     VemoToolReporter m_oldReporter = nullptr;
     long m_live = 0;
+};
+
+// A tool instance with its new model and the model's first root package; at the end every
+// object the test was given must have been released.
+class ModelTest : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        app = NewTool();
+        model = app.Obj(209);
+        pkg = model.Obj(422);
+    }
+    void TearDown() override
+    {
+        ReleaseOwn();
+        pkg.ReleaseDispatch();
+        model.ReleaseDispatch();
+        app.ReleaseDispatch();
+        ExpectAllReleased();
+        ToolTest::TearDown();
+    }
+    // Releases what a fixture built on this one holds.
+    virtual void ReleaseOwn() {}
+
+    D app, model, pkg;
 };

@@ -45,7 +45,8 @@ inline std::string Show(short n) { return "i:" + std::to_string(n); }
 inline std::string Show(LPDISPATCH p)
 {
     if (!p) return "o:null";
-    std::string name = static_cast<FakeDispatch*>(p)->Name();
+    auto* fake = dynamic_cast<FakeDispatch*>(p);
+    std::string name = fake ? fake->Name() : "tool object"; // cases also run against the tool
     p->Release(); // the receiver owns the one reference of a result
     return "o:" + name;
 }

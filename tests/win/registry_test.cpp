@@ -115,11 +115,24 @@ TEST_F(RegistryTest, DeleteKeyRefusesKeysWithSubkeysAndEnumListsChildren)
               ERROR_SUCCESS);
     Set(key, nullptr, "{1234}");
     RegCloseKey(key);
+    HKEY empty;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, "Empty", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &empty, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(empty);
+    EXPECT_NE(Read(file).find("[HKEY_CLASSES_ROOT\\Empty]\n"), std::string::npos) << "an empty key is kept";
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "Empty"), ERROR_SUCCESS);
     char name[64];
     EXPECT_EQ(RegEnumKey(HKEY_CLASSES_ROOT, 0, name, sizeof name), ERROR_SUCCESS);
     EXPECT_STREQ(name, "VemoDiffMerge.Application");
     EXPECT_EQ(RegEnumKey(HKEY_CLASSES_ROOT, 1, name, sizeof name), ERROR_NO_MORE_ITEMS);
     EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_ACCESS_DENIED);
+    // A sibling whose name extends this one sorts between the key and its children.
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application 2", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &empty, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(empty);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application 2"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application\\CLSID"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_FILE_NOT_FOUND);
@@ -166,22 +179,22 @@ TEST_F(RegistryTest, BrokenFileIsReportedAndNeverOverwritten)
     }
 }
 
-TEST_F(RegistryTest, FailedWriteKeepsTheOldFileAndTheOldValues)
+TEST_F(RegistryTest, FailedWriteKeepsTheOldValuesAndLeavesNoTemporaryFile)
 {
     HKEY key;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     ASSERT_EQ(Set(key, "A", "1"), ERROR_SUCCESS);
-    std::string before = Read(file);
-    chmod((dir + "/sub").c_str(), 0500);  // no temporary file can be made
-    if (access((dir + "/sub/x").c_str(), F_OK) != 0 && geteuid() != 0) {
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Set(key, "A", "2"), ERROR_WRITE_FAULT);
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Get(key, "A"), "1");
-        EXPECT_EQ(Read(file), before);
-    }
-    chmod((dir + "/sub").c_str(), 0700);
+    // The store file's place is taken by a folder that holds something: the rename must fail.
+    ASSERT_EQ(unlink(file.c_str()), 0);
+    ASSERT_EQ(mkdir(file.c_str(), 0777), 0);
+    Write(file + "/keep", "x");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Set(key, "A", "2"), ERROR_WRITE_FAULT);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("cannot write the registry file"), std::string::npos) << message;
+    EXPECT_EQ(Get(key, "A"), "1") << "a change that was not written is not kept";
+    EXPECT_EQ(std::system(("test -z \"$(ls '" + dir + "/sub' | grep tmp)\"").c_str()), 0) << "no temporary file is left";
     RegCloseKey(key);
 }
 

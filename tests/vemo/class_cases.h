@@ -1,12 +1,12 @@
 // Every member of the class, attribute, operation and parameter drivers, as the tool receives it.
+#pragma once
+
 #include "tests/vemo/driver_table.h"
 #include "vemo/vemo_class.h"
 
-using namespace vemotest;
+namespace vemotest {
 
-namespace {
-
-std::vector<Case> ClassCases()
+inline std::vector<Case> ClassCases()
 {
     std::vector<Case> cases = {
         CASE(IVemoClass, GetAbstract(), 412, GET, "", VT_BOOL),
@@ -95,9 +95,4 @@ std::vector<Case> ClassCases()
     return cases;
 }
 
-} // namespace
-
-TEST(ClassDrivers, EveryMemberReachesTheToolAsTabled)
-{
-    CheckCases(ClassCases());
-}
+} // namespace vemotest

@@ -1,13 +1,13 @@
 // Every member of the state-machine, state, transition, action and event drivers, as the tool
 // receives it.
+#pragma once
+
 #include "tests/vemo/driver_table.h"
 #include "vemo/vemo_statemachine.h"
 
-using namespace vemotest;
+namespace vemotest {
 
-namespace {
-
-std::vector<Case> StateMachineCases()
+inline std::vector<Case> StateMachineCases()
 {
     std::vector<Case> cases = {
         CASE(IVemoStateMachine, GetStateDiagram(), 202, GET, "", VT_DISPATCH),
@@ -60,9 +60,4 @@ std::vector<Case> StateMachineCases()
     return cases;
 }
 
-} // namespace
-
-TEST(StateMachineDrivers, EveryMemberReachesTheToolAsTabled)
-{
-    CheckCases(StateMachineCases());
-}
+} // namespace vemotest

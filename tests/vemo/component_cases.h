@@ -1,14 +1,14 @@
 // Every member of the subsystem, module, visibility, processor, device and process drivers, as
 // the tool receives it.
+#pragma once
+
 #include "tests/vemo/driver_table.h"
 #include "vemo/vemo_component.h"
 #include "vemo/vemo_model.h"
 
-using namespace vemotest;
+namespace vemotest {
 
-namespace {
-
-std::vector<Case> ComponentCases()
+inline std::vector<Case> ComponentCases()
 {
     std::vector<Case> cases = {
         CASE(IVemoSubsystem, GetModules(), 412, GET, "", VT_DISPATCH),
@@ -83,9 +83,4 @@ template <class D>
 concept HasIsLoaded = requires(D d) { d.IsLoaded(); };
 static_assert(HasIsLoaded<IVemoSubsystem> && !HasIsLoaded<IVemoCategory>);
 
-} // namespace
-
-TEST(ComponentDrivers, EveryMemberReachesTheToolAsTabled)
-{
-    CheckCases(ComponentCases());
-}
+} // namespace vemotest

@@ -1,11 +1,11 @@
 // Every member of the diagram and view drivers, as the tool receives it. Geometry values are
 // sent with distinct signs so that a swapped or clipped value shows.
+#pragma once
+
 #include "tests/vemo/driver_table.h"
 #include "vemo/vemo_diagram.h"
 
-using namespace vemotest;
-
-namespace {
+namespace vemotest {
 
 // The geometry members of a view, the same in all three view drivers.
 template <class View>
@@ -28,7 +28,7 @@ void AddGeometry(std::vector<Case>& cases, const char* cls)
         CASE(Class, GetNoteViews(), 220, METHOD, "", VT_DISPATCH)
 #define VIEW_OF(Class) CASE(Class, GetViewOf(O1), 207, METHOD, "o:arg", VT_DISPATCH)
 
-std::vector<Case> DiagramCases()
+inline std::vector<Case> DiagramCases()
 {
     std::vector<Case> cases = {
         VIEW_OF(IVemoClassDiagram),
@@ -106,9 +106,4 @@ std::vector<Case> DiagramCases()
     return cases;
 }
 
-} // namespace
-
-TEST(DiagramDrivers, EveryMemberReachesTheToolAsTabled)
-{
-    CheckCases(DiagramCases());
-}
+} // namespace vemotest

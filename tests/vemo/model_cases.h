@@ -1,13 +1,13 @@
 // Every member of the application, model, package, item, collection, property, enumerated
 // value and external-document drivers, as the tool receives it.
+#pragma once
+
 #include "tests/vemo/driver_table.h"
 #include "vemo/vemo_model.h"
 
-using namespace vemotest;
+namespace vemotest {
 
-namespace {
-
-std::vector<Case> ModelCases()
+inline std::vector<Case> ModelCases()
 {
     std::vector<Case> cases = {
         CASE(IVemoApplication, GetActiveModel(), 209, GET, "", VT_DISPATCH),
@@ -88,23 +88,13 @@ std::vector<Case> ModelCases()
     return cases;
 }
 
-std::vector<Case> DirectCases()
+inline std::vector<Case> DirectCases()
 {
     return {
-        VEMO_CASE_EXPR("SetUniqueID", IVemoCategory, VemoSetUniqueID(driver, S1), 101, METHOD, "s:n1", VT_BOOL),
-        VEMO_CASE_EXPR("GetModelFileName", IVemoModel, VemoGetModelFileName(driver), 423, METHOD, "", VT_BSTR),
-        VEMO_CASE_EXPR("IsLoaded", IVemoCategory, VemoIsLoaded(driver), 438, METHOD, "", VT_BOOL),
+        VEMO_CASE_EXPR("IVemoCategory::VemoSetUniqueID", IVemoCategory, VemoSetUniqueID(driver, S1), 101, METHOD, "s:n1", VT_BOOL),
+        VEMO_CASE_EXPR("IVemoModel::VemoGetModelFileName", IVemoModel, VemoGetModelFileName(driver), 423, METHOD, "", VT_BSTR),
+        VEMO_CASE_EXPR("IVemoCategory::VemoIsLoaded", IVemoCategory, VemoIsLoaded(driver), 438, METHOD, "", VT_BOOL),
     };
 }
 
-} // namespace
-
-TEST(ModelDrivers, EveryMemberReachesTheToolAsTabled)
-{
-    CheckCases(ModelCases());
-}
-
-TEST(ModelDrivers, DirectCallsReachTheToolAsMethods)
-{
-    CheckCases(DirectCases());
-}
+} // namespace vemotest

@@ -1,12 +1,12 @@
 // Every member of the object-instance, message and link drivers, as the tool receives it.
+#pragma once
+
 #include "tests/vemo/driver_table.h"
 #include "vemo/vemo_interaction.h"
 
-using namespace vemotest;
+namespace vemotest {
 
-namespace {
-
-std::vector<Case> InteractionCases()
+inline std::vector<Case> InteractionCases()
 {
     std::vector<Case> cases = {
         CASE(IVemoObjectInstance, GetClassName(), 412, GET, "", VT_BSTR),
@@ -50,9 +50,4 @@ std::vector<Case> InteractionCases()
     return cases;
 }
 
-} // namespace
-
-TEST(InteractionDrivers, EveryMemberReachesTheToolAsTabled)
-{
-    CheckCases(InteractionCases());
-}
+} // namespace vemotest

@@ -1,12 +1,12 @@
 // Every member of the relation, association, role and use-case drivers, as the tool receives it.
+#pragma once
+
 #include "tests/vemo/driver_table.h"
 #include "vemo/vemo_relation.h"
 
-using namespace vemotest;
+namespace vemotest {
 
-namespace {
-
-std::vector<Case> RelationCases()
+inline std::vector<Case> RelationCases()
 {
     std::vector<Case> cases = {
         CASE(IVemoHasRelationship, GetSupplierName(), 412, GET, "", VT_BSTR),
@@ -97,9 +97,4 @@ std::vector<Case> RelationCases()
     return cases;
 }
 
-} // namespace
-
-TEST(RelationDrivers, EveryMemberReachesTheToolAsTabled)
-{
-    CheckCases(RelationCases());
-}
+} // namespace vemotest
