@@ -364,6 +364,23 @@ TEST_F(ClassModels, AssignedModulesAreReplacedByTheBaseCounterparts)
     EXPECT_EQ(State("Logical View > P > C"), Different);  // it still lacks the module m9
 }
 
+// Modules that no item of the base stands for (they were not read): an assignment both sides
+// share is kept, one only the base had goes, one the base cannot match is not made.
+TEST_F(ClassModels, SharedAssignmentsSurviveWhenModulesWereNotRead)
+{
+    const char* assigned = R"((object Class_Category "P" uid "P1"
+        (object Class "C" uid "C1" assignedModule "MOD1" assignedModule "MOD2")))";
+    const char* reassigned = R"((object Class_Category "P" uid "P1"
+        (object Class "C" uid "C1" assignedModule "MOD3" assignedModule "MOD1")))";
+    Load(Model(assigned, kModules), Model(reassigned, kModules));
+    EXPECT_TRUE(Merge(difference, "Logical View > P > C", TRUE, TRUE, FALSE));
+    VdmLent<IVemoClass> cls(*BridgeOf(base, Find(base, "Logical View > P > C"))->m_base);
+    IVemoItemCollection now(cls->GetAssignedModules());
+    std::vector<std::string> ids;
+    for (short i = 1; i <= now.GetCount(); ++i) ids.push_back(std::string(IVemoItem(now.GetItem(i)).GetUniqueID()));
+    EXPECT_EQ(ids, (std::vector<std::string>{"MOD1"}));
+}
+
 // A failing tool call goes to the fatal reporter (which a real run never comes back from); the
 // operation then answers failed and creates nothing.
 TEST_F(ClassModels, AFailingToolCallIsReportedAndCreatesNothing)
