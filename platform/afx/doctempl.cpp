@@ -152,11 +152,16 @@ CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
+    // The document name with the next number ("Parvex1"), or the untitled text alone.
     CString title;
-    if (!GetDocString(title, docName) || title.IsEmpty()) title = AfxFrameworkString(AFX_IDS_UNTITLED);
-    CString numbered;
-    numbered.Format("%s%u", static_cast<LPCTSTR>(title), ++m_nUntitledCount);
-    pDocument->SetTitle(numbered);
+    if (GetDocString(title, docName) && !title.IsEmpty()) {
+        CString number;
+        number.Format("%u", m_nUntitledCount + 1);
+        title += number;
+    } else {
+        title = AfxFrameworkString(AFX_IDS_UNTITLED);
+    }
+    pDocument->SetTitle(title);
 }
 
 CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
@@ -180,7 +185,10 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
         if (m_docList.Find(doc)) delete doc;
         return nullptr;
     }
-    if (lpszPathName) doc->SetPathName(lpszPathName);
+    if (lpszPathName)
+        doc->SetPathName(lpszPathName);
+    else
+        ++m_nUntitledCount;
     InitialUpdateFrame(frame, doc, bMakeVisible);
     return doc;
 }

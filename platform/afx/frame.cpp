@@ -92,6 +92,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
     m_pCreateContext = nullptr;
     if (!ok) return -1;
     RecalcLayout();
+    // The first top-level frame is the desktop's main window (commands, the closing user).
+    if (!(GetStyle() & WS_CHILD) && !::DeskGetMainWindow()) ::DeskSetMainWindow(m_hWnd);
     // The message pane starts with the idle message.
     PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
@@ -463,9 +465,20 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+void CFrameWnd::UpdateMenuStates()
+{
+    // As before the menu is shown: the accelerator of an item greyed earlier may be enabled now.
+    HMENU menu = ::GetMenu(m_hWnd);
+    int count = menu ? ::GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; ++i)
+        if (HMENU popup = ::GetSubMenu(menu, i)) OnInitMenuPopup(CMenu::FromHandle(popup), static_cast<UINT>(i), FALSE);
+}
+
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    return m_hAccelTable && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
+    if (!m_hAccelTable || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)) return FALSE;
+    UpdateMenuStates();
+    return ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
 }
 
 BOOL CFrameWnd::OnNextPane(UINT nID)

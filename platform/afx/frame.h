@@ -98,6 +98,8 @@ public:
     int m_nWindow = 0;
 
 protected:
+    // Runs the update handlers of every item of the frame's menu.
+    void UpdateMenuStates();
     // The views of the frame in window order (depth first).
     void GetViews(CPtrList& views) const;
     CView* m_pViewActive = nullptr;

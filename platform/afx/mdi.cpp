@@ -306,7 +306,10 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     CMDIChildWnd* child = MDIGetActive();
-    if (child && child->m_hAccelShared && ::TranslateAccelerator(m_hWnd, child->m_hAccelShared, pMsg)) return TRUE;
+    if (child && child->m_hAccelShared && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN)) {
+        UpdateMenuStates();
+        if (::TranslateAccelerator(m_hWnd, child->m_hAccelShared, pMsg)) return TRUE;
+    }
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
@@ -316,16 +319,11 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     BOOL maximized = FALSE;
     CMDIChildWnd* child = MDIGetActive(&maximized);
     CDocument* doc = child ? child->GetActiveDocument() : nullptr;
-    if (bAddToTitle && child && !maximized && doc) {
+    // A maximised child's title is shown with the frame's by the desktop, not in its text.
+    if (bAddToTitle && child && !maximized && doc)
         UpdateFrameTitleForDocument(doc->GetTitle());
-    } else if (bAddToTitle && child && maximized) {
-        // A maximised child shows its own title in the frame's.
-        CString text;
-        child->GetWindowText(text);
-        UpdateFrameTitleForDocument(text.IsEmpty() ? nullptr : static_cast<LPCTSTR>(text));
-    } else {
+    else
         UpdateFrameTitleForDocument(nullptr);
-    }
 }
 
 void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)

@@ -145,6 +145,7 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
 
 int CWinApp::Run()
 {
+    if (m_pMainWnd && m_pMainWnd->m_hWnd) ::DeskSetMainWindow(m_pMainWnd->m_hWnd);
     LONG idleCount = 0;
     BOOL idle = TRUE;
     for (;;) {

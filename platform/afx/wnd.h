@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/afx/cmdtarget.h"
+#include "platform/afx/gdi.h"
 #include "platform/afx/menu.h"
 #include "platform/win/screen.h"
 
@@ -211,6 +212,9 @@ public:
     BOOL SetMenu(CMenu* pMenu);
     void DrawMenuBar();
     void CenterWindow(CWnd* pAlternateOwner = NULL);
+    // WM_SETFONT / WM_GETFONT; the window does not own the font.
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    HFONT GetFont() const;
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = NULL, UINT nType = MB_OK);
     BOOL IsWindowHandle() const { return m_hWnd != NULL && ::IsWindow(m_hWnd); }
     BOOL IsFrameWnd() const;

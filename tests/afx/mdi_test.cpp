@@ -22,6 +22,7 @@ protected:
 TEST_F(MdiTest, NewDocumentsOpenActiveWithTheTemplatesMenuAndNumberedTitles)
 {
     MakeMainFrame();
+    EXPECT_EQ(DeskGetMainWindow(), main->m_hWnd);  // commands and the closing user go to it
     HMENU defaultMenu = GetMenu(main->m_hWnd);
     EXPECT_EQ(Active(), nullptr);
     CTestDoc* first = NewDocument();

@@ -139,10 +139,11 @@ TEST_F(RoutingTest, WindowMessagesReachTheirMapEntriesAndTheObjectLetsGoAtTheEnd
               (std::vector<std::string>{"destroy", "gone"}));
 }
 
-TEST_F(RoutingTest, AcceleratorsOfTheMainFrameSendTheirCommand)
+TEST_F(RoutingTest, AcceleratorsOfTheMainFrameSendTheirCommandWhenItIsEnabledNow)
 {
-    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'K', static_cast<WORD>(ID_T_PLAIN)}};
-    WinSetAcceleratorResource(IDR_T_MAIN, keys, 1);
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'K', static_cast<WORD>(ID_T_PLAIN)},
+                          {FVIRTKEY | FCONTROL, 'F', static_cast<WORD>(ID_T_FRAME_ONLY)}};
+    WinSetAcceleratorResource(IDR_T_MAIN, keys, 2);
     MakeMainFrame();
     ASSERT_NE(NewDocument(), nullptr);
     CView* view = main->MDIGetActive()->GetActiveView();
@@ -153,6 +154,25 @@ TEST_F(RoutingTest, AcceleratorsOfTheMainFrameSendTheirCommand)
     EXPECT_EQ(Log(), std::vector<std::string>{"main plain"});
     msg.lPrivate = 0;  // K alone is no accelerator
     EXPECT_FALSE(app->PreTranslateMessage(&msg));
+
+    // With no document open the frame's own menu holds the command. It was last shown while
+    // the command was disabled; it is enabled now.
+    main->MDIGetActive()->SendMessage(WM_CLOSE);
+    ASSERT_EQ(main->MDIGetActive(), nullptr);
+    HMENU file = GetSubMenu(GetMenu(main->m_hWnd), 0);
+    main->m_allowFrameCmd = FALSE;
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    ASSERT_EQ(GetMenuState(file, ID_T_FRAME_ONLY, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+    main->m_allowFrameCmd = TRUE;
+    MSG frameKey{main->m_hWnd, WM_KEYDOWN, 'F', 0, 0, {0, 0}, static_cast<DWORD>(MK_CONTROL)};
+    Log().clear();
+    EXPECT_TRUE(app->PreTranslateMessage(&frameKey));
+    EXPECT_EQ(Log(), std::vector<std::string>{"main only"});
+    // And disabled again: the key is taken, the command does not run.
+    main->m_allowFrameCmd = FALSE;
+    Log().clear();
+    EXPECT_TRUE(app->PreTranslateMessage(&frameKey));
+    EXPECT_TRUE(Log().empty());
 }
 
 }  // namespace
