@@ -1,6 +1,7 @@
 #include "app/cmdline.h"
 
 #include "app/fatal.h"
+#include "platform/afx/msgbox.h"
 #include "res/resource.h"
 
 void VdmCommandLineInfo::ParseParam(LPCTSTR param, BOOL isSwitch, BOOL isLast)
@@ -22,6 +23,6 @@ void VdmCommandLineInfo::ParseParam(LPCTSTR param, BOOL isSwitch, BOOL isLast)
         m_strReferenceModel = text;
         return;
     }
-    VdmShowMessage(IDS_MSG_USAGE);
+    AfxMessageBox(IDS_MSG_USAGE, MB_OK);
     VdmEndProcess(1);
 }

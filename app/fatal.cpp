@@ -6,6 +6,7 @@
 #include "platform/ole/olefactory.h"
 #include "platform/win/screen.h"
 #include "platform/win/winuser.h"
+#include "platform/afx/msgbox.h"
 #include "res/resource.h"
 
 namespace {
@@ -62,20 +63,10 @@ CString LoadText(UINT id)
 
 [[noreturn]] void ShowAndEnd(const CString& text, BOOL disconnect)
 {
-    VdmShowMessage(text);
+    AfxMessageBox(text, MB_OK);
     if (disconnect) theApp.DisconnectToolWhileEnding();
     VdmEndProcess(1);
 }
-}
-
-void VdmShowMessage(LPCTSTR text)
-{
-    theApp.DoMessageBox(text, MB_OK, 0);
-}
-
-void VdmShowMessage(UINT textId)
-{
-    VdmShowMessage(LoadText(textId));
 }
 
 BOOL VdmRunIsEnding()

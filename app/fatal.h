@@ -37,9 +37,5 @@ BOOL VdmRunIsEnding();
 // runs. FALSE when the end had already begun (the caller then ends the process at once).
 BOOL VdmBeginFatalEnd();
 
-// A message box with an OK button, owned by the main window.
-void VdmShowMessage(LPCTSTR text);
-void VdmShowMessage(UINT textId);
-
 // Ends the process with the code, the transcript flushed.
 [[noreturn]] void VdmEndProcess(int code);

@@ -13,6 +13,8 @@
 #include "app/fatal.h"
 #include "app/settings.h"
 #include "core/vdmfatal.h"
+#include "platform/win/screen.h"
+#include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
 #include "ui/mainframe.h"
@@ -96,7 +98,7 @@ BOOL VdmApp::InitInstance()
     // The engine's guarded operations end the run through the application's reporters.
     VdmSetFatalReporters({ReportDispatchException, ReportOleException, [] { ReportOtherException(nullptr); }});
     if (!AfxOleInit()) {
-        VdmShowMessage(IDS_MSG_OLE_INIT_FAILED);
+        AfxMessageBox(IDS_MSG_OLE_INIT_FAILED, MB_OK);
         return FALSE;
     }
     Enable3dControls();
@@ -115,6 +117,8 @@ BOOL VdmApp::InitInstance()
     auto* frame = new VdmMainFrame;
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
     m_pMainWnd = frame;
+    // The desktop sends the user's commands to it and closes it when the user is done.
+    DeskSetMainWindow(frame->m_hWnd);
 
     ReadHelpFilePath();
     LoadSettings();
@@ -161,7 +165,7 @@ BOOL VdmApp::StartStandalone(const CString& baseModel, const CString& referenceM
     BOOL baseGiven = CheckModelFile(baseModel, m_basePath, m_baseName);
     BOOL referenceGiven = CheckModelFile(referenceModel, m_referencePath, m_referenceName);
     if (baseGiven && referenceGiven && m_referencePath == m_basePath) {
-        VdmShowMessage(IDS_MSG_SAME_MODEL);
+        AfxMessageBox(IDS_MSG_SAME_MODEL, MB_OK);
         return FALSE;
     }
 
@@ -200,7 +204,7 @@ BOOL VdmApp::CheckModelFile(const CString& given, CString& fullPath, CString& fi
     if (!realpath(given, resolved) || stat(resolved, &st) != 0 || S_ISDIR(st.st_mode)) {
         CString text = LoadText(IDS_MSG_NO_SUCH_FILE);
         text.Replace("%1", given);
-        VdmShowMessage(text);
+        AfxMessageBox(text, MB_OK);
         VdmEndProcess(1);
     }
     fullPath = resolved;
@@ -220,11 +224,11 @@ void VdmApp::OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPat
         main->SetForegroundWindow();
     }
     if (m_baseTool && m_ownsBaseTool) {
-        VdmShowMessage(IDS_MSG_STANDALONE);
+        AfxMessageBox(IDS_MSG_STANDALONE, MB_OK);
         return;
     }
     if (m_busy) {
-        VdmShowMessage(IDS_MSG_TOOL_BUSY);
+        AfxMessageBox(IDS_MSG_TOOL_BUSY, MB_OK);
         return;
     }
     try {
@@ -245,7 +249,7 @@ void VdmApp::OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPat
     }
     VDM_CATCH_FATAL
 
-    if (!CheckModelFile(modelPath, m_basePath, m_baseName)) VdmShowMessage(IDS_MSG_OPEN_MODEL_FIRST);
+    if (!CheckModelFile(modelPath, m_basePath, m_baseName)) AfxMessageBox(IDS_MSG_OPEN_MODEL_FIRST, MB_OK);
 }
 
 void VdmApp::ConnectReferenceTool(LPDISPATCH baseModel)

@@ -6,6 +6,7 @@
 #include "app/fatal.h"
 #include "app/vdmapp.h"
 #include "platform/win/commdlg.h"
+#include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
 
@@ -128,7 +129,7 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
                 return;
             }
             if (path == theApp.m_basePath && !theApp.m_startedByAutomation) {
-                VdmShowMessage(IDS_MSG_SAME_REFERENCE);
+                AfxMessageBox(IDS_MSG_SAME_REFERENCE, MB_OK);
                 continue;
             }
             CString extension = ExtensionOf(path);
@@ -136,7 +137,7 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
                 CString text;
                 text.Format(LoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
                             static_cast<LPCTSTR>(extension));
-                VdmShowMessage(text);
+                AfxMessageBox(text, MB_OK);
                 continue;
             }
             theApp.m_referenceName = name;
@@ -179,7 +180,7 @@ BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullP
         CString chosen(path);
         CString chosenName = chosen.Mid(chosen.ReverseFind('/') + 1);
         if (!FileTypeOf(ExtensionOf(chosenName))) {
-            VdmShowMessage(IDS_MSG_WRONG_FILE_TYPE);
+            AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
             continue;
         }
         fileName = chosenName;
@@ -196,7 +197,7 @@ void VdmMainFrame::OpenDifferenceWindow()
                            ? theApp.m_differenceTemplate->CreateNewFrame(document, active)
                            : nullptr;
     if (!frame) {
-        VdmShowMessage(IDS_MSG_COMMAND_FAILED);
+        AfxMessageBox(IDS_MSG_COMMAND_FAILED, MB_OK);
         return;
     }
     theApp.m_differenceTemplate->InitialUpdateFrame(frame, document);

@@ -31,5 +31,8 @@ CCmdTarget* COleTemplateServer::OnCreateObject()
     CDocument* document = m_pDocTemplate->OpenDocumentFile(nullptr, FALSE);
     if (!document) return nullptr;
     document->EnableAutomation();
+    // The framework keeps a reference of its own: the document is closed with its windows, not by
+    // the client's last release.
+    document->ExternalAddRef();
     return document;
 }

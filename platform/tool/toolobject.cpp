@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "platform/afx/cstring.h"
 #include "platform/tool/vemotool.h"
@@ -11,6 +12,7 @@ namespace vemo {
 
 namespace {
 long g_liveObjects = 0;
+ToolObject* g_firstLive = nullptr;
 
 const char kSource[] = "Vemo.Application";
 const char kHelpFile[] = "vemo.hlp";
@@ -131,11 +133,32 @@ void Raise(WORD code, std::string description)
 ToolObject::ToolObject(Instance instance) : inst(std::move(instance))
 {
     ++g_liveObjects;
+    m_next = g_firstLive;
+    if (m_next) m_next->m_prev = this;
+    g_firstLive = this;
 }
 
 ToolObject::~ToolObject()
 {
     --g_liveObjects;
+    if (m_prev) m_prev->m_next = m_next;
+    else g_firstLive = m_next;
+    if (m_next) m_next->m_prev = m_prev;
+}
+
+std::string LiveObjectReport()
+{
+    std::vector<std::pair<std::string, long>> counts;
+    for (ToolObject* o = g_firstLive; o; o = o->m_next) {
+        std::string name = o->Iface().name;
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == name; });
+        if (it == counts.end()) counts.emplace_back(name, 1);
+        else ++it->second;
+    }
+    std::sort(counts.begin(), counts.end());
+    std::string out;
+    for (auto& [name, n] : counts) out += (out.empty() ? "" : ", ") + name + " " + std::to_string(n);
+    return out;
 }
 
 ULONG ToolObject::Release()
@@ -268,4 +291,9 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
 long VemoToolLiveObjects()
 {
     return vemo::g_liveObjects;
+}
+
+std::string VemoToolLiveObjectReport()
+{
+    return vemo::LiveObjectReport();
 }

@@ -152,8 +152,15 @@ protected:
     ToolObject& operator=(const ToolObject&) = delete;
 
 private:
+    friend std::string LiveObjectReport();
     ULONG m_refs = 0;
+    // Every live object is on one list, for the report of what is still alive.
+    ToolObject* m_prev = nullptr;
+    ToolObject* m_next = nullptr;
 };
+
+// "IVemoClass 2, IVemoItemCollection 1": the objects alive, counted by interface.
+std::string LiveObjectReport();
 
 // The tool object behind a dispatch argument, or nullptr when it is none or not the tool's.
 ToolObject* FromDispatch(IDispatch* d);

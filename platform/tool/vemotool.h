@@ -2,6 +2,8 @@
 // Parvex and the tests reach it only through IDispatch; this header is what else they call.
 #pragma once
 
+#include <string>
+
 #include "platform/ole/oleauto.h"
 
 extern const CLSID CLSID_VemoApplication;
@@ -12,6 +14,8 @@ void VemoToolRegisterServer();
 // The number of tool objects alive (applications, elements, collections, properties,
 // documents, values): a run that released everything it was given returns to its start.
 long VemoToolLiveObjects();
+// Which objects are alive, counted by interface: "IVemoClass 2, IVemoItemCollection 1".
+std::string VemoToolLiveObjectReport();
 
 // Test hooks. The environment sets them when the tool is first used (VEMO_FAIL_CALL,
 // VEMO_STOP_CALL, VEMO_NO_SERVER); these calls set them from a test. 0 turns a call hook off.

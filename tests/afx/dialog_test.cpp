@@ -9,7 +9,7 @@
 #include "platform/afx/dialog.h"
 #include "platform/afx/dlgtemplate.h"
 #include "platform/win/screen.h"
-#include "tests/win/wintest.h"
+#include "tests/afx/afxwintest.h"
 
 namespace {
 
@@ -61,26 +61,13 @@ protected:
     }
 };
 
-// The window layer is not reset between tests (the framework's creation hook would go with it):
-// each test destroys the windows it makes.
-class DialogTest : public ::testing::Test {
+class DialogTest : public FrameworkWindowTest {
 protected:
     void SetUp() override
     {
-        auto owned = std::make_unique<RecordingDesktop>();
-        desk = owned.get();
-        DeskInstall(std::move(owned));
-        WinSetClock(&clock);
+        FrameworkWindowTest::SetUp();
         AfxSetDialogTables(kDialogs, std::size(kDialogs));
     }
-    void TearDown() override
-    {
-        EXPECT_TRUE(win::TopLevelWindows().empty());
-        WinSetClock(nullptr);
-        DeskInstall(nullptr);
-    }
-    RecordingDesktop* desk = nullptr;
-    ManualClock clock;
     // The dialog that runs now.
     static HWND Dialog() { return GetModalWindow(); }
     static HWND Item(int id) { return GetDlgItem(Dialog(), id); }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
+#include <sstream>
 #include <unistd.h>
 
 #include "app/vdmapp.h"
+#include "platform/desk/script.h"
 #include "res/resource.h"
 #include "tests/app/fake_tool.h"
 
@@ -204,6 +207,76 @@ TEST_F(ConnectionsTest, AQuitThatFailsIsReportedAndTheEndStillReleasesEverything
     EXPECT_EQ(fresh.quits, 1);
     EXPECT_EQ(theApp.m_baseTool, nullptr);
     EXPECT_EQ(theApp.m_referenceTool, nullptr);
+}
+
+// The calls the entry refuses, each with its message; the script answers it.
+class EntryMessagesTest : public ConnectionsTest {
+protected:
+    void SetUp() override
+    {
+        ConnectionsTest::SetUp();
+        previous = DeskInstall(std::make_unique<ScriptDesktop>(std::vector<std::string>{"answer OK"}, transcript));
+    }
+    void TearDown() override
+    {
+        DeskInstall(std::move(previous));
+        ConnectionsTest::TearDown();
+    }
+    std::ostringstream transcript;
+    std::unique_ptr<Desktop> previous;
+};
+
+TEST_F(EntryMessagesTest, ACallWhileAComparisonIsSetUpIsAnsweredToolBusy)
+{
+    factory.queue.push_back(&fresh);
+    theApp.m_busy = TRUE;
+    Call(callerApp);
+    EXPECT_EQ(transcript.str(), "message: Tool busy! [OK] -> OK\n");
+    EXPECT_EQ(theApp.m_baseTool, nullptr);
+    EXPECT_EQ(factory.creations, 0);
+    EXPECT_TRUE(theApp.m_basePath.IsEmpty());
+}
+
+TEST_F(EntryMessagesTest, ACallWhileParvexRunsWithItsOwnBaseInstanceIsRefused)
+{
+    fresh.AddRef();
+    theApp.m_baseTool = new COleDispatchDriver(&fresh, TRUE);
+    theApp.m_ownsBaseTool = TRUE;
+    Call(callerApp);
+    EXPECT_EQ(transcript.str(),
+              "message: Parvex started as a standalone application, unable to use it from inside Vemo.\\nPlease "
+              "terminate vemodm and try again. [OK] -> OK\n");
+    EXPECT_EQ(theApp.m_baseTool->m_lpDispatch, &fresh);
+    EXPECT_EQ(theApp.m_referenceTool, nullptr);
+    EXPECT_EQ(callerApp.calls, 0);
+}
+
+TEST_F(EntryMessagesTest, AnEmptyModelPathIsAskedForAndTheBaseKeepsItsPath)
+{
+    factory.queue.push_back(&fresh);
+    theApp.m_basePath = "/earlier/base.mdl";
+    theApp.m_baseName = "base.mdl";
+    theApp.OnSetVemoApplicationObject(&callerApp, "");
+    EXPECT_EQ(transcript.str(), "message: You have to open a model in Vemo before you invoke Parvex. [OK] -> OK\n");
+    EXPECT_EQ(theApp.m_basePath, "/earlier/base.mdl");
+    EXPECT_EQ(theApp.m_baseName, "base.mdl");
+    // The connections are made all the same.
+    EXPECT_EQ(theApp.m_baseTool->m_lpDispatch, &callerApp);
+    EXPECT_TRUE(ReferenceIs(fresh));
+}
+
+TEST_F(ConnectionsTest, AModelPathOfNoFileEndsTheRunWithCodeOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // The transcript goes to the error stream, where the death test reads it.
+            DeskInstall(std::make_unique<ScriptDesktop>(std::vector<std::string>{"answer OK"}, std::cerr));
+            factory.queue.push_back(&fresh);
+            theApp.OnSetVemoApplicationObject(&callerApp, "/no/such/folder/model.mdl");
+        },
+        ::testing::ExitedWithCode(1),
+        "^message: No such file: /no/such/folder/model.mdl\\\\nTerminating\\.\\.\\. \\[OK\\] -> OK\nexit: 1\n$");
 }
 
 }  // namespace

@@ -216,6 +216,19 @@ TEST_F(FatalEndTest, ASecondFailureWhileEndingEndsAtOnceWithoutASecondReport)
     }
 }
 
+TEST_F(FatalEndTest, ACrashRunsTheFilterWhichQuitsOnlyTheOwnedInstances)
+{
+    for (BOOL owns : {TRUE, FALSE}) {
+        SCOPED_TRACE(owns);
+        EXPECT_EXIT(
+            {
+                PrepareChild(owns);
+                std::raise(SIGSEGV);
+            },
+            ::testing::ExitedWithCode(128 + SIGSEGV), owns ? "^quit base\nquit reference\n$" : "^quit reference\n$");
+    }
+}
+
 TEST_F(FatalEndTest, OnceTheEndBeganNoTimerPostedMessageOrAutomationCallRuns)
 {
     EXPECT_EXIT(

@@ -6,7 +6,9 @@
 
 #include "platform/ole/dispdriver.h"
 #include "platform/ole/dispmap.h"
+#include "platform/afx/afxwin.h"
 #include "platform/ole/olefactory.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -166,6 +168,42 @@ TEST_F(ObjectFactoryTest, LockingTheServerHoldsTheApplicationLock)
               CLASS_E_NOAGGREGATION);
     EXPECT_EQ(object, nullptr);
     factory->Release();
+}
+
+class TestDocument : public CDocument {
+    DECLARE_DYNCREATE(TestDocument)
+};
+IMPLEMENT_DYNCREATE(TestDocument, CDocument)
+
+TEST(TemplateServerTest, EachServedObjectIsANewDocumentOfTheTemplate)
+{
+    RegisterParvexResources();
+    const CLSID clsid = {0x6d1e2a40, 0x3333, 0x4c3a, {0x9a, 0x01, 0, 0, 0, 0, 0, 3}};
+    CMultiDocTemplate documents(IDR_VDMTYPE, RUNTIME_CLASS(TestDocument), RUNTIME_CLASS(CFrameWnd), nullptr);
+    COleTemplateServer server;
+    server.ConnectTemplate(clsid, &documents, TRUE);
+    EXPECT_STREQ(server.GetProgID(), "VemoDiffMerge.Application") << "the ProgID comes from the document string";
+    ASSERT_TRUE(server.Register());
+
+    COleDispatchDriver client;
+    ASSERT_TRUE(client.CreateDispatch("VemoDiffMerge.Application"));
+    POSITION pos = documents.GetFirstDocPosition();
+    ASSERT_NE(pos, nullptr);
+    CDocument* document = documents.GetNextDoc(pos);
+    EXPECT_EQ(pos, nullptr) << "one document";
+    EXPECT_EQ(CCmdTarget::FromIDispatch(client), document);
+    // Single use: the next request is not served here.
+    COleDispatchDriver second;
+    EXPECT_FALSE(second.CreateDispatch("VemoDiffMerge.Application"));
+
+    // The client's release leaves the document to the framework.
+    client.ReleaseDispatch();
+    pos = documents.GetFirstDocPosition();
+    EXPECT_EQ(documents.GetNextDoc(pos), document);
+    documents.CloseAllDocuments(TRUE);
+    server.Revoke();
+    // The document's frame has no view, so closing the document leaves it: it goes here.
+    while (HWND frame = GetWindow(GetDesktopWindow(), GW_CHILD)) DestroyWindow(frame);
 }
 
 }  // namespace

@@ -177,7 +177,10 @@ protected:
         return messages;
     }
     // The live-object count is back to what it was when the test began.
-    void ExpectAllReleased() const { EXPECT_EQ(VemoToolLiveObjects(), m_live); }
+    void ExpectAllReleased() const
+    {
+        EXPECT_EQ(VemoToolLiveObjects(), m_live) << "alive: " << VemoToolLiveObjectReport();
+    }
 
     std::filesystem::path m_dir;
 
