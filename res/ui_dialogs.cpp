@@ -4,13 +4,14 @@
 
 #include "platform/afx/dlgtemplate.h"
 #include "platform/win/winuser.h"
+#include "res/resource.h"
 
 namespace {
 
 using K = AfxControlKind;
 
 const AfxDialogControlDef kAbout[] = {
-    {K::Icon, IDC_STATIC, nullptr, 2, 1, 4, 2, 0, IDR_ABOUT_ICON},
+    {K::Icon, IDC_STATIC, nullptr, 2, 1, 4, 2, 0, IDR_MAINFRAME},
     {K::Static, IDC_STATIC, "Parvex Version 1.0", 8, 1, 30, 1, 0, 0},
     {K::DefPushButton, IDOK, "OK", 16, 4, 8, 1, WS_GROUP, 0},
 };

@@ -9,8 +9,6 @@ constexpr UINT IDD_TOOL_SETTINGS = 176;
 constexpr UINT IDD_PROGRESS = 194;
 constexpr UINT IDD_OPENING_FILE = 197;
 
-constexpr UINT IDR_ABOUT_ICON = 128;  // the program's icon, shown by the About dialog
-
 // Merge dialog.
 constexpr int IDC_MERGE_CHANGED = 1002;
 constexpr int IDC_MERGE_REFERENCE_ONLY = 1003;

@@ -1,8 +1,14 @@
 #include "platform/afx/ctrls.h"
 
+#include "platform/afx/restables.h"
+
 namespace {
-// The number of images a bitmap holds. No bitmap tables exist yet: a bitmap gives none.
-int BitmapImageCount(UINT bitmapId) { return 0; }
+// The number of images a bitmap holds: one per glyph of its table.
+int BitmapImageCount(UINT bitmapId)
+{
+    const AfxGlyphTable* glyphs = AfxFindGlyphs(bitmapId);
+    return glyphs ? static_cast<int>(glyphs->count) : 0;
+}
 }  // namespace
 
 // ---- CImageList ------------------------------------------------------------------------------

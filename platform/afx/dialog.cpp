@@ -281,13 +281,8 @@ void CDialog::EndDialog(int nResult)
     m_nModalResult = nResult;
     m_ended = true;
     if (!m_hWnd) return;
-    if (m_modal) {
-        ::EndModalLoop(m_hWnd, nResult);
-        // Wakes the loop when the end came from outside a message (the desktop's input).
-        ::PostMessage(m_hWnd, WM_NULL, 0, 0);
-    } else {
-        ShowWindow(SW_HIDE);
-    }
+    if (m_modal) ::EndModalLoop(m_hWnd, nResult);
+    else ShowWindow(SW_HIDE);
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)

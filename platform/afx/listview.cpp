@@ -1,5 +1,8 @@
 #include "platform/afx/listview.h"
 
+#include <string>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CListView, CView)
 
 CListView::CListView()
@@ -77,6 +80,17 @@ LRESULT CListView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESK_DESCRIBE:
         Describe(*reinterpret_cast<DeskPane*>(lParam));
         return TRUE;
+    case WM_DESK_SELECT: {
+        // The first row whose first cell has the text.
+        const auto& path = *reinterpret_cast<const std::vector<std::string>*>(lParam);
+        if (path.size() != 1) return FALSE;
+        for (int r = 0; r < m_list.GetItemCount(); ++r)
+            if (m_list.GetItemText(r, 0).str() == path[0]) {
+                MoveTo(r);
+                return TRUE;
+            }
+        return FALSE;
+    }
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_KEYDOWN:
         if (OnKey(static_cast<UINT>(wParam))) return 0;

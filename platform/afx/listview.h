@@ -1,5 +1,6 @@
 // CListView: a view whose window shows a list control in report view (GetListCtrl). Up/Down,
-// Home/End and PgUp/PgDn move the selected and focused row; a left click selects a row.
+// Home/End and PgUp/PgDn move the selected and focused row; a left click selects a row, and so
+// does the desktop's WM_DESK_SELECT (the row of a first-cell text).
 #pragma once
 
 #include "platform/afx/listctrl.h"

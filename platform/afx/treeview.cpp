@@ -121,12 +121,30 @@ BOOL CTreeView::OnKey(UINT key)
     return TRUE;
 }
 
+BOOL CTreeView::SelectPath(const std::vector<std::string>& path)
+{
+    // Level by level, the first item with the text.
+    HTREEITEM parent = TVI_ROOT, found = NULL;
+    for (const std::string& text : path) {
+        found = NULL;
+        for (HTREEITEM c = m_tree.GetChildItem(parent); c && !found; c = m_tree.GetNextSiblingItem(c))
+            if (m_tree.GetItemText(c).str() == text) found = c;
+        if (!found) return FALSE;
+        parent = found;
+    }
+    if (!found) return FALSE;
+    m_tree.EnsureVisible(found);
+    m_tree.SelectByUser(found, TVC_BYMOUSE);
+    return TRUE;
+}
+
 LRESULT CTreeView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_DESK_DESCRIBE:
         Describe(*reinterpret_cast<DeskPane*>(lParam));
         return TRUE;
+    case WM_DESK_SELECT: return SelectPath(*reinterpret_cast<const std::vector<std::string>*>(lParam));
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_KEYDOWN:
         if (OnKey(static_cast<UINT>(wParam))) return 0;

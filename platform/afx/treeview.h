@@ -5,8 +5,12 @@
 //
 // Keys: Up/Down, Home/End and PgUp/PgDn move the selection; Right or '+' expands (on an expanded
 // item: goes to its first child), Left or '-' collapses (on a collapsed item: goes to its parent),
-// Enter toggles. A left click selects the line; a double click toggles it.
+// Enter toggles. A left click selects the line; a double click toggles it. The desktop's
+// WM_DESK_SELECT selects the item at a path of texts, opening its ancestors.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/afx/treectrl.h"
 #include "platform/afx/view.h"
@@ -28,6 +32,8 @@ private:
     void Describe(DeskPane& pane);
     BOOL OnKey(UINT key);
     HTREEITEM ItemAtLine(int line) const;
+    // The item at the path of texts from the root down, selected as a click would.
+    BOOL SelectPath(const std::vector<std::string>& path);
 
     CTreeCtrl m_tree;
     int m_scroll = 0;  // first line shown

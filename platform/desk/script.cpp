@@ -171,8 +171,7 @@ bool ParseKey(const std::string& token, int* vk, DWORD* modifiers, bool* charact
     if (rest.size() == 1) {
         unsigned char c = static_cast<unsigned char>(rest[0]);
         if (std::isalpha(c)) {
-            *vk = std::toupper(c);
-            if (std::isupper(c)) *modifiers |= MK_SHIFT;
+            *vk = std::toupper(c);  // a letter names its key; Shift is given as Shift+
             return true;
         }
         if (std::isdigit(c)) {
@@ -311,6 +310,18 @@ void ScriptDesktop::Run(const Line& line)
     if (RunRegistered(line)) return;
     if (verb == "command") return Command(line);
     if (verb == "key") return Keys(line);
+    if (verb == "interrupt") {
+        std::string count = line.argument.substr(line.argument.find_last_of(' ') + 1);
+        long polls = 1;
+        m_interruptButton = line.argument;
+        if (count.size() < line.argument.size() && ParseNumber(count, &polls)) {
+            m_interruptButton = Trim(line.argument.substr(0, line.argument.size() - count.size()));
+            if (polls < 1) Fail(line, "interrupt BUTTON [N], N from 1");
+        }
+        if (m_interruptButton.empty()) Fail(line, "interrupt BUTTON [N]");
+        m_interruptPolls = polls;
+        return;
+    }
     if (verb == "quit") {
         m_closeStage = 1;
         if (HWND main = DeskGetMainWindow())
@@ -481,30 +492,57 @@ void ScriptDesktop::SetControl(HWND dialog, const Line& line)
     NotifyParent(control, EN_CHANGE);
 }
 
+namespace {
+// The dialog's button with that caption ('&' left out, case ignored); OK and Cancel also find
+// IDOK and IDCANCEL. *id is 0 when there is none; *button may be NULL for IDCANCEL (Escape).
+HWND FindButton(HWND dialog, const std::string& wanted, int* id)
+{
+    std::vector<HWND> all;
+    Descendants(dialog, all);
+    for (HWND h : all)
+        if (IsWindowVisible(h) && IsButton(h, Describe(h)) && SameText(Caption(win::TextOf(h)), wanted)) {
+            *id = GetDlgCtrlID(h);
+            return h;
+        }
+    *id = 0;
+    if (SameText(wanted, "OK")) return *id = IDOK, FindControl(dialog, IDOK);
+    if (SameText(wanted, "Cancel")) return *id = IDCANCEL, FindControl(dialog, IDCANCEL);
+    return nullptr;
+}
+
+WPARAM ClickedParam(int id) { return (static_cast<WPARAM>(BN_CLICKED) << 16) | (static_cast<WPARAM>(id) & 0xFFFF); }
+}  // namespace
+
 bool ScriptDesktop::ClickButton(HWND dialog, const Line& line)
 {
     const std::string& wanted = line.argument;
-    std::vector<HWND> all;
-    Descendants(dialog, all);
-    HWND button = nullptr;
-    for (HWND h : all)
-        if (IsWindowVisible(h) && IsButton(h, Describe(h)) && SameText(Caption(win::TextOf(h)), wanted)) {
-            button = h;
-            break;
-        }
-    int id = button ? GetDlgCtrlID(button) : 0;
-    if (!button && SameText(wanted, "OK")) id = IDOK, button = FindControl(dialog, IDOK);
-    if (!button && SameText(wanted, "Cancel")) id = IDCANCEL, button = FindControl(dialog, IDCANCEL);
+    int id = 0;
+    HWND button = FindButton(dialog, wanted, &id);
     if (!id) Fail(line, "the dialog has no such button");
     if (button && !IsWindowEnabled(button)) {
         Write("refused: answer " + wanted);
         return false;
     }
     Write("dialog: " + DeskEscape(win::TextOf(dialog)) + " -> " + DeskEscape(wanted));
-    HWND target = button ? GetParent(button) : dialog;
-    SendMessage(target, WM_COMMAND, (static_cast<WPARAM>(BN_CLICKED) << 16) | (static_cast<WPARAM>(id) & 0xFFFF),
-                reinterpret_cast<LPARAM>(button));
+    SendMessage(button ? GetParent(button) : dialog, WM_COMMAND, ClickedParam(id), reinterpret_cast<LPARAM>(button));
     return true;
+}
+
+void ScriptDesktop::Poll()
+{
+    // An armed interrupt clicks a button of the modal dialog while the program is busy in it.
+    HWND dialog = m_interruptButton.empty() ? nullptr : win::CurrentModalDialog();
+    if (!dialog || --m_interruptPolls > 0) return;
+    std::string wanted = m_interruptButton;
+    m_interruptButton.clear();
+    int id = 0;
+    HWND button = FindButton(dialog, wanted, &id);
+    if (!id || (button && !IsWindowEnabled(button))) {
+        Write("refused: interrupt " + DeskEscape(wanted));
+        return;
+    }
+    Write("dialog: " + DeskEscape(win::TextOf(dialog)) + " -> " + DeskEscape(wanted) + " (while busy)");
+    PostMessage(button ? GetParent(button) : dialog, WM_COMMAND, ClickedParam(id), reinterpret_cast<LPARAM>(button));
 }
 
 int ScriptDesktop::MessageBox(HWND, const std::string& text, const std::string&, UINT type)

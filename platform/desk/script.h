@@ -18,6 +18,7 @@ public:
     ~ScriptDesktop() override;
 
     void Idle(bool hasTimer, DWORD due) override;
+    void Poll() override;
     int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) override;
     BOOL FileDialog(OPENFILENAME* ofn, bool save) override;
     UINT PopupMenu(HMENU menu, HWND owner, int x, int y) override;
@@ -58,6 +59,8 @@ private:
     std::ostream* m_out;
     std::map<HWND, std::string> m_announced;
     int m_closeStage = 0;
+    std::string m_interruptButton;  // armed by `interrupt`
+    long m_interruptPolls = 0;
     bool m_finished = false;
 };
 

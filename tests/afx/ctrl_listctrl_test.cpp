@@ -4,6 +4,7 @@
 
 #include "platform/afx/ctrls.h"
 #include "platform/afx/listctrl.h"
+#include "platform/afx/restables.h"
 
 namespace {
 // Each row as "image:cell|cell|...".
@@ -90,4 +91,26 @@ TEST(ListCtrlTest, ImageListsArePerType)
     EXPECT_EQ(list.SetImageList(nullptr, LVSIL_SMALL), &small);
     EXPECT_EQ(list.SetImageList(&small, 7), nullptr);
     EXPECT_EQ(list.GetImageList(7), nullptr);
+}
+
+TEST(ImageListTest, BitmapGivesOneImagePerGlyphAndIconsFollow)
+{
+    static const LPCTSTR glyphs[] = {"a", "b", "c"};
+    static const AfxGlyphTable tables[] = {{4711, glyphs, 3}};
+    AfxSetGlyphTables(tables, 1);
+
+    CImageList list;
+    EXPECT_EQ(list.GetSafeHandle(), nullptr);
+    EXPECT_EQ(list.Add(reinterpret_cast<HICON>(1)), -1);  // not created yet
+    ASSERT_TRUE(list.Create(4711, 16, 0, 0xFFFFFF));
+    ASSERT_EQ(list.GetImageCount(), 3);
+    EXPECT_EQ(list.GetImage(2)->bitmapId, 4711u);
+    EXPECT_EQ(list.GetImage(2)->index, 2);
+    EXPECT_EQ(list.Add(reinterpret_cast<HICON>(8)), 3);  // the next index
+    EXPECT_EQ(list.GetImage(3)->icon, reinterpret_cast<HICON>(8));
+    EXPECT_EQ(list.GetImage(4), nullptr);
+
+    CImageList unknown;
+    ASSERT_TRUE(unknown.Create(4712, 16, 0, 0));
+    EXPECT_EQ(unknown.GetImageCount(), 0);
 }

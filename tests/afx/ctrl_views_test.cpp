@@ -109,6 +109,14 @@ TEST_F(ViewTest, TreeViewShowsItsLinesAndRoutesTheNotifications)
     SendMessage(view->m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(3, 0));
     EXPECT_EQ(events.selected.back(), "Model/" + std::to_string(TVC_BYMOUSE));
 
+    // The desktop's selection by path opens the collapsed package.
+    std::vector<std::string> path{"Model", "Pkg", "Class"};
+    EXPECT_TRUE(SendMessage(view->m_hWnd, WM_DESK_SELECT, 0, reinterpret_cast<LPARAM>(&path)));
+    EXPECT_EQ(Lines(Describe(view->m_hWnd)), "0 53 0 Model;1 3 8 Pkg;2 0 0 Class*;");
+    EXPECT_EQ(events.selected.back(), "Class/" + std::to_string(TVC_BYMOUSE));
+    std::vector<std::string> missing{"Model", "Other"};
+    EXPECT_FALSE(SendMessage(view->m_hWnd, WM_DESK_SELECT, 0, reinterpret_cast<LPARAM>(&missing)));
+
     // What the view does not take itself reaches the parent.
     EXPECT_FALSE(events.atParent.empty());
     for (UINT code : events.atParent) EXPECT_EQ(code, TVN_SELCHANGING);
@@ -149,6 +157,11 @@ TEST_F(ViewTest, ListViewShowsRowsAndMovesTheSelection)
     EXPECT_EQ(Describe(view->m_hWnd).scroll, 3);
     Key(view->m_hWnd, VK_DOWN);  // nothing below the last row
     EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), 5);
+    std::vector<std::string> row{"row3"}, none{"row9"};
+    EXPECT_TRUE(SendMessage(view->m_hWnd, WM_DESK_SELECT, 0, reinterpret_cast<LPARAM>(&row)));
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 3);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    EXPECT_FALSE(SendMessage(view->m_hWnd, WM_DESK_SELECT, 0, reinterpret_cast<LPARAM>(&none)));
     parent.DestroyWindow();
 }
 

@@ -232,12 +232,21 @@ TEST_F(ScriptTest, KeysGoToTheFocusWithTheirModifiers)
 {
     HWND main = MakeMain();
     SetFocus(main);
-    Script({"key Ctrl+M F5 +", "quit"});
-    Pump();
-    std::vector<std::string> expected = {
-        "256 77 1", "258 13 1", "257 77 1",  // Ctrl+M: down, the character TranslateMessage makes, up
-        "256 116 0", "257 116 0", "258 43 0", "main close"};
-    EXPECT_EQ(g_events, expected);
+    Script({"key Ctrl+M Ctrl+Shift+m F5 + Alt+F", "quit"});
+    MSG msg;
+    std::vector<std::string> keys;
+    while (GetMessage(&msg, nullptr, 0, 0)) {
+        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)
+            keys.push_back(std::to_string(msg.message) + " " + std::to_string(msg.wParam) + " " +
+                           std::to_string(msg.lPrivate));
+        DispatchMessage(&msg);
+    }
+    const std::string ctrl = std::to_string(MK_CONTROL), ctrlShift = std::to_string(MK_CONTROL | MK_SHIFT),
+                      alt = std::to_string(MK_ALT);
+    EXPECT_EQ(keys, (std::vector<std::string>{"256 77 " + ctrl, "257 77 " + ctrl, "256 77 " + ctrlShift,
+                                              "257 77 " + ctrlShift, "256 116 0", "257 116 0", "258 43 0",
+                                              "260 70 " + alt, "261 70 " + alt}));
+    EXPECT_EQ(g_events.back(), "main close");
 }
 
 TEST_F(ScriptTest, FileDialogGivesTheFullPathAndShowsTitleFilterAndAnswer)
@@ -388,6 +397,72 @@ TEST_F(ComparisonTest, MissingItemOrWindowFailsTheRun)
                 std::exit(0);
             },
             ::testing::ExitedWithCode(70), c.message);
+}
+
+}  // namespace
+
+namespace {
+
+int g_visited = 0;
+bool g_cancelled = false;
+
+// A progress dialog: its work starts from its timer and pumps one message per item; Cancel
+// stops it.
+LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER) {
+        KillTimer(hwnd, wParam);
+        for (int i = 0; i < 10 && !g_cancelled; ++i) {
+            ++g_visited;
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+        }
+        if (!g_cancelled) EndModalLoop(hwnd, 1);
+        return 0;
+    }
+    if (message == WM_COMMAND && (wParam & 0xFFFF) == IDCANCEL) {
+        g_cancelled = true;
+        EndModalLoop(hwnd, 2);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ScriptTest, InterruptClicksAButtonWhileTheProgramIsBusy)
+{
+    struct Case {
+        const char* line;
+        int visited;
+        INT_PTR result;
+        const char* transcript;  // the last line, "" for none
+    } cases[] = {
+        {"interrupt Cancel 3", 3, 2, "dialog: Comparing -> Cancel (while busy)"},
+        {"interrupt Cancel", 1, 2, "dialog: Comparing -> Cancel (while busy)"},
+        {"interrupt Stop", 10, 1, "refused: interrupt Stop"},
+        {"# none", 10, 1, "window: Comparing"},
+    };
+    for (const Case& c : cases) {
+        g_visited = 0;
+        g_cancelled = false;
+        Script({c.line});
+        HWND main = DeskGetMainWindow() ? DeskGetMainWindow() : MakeMain();
+        MSG msg;
+        if (c.line[0] != '#') {
+            // The action is taken when the program first waits, before the dialog exists (the
+            // used-up script then asks the main window to close: that message is dropped).
+            ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
+            EXPECT_EQ(msg.message, WM_CLOSE);
+        }
+        HWND dialog = MakeDialog("Comparing", main);
+        SetWindowLongPtr(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProgressProc));
+        Controls::Make(dialog, IDCANCEL, DeskPaneKind::Button, "Cancel");
+        SetTimer(dialog, 1, 100, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+        EXPECT_EQ(RunModalLoop(dialog, main), c.result) << c.line;
+        EXPECT_EQ(g_visited, c.visited) << c.line;
+        EXPECT_EQ(Transcript().back(), c.transcript) << c.line;
+        DestroyWindow(dialog);
+    }
 }
 
 }  // namespace

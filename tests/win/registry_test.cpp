@@ -166,22 +166,22 @@ TEST_F(RegistryTest, BrokenFileIsReportedAndNeverOverwritten)
     }
 }
 
-TEST_F(RegistryTest, FailedWriteKeepsTheOldFileAndTheOldValues)
+TEST_F(RegistryTest, FailedWriteKeepsTheOldValuesAndLeavesNoTemporaryFile)
 {
     HKEY key;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     ASSERT_EQ(Set(key, "A", "1"), ERROR_SUCCESS);
-    std::string before = Read(file);
-    chmod((dir + "/sub").c_str(), 0500);  // no temporary file can be made
-    if (access((dir + "/sub/x").c_str(), F_OK) != 0 && geteuid() != 0) {
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Set(key, "A", "2"), ERROR_WRITE_FAULT);
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(Get(key, "A"), "1");
-        EXPECT_EQ(Read(file), before);
-    }
-    chmod((dir + "/sub").c_str(), 0700);
+    // The store file's place is taken by a folder that holds something: the rename must fail.
+    ASSERT_EQ(unlink(file.c_str()), 0);
+    ASSERT_EQ(mkdir(file.c_str(), 0777), 0);
+    Write(file + "/keep", "x");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Set(key, "A", "2"), ERROR_WRITE_FAULT);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("cannot write the registry file"), std::string::npos) << message;
+    EXPECT_EQ(Get(key, "A"), "1") << "a change that was not written is not kept";
+    EXPECT_EQ(std::system(("test -z \"$(ls '" + dir + "/sub' | grep tmp)\"").c_str()), 0) << "no temporary file is left";
     RegCloseKey(key);
 }
 
