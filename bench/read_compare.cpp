@@ -1,7 +1,8 @@
 // Read + compare benchmark: generates package model pairs of growing size, reads both sides
 // through the document and the substitute tool, builds the Difference tree, and prints the time
 // and the peak memory of each size beside the time of GNU diff on the same two files.
-//   bench_read_compare [--changes F] [--breadth B] [N...]      (default N: 1000 10000 100000)
+// With --merge it then merges every difference automatically and saves the base.
+//   bench_read_compare [--changes F] [--breadth B] [--merge] [N...]   (default N: 1000 10000 100000)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 struct Figures {
+    double mergeSeconds = 0, saveSeconds = 0;
+    long mergedDifferenceItems = 0;
     double seconds = 0;
     double readReference = 0, readBase = 0, compare = 0;
     long peakKiB = 0;
@@ -36,6 +39,8 @@ struct Figures {
 };
 
 // Runs in a child process of its own, so that each size's peak memory is its own.
+bool g_merge = false;
+
 Figures ReadAndCompare(const std::string& basePath, const std::string& referencePath)
 {
     Figures f;
@@ -55,6 +60,16 @@ Figures ReadAndCompare(const std::string& basePath, const std::string& reference
     f.seconds = Seconds(start);
     f.compare = f.seconds - f.readBase - f.readReference;
     f.differenceItems = difference.GetCount();
+    if (f.ok && g_merge) {
+        // Every difference merged, then the base saved.
+        Clock::time_point mergeStart = Clock::now();
+        f.ok = VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE);
+        f.mergeSeconds = Seconds(mergeStart);
+        f.mergedDifferenceItems = difference.GetCount();
+        Clock::time_point saveStart = Clock::now();
+        baseTool.SaveModel(TRUE);
+        f.saveSeconds = Seconds(saveStart);
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     f.peakKiB = usage.ru_maxrss;
@@ -79,6 +94,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--changes") && i + 1 < argc) options.changes = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--breadth") && i + 1 < argc) options.breadth = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--merge")) g_merge = true;
         else sizes.push_back(std::atol(argv[i]));
     }
     if (sizes.empty()) sizes = {1000, 10000, 100000};
@@ -122,6 +138,9 @@ int main(int argc, char** argv)
         std::printf("%10ld %10.3f %12.2f %12.1f %10.3f %10.2f %8ld   (%.3f, %.3f, %.3f)\n", n, f.seconds,
                     f.seconds * 1e6 / n, f.peakKiB / 1024.0, diff, diff > 0 ? f.seconds / diff : 0.0,
                     f.differenceItems, f.readReference, f.readBase, f.compare);
+        if (g_merge)
+            std::printf("%10s merge %.3f s, save %.3f s, difference items left %ld\n", "", f.mergeSeconds, f.saveSeconds,
+                        f.mergedDifferenceItems);
         std::fflush(stdout);
         std::filesystem::remove(basePath);
         std::filesystem::remove(referencePath);

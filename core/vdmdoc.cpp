@@ -168,3 +168,27 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
     m_mergeEnabled = comparer.TopLevelMergeable();
     return result;
 }
+
+// ---- Saving and contact -----------------------------------------------------------------------
+
+BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit)
+{
+    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB) return baseUnit && baseUnit->SaveUnit();
+    try {
+        baseTool.SaveModel(TRUE);
+        return TRUE;
+    } catch (COleDispatchException* e) {
+        e->Delete();
+    } catch (COleException* e) {
+        e->Delete();
+    }
+    return FALSE;
+}
+
+BOOL VdmDoc::IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath, const CString& baseModelId)
+{
+    IVemoModel model(baseTool.GetActiveModel());
+    if (fileType == IDS_FILETYPE_MDL) return !(model.GetName() == basePath);
+    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB) return !(model.GetUniqueID() == baseModelId);
+    return FALSE;
+}

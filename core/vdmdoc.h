@@ -4,6 +4,9 @@
 #pragma once
 
 #include "platform/afx/treectrl.h"
+#include "core/vdmbridge.h"
+#include "core/vdmsettings.h"
+#include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
 #include "platform/afx/coll.h"
 #include "platform/afx/cstring.h"
@@ -57,6 +60,27 @@ public:
     // sides differ at top level (the caller shows the message).
     BOOL CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems);
 
+    // ---- Panes ----
+    // Fills a list pane from the selected item of its window's tree: one side's rows in the Base
+    // and Reference windows, both sides' rows in the Difference window. Nothing when no item is
+    // selected.
+    template <class List>
+    void ShowProperties(int viewKind, List& list);
+    // Refreshes a text pane from the selected item: the Base window's pane and the Difference
+    // window's two panes (the Reference side never changes).
+    template <class Edit>
+    void ShowDocumentation(int viewKind, Edit& edit);
+
+    // ---- Saving and contact ----
+    // Saves the base side: the model through its tool instance, or the unit's package or
+    // subsystem. FALSE when the save failed (the tool raised an error or the unit was not
+    // saved), so that the caller can say so and keep the document modified.
+    static BOOL SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit);
+    // TRUE when the base instance no longer has the compared model open: for a model its name is
+    // not the base path, for a unit the model's unique id is not the one read with the unit.
+    static BOOL IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath,
+                              const CString& baseModelId);
+
 private:
     BOOL ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path);
 
@@ -74,3 +98,33 @@ public:
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
 };
+
+template <class List>
+void VdmDoc::ShowProperties(int viewKind, List& list)
+{
+    const VdmEngineSettings& settings = VdmSettings();
+    const int window = WindowOf(viewKind);
+    CTreeCtrl* tree = window == WindowDifference ? m_differenceTree : TreeOfSide(window);
+    HTREEITEM item = tree ? tree->GetSelectedItem() : NULL;
+    if (!item) return;
+    VdmBridge* data = BridgeOf(*tree, item);
+    if (window == WindowDifference)
+        data->FillDiffList(list, settings.showProperties, settings.showIdenticalListItems);
+    else
+        data->FillList(list, settings.showProperties);
+}
+
+template <class Edit>
+void VdmDoc::ShowDocumentation(int viewKind, Edit& edit)
+{
+    CTreeCtrl* tree = NULL;
+    BOOL baseSide = TRUE;
+    if (viewKind == ViewBaseText) {
+        tree = m_baseTree;
+    } else if (viewKind == ViewDifferenceBaseText || viewKind == ViewDifferenceReferenceText) {
+        tree = m_differenceTree;
+        baseSide = viewKind == ViewDifferenceBaseText;
+    }
+    HTREEITEM item = tree ? tree->GetSelectedItem() : NULL;
+    if (item) BridgeOf(*tree, item)->ShowDocumentation(edit, baseSide);
+}

@@ -5,6 +5,8 @@
 // VdmBridge data.
 #pragma once
 
+#include <unordered_map>
+
 #include "core/vdmbridge.h"
 #include "core/vdmsettings.h"
 #include "platform/afx/treectrl.h"
@@ -39,6 +41,19 @@ public:
     static HTREEITEM PreviousDifferenceBefore(const CTreeCtrl& tree, HTREEITEM item);
     static HTREEITEM LastDescendant(const CTreeCtrl& tree, HTREEITEM item);
 
+    // ---- Merge and refresh ----
+    // Merges the whole Difference tree under the options, then refreshes. FALSE: the merge or
+    // the refresh was cancelled.
+    BOOL AutomaticMerge(BOOL referenceOnly, BOOL changed);
+    // Merges the item selected in the Difference or the Reference tree, with its subtree when
+    // deep (operations, associations and transitions always). FALSE: a deep merge was cancelled.
+    BOOL SelectiveMerge(CTreeCtrl& view, BOOL referenceOnly, BOOL changed, BOOL deep);
+    // The selection of that tree may be merged.
+    static BOOL CanMergeSelection(const CTreeCtrl& view);
+    // Compares again every pair that differs in its own data alone and recomputes the marks.
+    // FALSE: cancelled.
+    BOOL Refresh();
+
     // Sets the item's state picture (state-image bits) from a compare state.
     static void SetStatePicture(CTreeCtrl& tree, HTREEITEM item, int state);
     void UpdateRootText();
@@ -57,6 +72,26 @@ private:
     BOOL StepAndPump();
     void HideIdenticalRec(HTREEITEM item);
     void ShowIdenticalRec(HTREEITEM base);
+
+    BOOL MergeSubtree(HTREEITEM item, BOOL referenceOnly, BOOL changed, int& parentFlags);
+    BOOL MergeItem(HTREEITEM item, BOOL referenceOnly, BOOL changed);
+    HTREEITEM MergeReferenceOnlyItem(HTREEITEM item);
+    BOOL MergeDifferentItem(HTREEITEM item, BOOL setState);
+    void MergePrerequisites(VdmTreeItemList& missing);
+    int RecomputeState(HTREEITEM item);
+    // Recomputes the ancestors of an item from their children's states, as far up as one changes.
+    void RecomputeAncestors(HTREEITEM item);
+    BOOL RefreshItem(HTREEITEM item, int& parentFlags);
+    // Runs a merge from m_mergeStart under a progress dialog.
+    void RunMerge(UINT range, UINT captionId);
+    // The states of a pair: its difference item, reference item and base item, and the picture.
+    void SetPairStates(HTREEITEM difference, int state);
+    int StateOf(HTREEITEM difference) const { return BridgeOf(m_differenceTree, difference)->m_state; }
+    // Where a new base item of that kind goes under parent: after the last child of the kind.
+    HTREEITEM InsertAfterFor(HTREEITEM parent, int kind);
+    static UINT CountSubtree(const CTreeCtrl& tree, HTREEITEM item);
+    // The last child of each kind under the base parents that this merge has placed items in.
+    std::unordered_map<HTREEITEM, std::unordered_map<int, HTREEITEM>> m_lastOfKind;
 
 public:
     CTreeCtrl& m_baseTree;

@@ -10,13 +10,6 @@ namespace {
 
 using Lines_t = std::vector<std::string>;
 
-FakeElement Model(std::vector<FakeElement> children)
-{
-    FakeElement m = Keyless(KindModel, "model");
-    m.children = std::move(children);
-    return m;
-}
-
 struct Compared : FakeComparison {
     Compared(const FakeElement& baseRoot, const FakeElement& referenceRoot, BOOL showIdentical = TRUE)
     {

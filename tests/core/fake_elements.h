@@ -21,6 +21,11 @@ struct FakeElement {
     bool registered = true;       // enters the item map
     bool noRows = false;          // GetProperties answers FALSE
     std::string documentation;
+    // Merging.
+    bool refuseChildren = false;  // AddChild creates nothing
+    bool mergeCopies = true;      // MergeFrom copies the data
+    bool mergeReturns = true;     // what MergeFrom answers
+    std::vector<std::pair<int, std::string>> prerequisites;  // elements that must be in the base first
 };
 
 // A keyed element: kind, unique id (also the text), data, children.
@@ -87,13 +92,36 @@ public:
     }
     BOOL MergeFrom(VdmAutoWrapper* reference) override
     {
-        m_element.data = static_cast<FakeWrapper*>(reference)->m_element.data;
-        return TRUE;
+        const FakeElement& other = static_cast<FakeWrapper*>(reference)->m_element;
+        ++s_merges;
+        if (other.mergeCopies) m_element.data = other.data;
+        return other.mergeReturns;
+    }
+    // Creates the child in this (base) element, as the tool would, and fills it.
+    BOOL AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild) override
+    {
+        *created = NULL;
+        if (m_element.refuseChildren) return FALSE;
+        FakeElement child = static_cast<FakeWrapper*>(referenceChild)->m_element;
+        child.children.clear();
+        child.data = "";
+        m_element.children.push_back(child);
+        FakeWrapper* wrapper = new FakeWrapper(child);
+        *created = wrapper;
+        return wrapper->MergeFrom(referenceChild);
+    }
+    BOOL CollectPrerequisites(VdmTreeItemList& missing) override
+    {
+        BOOL all = TRUE;
+        for (const auto& [kind, key] : m_element.prerequisites)
+            if (!RequireInBase(missing, kind, key.c_str())) all = FALSE;
+        return all;
     }
 
     FakeElement m_element;
     static inline int s_alive = 0;
     static inline int s_comparisons = 0;
+    static inline int s_merges = 0;
 };
 
 // The Base, Reference and Difference trees of one comparison, each deleting its items' data.
@@ -147,22 +175,39 @@ inline int PictureOf(const CTreeCtrl& tree, HTREEITEM item)
     return static_cast<int>(tree.GetItemState(item, TVIS_STATEIMAGEMASK) >> 12);
 }
 
-// The tree as lines "DEPTH STATE TEXT" in preorder.
-inline std::vector<std::string> Lines(const CTreeCtrl& tree)
+// Calls line(item, depth) for every item of the tree in preorder.
+template <class Line>
+void ForEachLine(const CTreeCtrl& tree, Line line)
 {
-    std::vector<std::string> out;
     struct Walk {
         const CTreeCtrl& tree;
-        std::vector<std::string>& out;
+        Line& line;
         void operator()(HTREEITEM item, int depth)
         {
             for (; item; item = tree.GetNextSiblingItem(item)) {
-                out.push_back(std::to_string(depth) + " " + std::to_string(StateOf(tree, item)) + " " +
-                              std::string(tree.GetItemText(item)));
+                line(item, depth);
                 (*this)(tree.GetChildItem(item), depth + 1);
             }
         }
     };
-    Walk{tree, out}(tree.GetRootItem(), 0);
+    Walk{tree, line}(tree.GetRootItem(), 0);
+}
+
+// The tree as lines "DEPTH STATE TEXT" in preorder.
+inline std::vector<std::string> Lines(const CTreeCtrl& tree)
+{
+    std::vector<std::string> out;
+    ForEachLine(tree, [&](HTREEITEM item, int depth) {
+        out.push_back(std::to_string(depth) + " " + std::to_string(StateOf(tree, item)) + " " +
+                      std::string(tree.GetItemText(item)));
+    });
     return out;
+}
+
+// A model root (keyless, text "model") with these children.
+inline FakeElement Model(std::vector<FakeElement> children)
+{
+    FakeElement m = Keyless(KindModel, "model");
+    m.children = std::move(children);
+    return m;
 }

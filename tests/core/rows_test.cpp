@@ -2,6 +2,7 @@
 // compare picture.
 #include <gtest/gtest.h>
 
+#include "core/vdmtreecomparer.h"
 #include "tests/core/fake_elements.h"
 
 namespace {
@@ -261,6 +262,56 @@ TEST(Bridge, DocumentationOfEachSide)
     EXPECT_STREQ(text, "reference text");
     EXPECT_TRUE(refOnly.GetDocumentationText(text, TRUE));  // no element on that side
     EXPECT_STREQ(text, "");
+}
+
+}  // namespace
+
+namespace {
+
+struct RecordingEdit {
+    std::string text;
+    bool readOnly = false;
+    void SetWindowText(LPCTSTR t) { text = t; }
+    void SetReadOnly(BOOL r) { readOnly = r != FALSE; }
+};
+
+TEST(Panes, EachPaneShowsItsWindowsSelection)
+{
+    FakeComparison c;
+    FakeElement b = El(KindClass, "c"), r = El(KindClass, "c");
+    b.rows = {P("Name", "base name")};
+    r.rows = {P("Name", "reference name")};
+    b.documentation = "base doc";
+    r.documentation = "reference doc";
+    c.ReadBoth(b, r);
+    VdmTreeComparer(c.base, c.reference, c.difference).Compare(TRUE);
+
+    RecordingList list;
+    RecordingEdit edit;
+    c.doc.ShowProperties(ViewBaseList, list);  // nothing selected yet
+    EXPECT_TRUE(list.items.empty());
+
+    c.base.SelectItem(c.base.GetRootItem());
+    c.reference.SelectItem(c.reference.GetRootItem());
+    c.difference.SelectItem(c.difference.GetRootItem());
+    c.doc.ShowProperties(ViewReferenceList, list);
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].text[1], "reference name");
+    c.doc.ShowProperties(ViewDifferenceList, list);
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].text[2], "reference name");
+    EXPECT_EQ(list.items[0].image, Different);
+
+    c.doc.ShowDocumentation(ViewBaseText, edit);
+    EXPECT_EQ(edit.text, "base doc");
+    EXPECT_TRUE(edit.readOnly);
+    c.doc.ShowDocumentation(ViewDifferenceReferenceText, edit);
+    EXPECT_EQ(edit.text, "reference doc");
+    c.doc.ShowDocumentation(ViewDifferenceBaseText, edit);
+    EXPECT_EQ(edit.text, "base doc");
+    edit.text = "untouched";
+    c.doc.ShowDocumentation(ViewReferenceText, edit);  // the reference side never changes
+    EXPECT_EQ(edit.text, "untouched");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kinds/logical/vdmcategory.h"
 #include "kinds/logical/vdmmodel.h"
 #include "res/resource.h"
+#include "tests/core/fake_elements.h"
 #include "tests/core/fake_tool.h"
 
 namespace {
@@ -32,25 +33,17 @@ std::vector<std::string> Rows(VdmAutoWrapper& w, BOOL tool = FALSE)
     return out;
 }
 
+// The tree as lines "DEPTH IMAGE KIND TEXT STATE".
 std::vector<std::string> TreeLines(const CTreeCtrl& tree)
 {
     std::vector<std::string> out;
-    struct Walk {
-        const CTreeCtrl& tree;
-        std::vector<std::string>& out;
-        void operator()(HTREEITEM item, int depth)
-        {
-            for (; item; item = tree.GetNextSiblingItem(item)) {
-                int image = 0, selected = 0;
-                tree.GetItemImage(item, image, selected);
-                const VdmBridge* data = reinterpret_cast<VdmBridge*>(tree.GetItemData(item));
-                out.push_back(std::to_string(depth) + " " + std::to_string(image) + " " + std::to_string(data->m_kind) +
-                              " " + std::string(tree.GetItemText(item)) + " " + std::to_string(data->m_state));
-                (*this)(tree.GetChildItem(item), depth + 1);
-            }
-        }
-    };
-    Walk{tree, out}(tree.GetRootItem(), 0);
+    ForEachLine(tree, [&](HTREEITEM item, int depth) {
+        int image = 0, selected = 0;
+        tree.GetItemImage(item, image, selected);
+        const VdmBridge* data = BridgeOf(tree, item);
+        out.push_back(std::to_string(depth) + " " + std::to_string(image) + " " + std::to_string(data->m_kind) + " " +
+                      std::string(tree.GetItemText(item)) + " " + std::to_string(data->m_state));
+    });
     return out;
 }
 

@@ -7,29 +7,11 @@
 #include "core/vdmdoc.h"
 #include "core/vdmtreecomparer.h"
 #include "platform/tool/vemotool.h"
+#include "tests/core/fake_elements.h"
+#include "res/resource.h"
 #include "vemo/vemo_model.h"
 
 namespace {
-
-std::vector<std::string> Lines(const CTreeCtrl& tree)
-{
-    std::vector<std::string> out;
-    struct Walk {
-        const CTreeCtrl& tree;
-        std::vector<std::string>& out;
-        void operator()(HTREEITEM item, int depth)
-        {
-            for (; item; item = tree.GetNextSiblingItem(item)) {
-                const VdmBridge* data = reinterpret_cast<VdmBridge*>(tree.GetItemData(item));
-                out.push_back(std::to_string(depth) + " " + std::to_string(data->m_state) + " " +
-                              std::string(tree.GetItemText(item)));
-                (*this)(tree.GetChildItem(item), depth + 1);
-            }
-        }
-    };
-    Walk{tree, out}(tree.GetRootItem(), 0);
-    return out;
-}
 
 class ToolRead : public ::testing::Test {
 protected:
@@ -152,6 +134,70 @@ TEST_F(ToolRead, IdenticalModelsAreNotMergeableOnlyWhenTopLevelDiffers)
     ASSERT_TRUE(doc.CompareSides(difference, FALSE));
     EXPECT_EQ(difference.GetCount(), 0u);  // all identical and hidden
     EXPECT_TRUE(doc.m_mergeEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
+{
+    CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", kReference);
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.CompareSides(difference, FALSE));
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(Lines(difference), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
+    // The new package sits after the base's last package.
+    EXPECT_EQ(Lines(base), (std::vector<std::string>{"0 3 " + std::string(basePath), "1 3 Logical View", "2 1 Same",
+                                                     "2 1 Changed", "2 2 Gone", "2 1 Added", "1 1 Use Case View"}));
+    baseTool.SaveModel(TRUE);
+
+    // A fresh comparison of the saved base against the reference.
+    VdmDoc fresh;
+    CTreeCtrl b, r, d;
+    for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
+    IVemoApplication tool;
+    ASSERT_TRUE(tool.CreateDispatch("Vemo.Application"));
+    ASSERT_TRUE(fresh.ReadModelSide(SideReference, r, tool, referencePath));
+    ASSERT_TRUE(fresh.ReadModelSide(SideBase, b, tool, basePath));
+    ASSERT_TRUE(fresh.CompareSides(d, FALSE));
+    EXPECT_EQ(Lines(d), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
+    b.DeleteAllItems();
+    r.DeleteAllItems();
+    d.DeleteAllItems();
+    tool.QuitTool();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolRead, MergedModelKeepsItsNameSoContactHolds)
+{
+    // The model roots differ in their own data, so the root pair is merged too.
+    std::string withStereotype = kReference;
+    withStereotype.insert(withStereotype.find("uid \"M2\"") + 8, " stereotype \"system\"");
+    CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", withStereotype.c_str());
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.CompareSides(difference, TRUE));
+    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+    EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Different | BaseOnly | ReferenceOnly);
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Identical | BaseOnly);
+    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+
+    // Saving; then a save the tool refuses is reported, not taken as done.
+    EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    VemoToolSetFailCall(VemoToolCallCount() + 1);
+    EXPECT_FALSE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    VemoToolResetHooks();
+
+    // Another model opened in the base instance: contact is lost.
+    IVemoModel other(baseTool.LoadModel(referencePath));
+    other.ReleaseDispatch();
+    EXPECT_TRUE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
 }
 
 }  // namespace
