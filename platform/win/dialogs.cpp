@@ -38,6 +38,7 @@ BOOL RunFileDialog(OPENFILENAME* ofn, bool save)
         return FALSE;
     }
     OwnerDisabled disabled(ofn->hwndOwner);
+    win::PromptShown shown;
     return DeskCurrent().FileDialog(ofn, save);
 }
 }  // namespace
@@ -46,6 +47,7 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type)
 {
     if (owner && !IsWindow(owner)) owner = nullptr;
     OwnerDisabled disabled(owner ? owner : GetActiveWindow());
+    win::PromptShown shown;
     return DeskCurrent().MessageBox(owner, text ? text : "", caption ? caption : "", type);
 }
 

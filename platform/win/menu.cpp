@@ -291,7 +291,11 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     if (!FindMenu(menu)) return FALSE;
     if (owner && !(flags & TPM_NONOTIFY)) SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
     if (!FindMenu(menu)) return FALSE;
-    UINT command = DeskCurrent().PopupMenu(menu, owner, x, y);
+    UINT command = 0;
+    {
+        win::PromptShown shown;
+        command = DeskCurrent().PopupMenu(menu, owner, x, y);
+    }
     // A greyed or missing item is never chosen.
     if (command) {
         UINT state = GetMenuState(menu, command, MF_BYCOMMAND);

@@ -179,9 +179,16 @@ HWND CurrentModalDialog()
     return nullptr;
 }
 
+namespace {
+int g_promptsShown = 0;
+}
+
+PromptShown::PromptShown() { ++g_promptsShown; }
+PromptShown::~PromptShown() { --g_promptsShown; }
+
 bool InputAllowed(HWND hwnd)
 {
-    if (!Find(hwnd)) return false;
+    if (!Find(hwnd) || g_promptsShown > 0) return false;
     HWND modal = CurrentModalDialog();
     if (!modal) return true;
     // The modal window, its children and the windows it owns take input; nothing else does.

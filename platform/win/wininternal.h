@@ -48,8 +48,18 @@ DWORD Now();
 void SleepUntil(DWORD tick);
 
 // Whether user input may go to the window now: while a modal window runs, only it, its children
-// and the windows it owns take input.
+// and the windows it owns take input; while a message box, file dialog or popup menu is shown, no
+// window does.
 bool InputAllowed(HWND hwnd);
+// Counts the prompts the desktop shows that are not windows (message boxes, file dialogs, popup
+// menus); InputAllowed refuses every window while one is shown.
+class PromptShown {
+public:
+    PromptShown();
+    ~PromptShown();
+    PromptShown(const PromptShown&) = delete;
+    PromptShown& operator=(const PromptShown&) = delete;
+};
 
 // The queue drops what it holds for a window that goes.
 void RemoveWindowFromQueue(HWND hwnd);

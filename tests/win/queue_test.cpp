@@ -193,7 +193,14 @@ TEST_F(QueueTest, MessageBoxGoesToTheDesktopWithItsOwnerDisabled)
 {
     desk->messageAnswer = IDNO;
     ShowWindow(window, SW_SHOW);
+    HWND other = CreateWindowHandle("other", WS_OVERLAPPED | WS_VISIBLE, nullptr, nullptr);
+    desk->onMessage = [&] {
+        EXPECT_FALSE(IsWindowEnabled(window));
+        EXPECT_FALSE(win::InputAllowed(window));
+        EXPECT_FALSE(win::InputAllowed(other)) << "a message box blocks every window";
+    };
     EXPECT_EQ(MessageBox(window, "Save?", "Parvex", MB_YESNO), IDNO);
+    EXPECT_TRUE(win::InputAllowed(other));
     EXPECT_EQ(desk->log.back(), "message Save?");
     EXPECT_TRUE(IsWindowEnabled(window));
 }

@@ -19,6 +19,7 @@ public:
     int pollCalls = 0;
     UINT popupChoice = 0;
     int messageAnswer = IDOK;
+    std::function<void()> onMessage;  // runs while a message box is shown
 
     void Idle(bool, DWORD) override
     {
@@ -36,6 +37,7 @@ public:
     int MessageBox(HWND, const std::string& text, const std::string&, UINT) override
     {
         log.push_back("message " + text);
+        if (onMessage) onMessage();
         return messageAnswer;
     }
     BOOL FileDialog(OPENFILENAME*, bool) override { return FALSE; }
