@@ -93,6 +93,12 @@ bool Focusable(DeskPaneKind kind)
     }
 }
 
+// Buttons, check boxes and radio buttons: a click or Space presses them.
+bool Pressable(DeskPaneKind kind)
+{
+    return kind == DeskPaneKind::Button || kind == DeskPaneKind::CheckBox || kind == DeskPaneKind::Radio;
+}
+
 bool HasFocus(HWND hwnd)
 {
     HWND focus = GetFocus();
@@ -174,6 +180,11 @@ const Canvas& TerminalDesktop::Render()
                 for (const MenuEntry& e : MenuEntries(titles[i].popup)) bindings_.MenuText(e.text);
         }
 
+        // The main window's title at the right of the menu bar, where it fits.
+        std::string caption = WindowText(main_);
+        if (!caption.empty() && x + static_cast<int>(caption.size()) + 2 < width)
+            canvas_.Text(width - static_cast<int>(caption.size()) - 1, 0, caption, Role::Bar);
+
         DeskPane toolbar, status;
         bool hasToolbar = false, hasStatus = false;
         for (HWND c : Children(main_)) {
@@ -193,7 +204,8 @@ const Canvas& TerminalDesktop::Render()
             x = 1;
             for (const DeskListRow& row : toolbar.rows) {
                 UINT id = row.cells.empty() ? 0 : static_cast<UINT>(std::strtoul(row.cells[0].c_str(), nullptr, 10));
-                if (id == 0) {
+                bool separator = id == 0 || (row.image < 0 && (row.cells.size() < 2 || row.cells[1].empty()));
+                if (separator) {
                     canvas_.Put(x, 1, '|', Role::Bar);
                     x += 2;
                     continue;
@@ -211,9 +223,10 @@ const Canvas& TerminalDesktop::Render()
             // The indicators right-aligned in their own fields, the message pane on the rest.
             int right = width - 1;
             for (size_t i = status.rows.size(); i-- > 1;) {
-                std::string text = status.rows[i].cells.empty() ? std::string() : status.rows[i].cells[0];
-                text.resize(std::max<size_t>(text.size(), 4), ' ');
-                right -= static_cast<int>(text.size()) + 2;
+                // A disabled indicator (Caps Lock off) shows an empty field.
+                std::string text = status.rows[i].cells.empty() || !status.rows[i].enabled ? std::string() : status.rows[i].cells[0];
+                text.resize(std::max<size_t>(text.size(), 3), ' ');
+                right -= static_cast<int>(text.size()) + 3;
                 canvas_.Put(right, height - 1, '|', Role::Bar);
                 canvas_.Text(right + 2, height - 1, text, Role::Bar);
             }
@@ -295,16 +308,72 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
         int lines = spot.pane.kind == DeskPaneKind::Tree ? static_cast<int>(spot.pane.tree.size())
                                                           : static_cast<int>(spot.pane.rows.size());
         int height = spot.rect.h - 2 - (spot.pane.kind == DeskPaneKind::List && !spot.pane.columns.empty() ? 1 : 0);
-        int selected = -1;
-        if (spot.pane.kind == DeskPaneKind::Tree) {
-            for (int i = 0; i < lines; ++i)
-                if (spot.pane.tree[i].selected) selected = i;
-        } else {
-            for (int i = 0; i < lines; ++i)
-                if (spot.pane.rows[i].selected) selected = i;
-        }
-        spot.top = ScrollToShow(spot.pane.scroll, selected, height, lines);
+        spot.top = ScrollToShow(spot.pane.scroll, SelectedIndex(spot.pane), height, lines);
         panes_.push_back(std::move(spot));
+    }
+}
+
+namespace {
+
+std::string ControlLabel(const DeskPane& p)
+{
+    switch (p.kind) {
+    case DeskPaneKind::CheckBox: return std::string(p.check == 1 ? "[x] " : p.check == 2 ? "[-] " : "[ ] ") + StripMnemonic(p.title);
+    case DeskPaneKind::Radio: return std::string(p.check ? "(*) " : "( ) ") + StripMnemonic(p.title);
+    case DeskPaneKind::Static:
+    case DeskPaneKind::GroupBox: return StripMnemonic(p.title);
+    case DeskPaneKind::Button: return ButtonLabel(p.title);
+    default: return std::string();
+    }
+}
+
+}  // namespace
+
+void TerminalDesktop::DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r, bool asHeading)
+{
+    bool enabled = IsWindowEnabled(hwnd);
+    bool focused = HasFocus(hwnd);
+    Role role = !enabled ? Role::Grey : focused ? Role::DialogFocus : Role::Dialog;
+    switch (pane.kind) {
+    case DeskPaneKind::Edit: {
+        canvas_.Fill(r, Role::Edit);
+        std::string text = pane.text;
+        if (static_cast<int>(text.size()) >= r.w) text = text.substr(text.size() - r.w + 1);
+        canvas_.Text(r.x, r.y, text, Role::Edit);
+        if (focused) cursorX_ = r.x + static_cast<int>(text.size()), cursorY_ = r.y;
+        break;
+    }
+    case DeskPaneKind::Progress: {
+        int span = pane.upper - pane.lower;
+        int percent = span > 0 ? std::clamp((pane.value - pane.lower) * 100 / span, 0, 100) : 0;
+        int bar = std::max(r.w - 7, 1);
+        int filled = bar * percent / 100;
+        canvas_.Text(r.x, r.y, "[" + std::string(filled, '#') + std::string(bar - filled, '.') + "] " + std::to_string(percent) + "%",
+                     Role::Dialog, r.w);
+        break;
+    }
+    case DeskPaneKind::Tree:
+    case DeskPaneKind::List:
+    case DeskPaneKind::Text: DrawPane(canvas_, r, pane, focused); break;
+    case DeskPaneKind::GroupBox:
+        if (!asHeading) {
+            canvas_.Box(r, Role::Dialog, StripMnemonic(pane.title), enabled ? Role::Dialog : Role::Grey);
+            break;
+        }
+        [[fallthrough]];
+    case DeskPaneKind::Static: {
+        std::vector<std::string> lines = WrapText(ControlLabel(pane), r.w);
+        for (int i = 0; i < r.h && i < static_cast<int>(lines.size()); ++i)
+            canvas_.Text(r.x, r.y + i, lines[i], enabled ? Role::Dialog : Role::Grey, r.w);
+        break;
+    }
+    case DeskPaneKind::Button: {
+        std::string label = ControlLabel(pane);
+        int x = r.x + std::max((r.w - static_cast<int>(label.size())) / 2, 0);
+        canvas_.Text(x, r.y, label, role, r.w);
+        break;
+    }
+    default: canvas_.Text(r.x, r.y, ControlLabel(pane), role, r.w);
     }
 }
 
@@ -313,124 +382,81 @@ void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
     struct Item {
         HWND hwnd;
         DeskPane pane;
-        int indent = 0;
-        std::vector<std::string> lines;
-        int height = 1;
+        Rect rect;  // in the dialog's cells
     };
-    std::vector<Item> body, buttons;
-    std::vector<std::pair<HWND, DeskPane>> all;
-    bool inGroup = false;
+    std::vector<Item> items;
+    RECT client{};
+    GetClientRect(dialog, &client);
+    Rect origin = ScreenRect(dialog);
+    // The controls stand where the dialog placed them when that fits inside its border; otherwise
+    // they are laid out one under the other, the buttons in a row at the bottom.
+    bool placed = client.right >= 10 && client.bottom >= 3 && client.right <= canvas_.Width() && client.bottom <= canvas_.Height();
     for (HWND c : Children(dialog)) {
         if (!IsWindowVisible(c)) continue;
-        DeskPane pane;
-        if (!Describe(c, &pane)) continue;
-        all.emplace_back(c, pane);
-        Item item{c, pane, 0, {}, 1};
-        if (pane.kind == DeskPaneKind::Button) {
-            buttons.push_back(item);
-            continue;
-        }
-        if (pane.kind == DeskPaneKind::GroupBox) inGroup = true;
-        else if (inGroup) item.indent = 2;
-        body.push_back(item);
+        Item item{c, {}, {}};
+        if (!Describe(c, &item.pane)) continue;
+        Rect s = ScreenRect(c);
+        item.rect = Rect{s.x - origin.x, s.y - origin.y, s.w, s.h};
+        if (item.rect.w <= 0 || item.rect.h <= 0 || item.rect.x < 1 || item.rect.y < 1 || item.rect.Right() > client.right - 1 ||
+            item.rect.Bottom() > client.bottom - 1)
+            placed = false;
+        items.push_back(std::move(item));
     }
     std::string caption = WindowText(dialog);
-    std::vector<std::string> captions;
-    for (const Item& b : buttons) captions.push_back(b.pane.title);
-    int buttonsWidth = 0;
-    for (const std::string& c : captions) buttonsWidth += static_cast<int>(ButtonLabel(c).size()) + 2;
-    int maxContent = std::max(canvas_.Width() - 6, 10);
-    int content = std::max<int>({30, static_cast<int>(caption.size()) + 4, buttonsWidth});
-    auto label = [](const DeskPane& p) {
-        switch (p.kind) {
-        case DeskPaneKind::CheckBox: return std::string(p.check == 1 ? "[x] " : p.check == 2 ? "[-] " : "[ ] ") + StripMnemonic(p.title);
-        case DeskPaneKind::Radio: return std::string(p.check ? "(*) " : "( ) ") + StripMnemonic(p.title);
-        case DeskPaneKind::Static:
-        case DeskPaneKind::GroupBox: return StripMnemonic(p.title);
-        default: return std::string();
+    Rect r;
+    std::vector<bool> heading(items.size(), false);
+    if (placed) {
+        r = Centred(canvas_, client.right, client.bottom);
+    } else {
+        int content = std::max<int>(30, static_cast<int>(caption.size()) + 4), buttonsWidth = 0, lines = 0;
+        bool inGroup = false, anyButton = false;
+        std::vector<int> indent(items.size(), 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DeskPane& p = items[i].pane;
+            if (p.kind == DeskPaneKind::Button) {
+                buttonsWidth += static_cast<int>(ControlLabel(p).size()) + 2;
+                anyButton = true;
+                continue;
+            }
+            if (p.kind == DeskPaneKind::GroupBox) inGroup = true, heading[i] = true;
+            else if (inGroup) indent[i] = 2;
+            for (const std::string& line : WrapText(ControlLabel(p), 1 << 20))
+                content = std::max(content, static_cast<int>(line.size()) + indent[i]);
         }
-    };
-    for (const Item& item : body)
-        for (const std::string& line : WrapText(label(item.pane), 1 << 20))
-            content = std::max(content, static_cast<int>(line.size()) + item.indent);
-    content = std::min(content, maxContent);
-    int lines = 0;
-    for (Item& item : body) {
-        switch (item.pane.kind) {
-        case DeskPaneKind::Tree:
-        case DeskPaneKind::List:
-        case DeskPaneKind::Text: item.height = 6; break;
-        case DeskPaneKind::Edit:
-        case DeskPaneKind::Progress: item.height = 1; break;
-        default:
-            item.lines = WrapText(label(item.pane), content - item.indent);
-            item.height = static_cast<int>(item.lines.size());
+        content = std::min(std::max(content, buttonsWidth), std::max(canvas_.Width() - 6, 10));
+        int y = 1;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DeskPane& p = items[i].pane;
+            if (p.kind == DeskPaneKind::Button) continue;
+            int w = content - indent[i];
+            int h = p.kind == DeskPaneKind::Tree || p.kind == DeskPaneKind::List || p.kind == DeskPaneKind::Text ? 6
+                    : p.kind == DeskPaneKind::Static ? static_cast<int>(WrapText(ControlLabel(p), w).size())
+                                                     : 1;
+            items[i].rect = Rect{2 + indent[i], y, w, h};
+            y += h;
+            lines += h;
         }
-        lines += item.height;
+        r = Centred(canvas_, content + 4, lines + 2 + (anyButton ? 2 : 0));
+        int x = 1 + std::max((r.w - 2 - buttonsWidth + 2) / 2, 0);
+        for (Item& item : items) {
+            if (item.pane.kind != DeskPaneKind::Button) continue;
+            int w = static_cast<int>(ControlLabel(item.pane).size());
+            item.rect = Rect{x, r.h - 2, w, 1};
+            x += w + 2;
+        }
     }
-    Rect r = Centred(canvas_, content + 4, lines + 2 + (buttons.empty() ? 0 : 2));
     canvas_.Fill(r, Role::Dialog);
     canvas_.Box(r, Role::Dialog, caption, Role::Dialog);
     canvas_.Shadow(r);
     layout->hwnd = dialog;
     layout->rect = r;
-    std::vector<std::pair<HWND, Rect>> placed;
-    int y = r.y + 1;
-    for (const Item& item : body) {
-        int x = r.x + 2 + item.indent, w = content - item.indent;
-        bool enabled = IsWindowEnabled(item.hwnd);
-        bool focused = HasFocus(item.hwnd);
-        Role role = !enabled ? Role::Grey : focused ? Role::DialogFocus : Role::Dialog;
-        Rect spot{x, y, w, item.height};
-        switch (item.pane.kind) {
-        case DeskPaneKind::Edit: {
-            canvas_.Fill(spot, Role::Edit);
-            std::string text = item.pane.text;
-            if (static_cast<int>(text.size()) >= w) text = text.substr(text.size() - w + 1);
-            canvas_.Text(x, y, text, Role::Edit);
-            if (focused) cursorX_ = x + static_cast<int>(text.size()), cursorY_ = y;
-            break;
-        }
-        case DeskPaneKind::Progress: {
-            int span = item.pane.upper - item.pane.lower;
-            int percent = span > 0 ? std::clamp((item.pane.value - item.pane.lower) * 100 / span, 0, 100) : 0;
-            int bar = std::max(w - 7, 1);
-            int filled = bar * percent / 100;
-            canvas_.Text(x, y, "[" + std::string(filled, '#') + std::string(bar - filled, '.') + "] " + std::to_string(percent) + "%",
-                         Role::Dialog);
-            break;
-        }
-        case DeskPaneKind::Tree:
-        case DeskPaneKind::List:
-        case DeskPaneKind::Text: DrawPane(canvas_, spot, item.pane, focused); break;
-        default:
-            for (size_t i = 0; i < item.lines.size(); ++i)
-                canvas_.Text(x, y + static_cast<int>(i), item.lines[i],
-                             item.pane.kind == DeskPaneKind::CheckBox || item.pane.kind == DeskPaneKind::Radio ? role
-                             : enabled ? Role::Dialog : Role::Grey);
-        }
-        placed.emplace_back(item.hwnd, spot);
-        y += item.height;
-    }
-    if (!buttons.empty()) {
-        int focusedButton = -1;
-        std::vector<bool> enabled;
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            if (HasFocus(buttons[i].hwnd)) focusedButton = static_cast<int>(i);
-            enabled.push_back(IsWindowEnabled(buttons[i].hwnd));
-        }
-        std::vector<Rect> rects = DrawButtonRow(canvas_, r.x + 1, r.w - 2, r.Bottom() - 2, captions, focusedButton, enabled);
-        for (size_t i = 0; i < buttons.size(); ++i) placed.emplace_back(buttons[i].hwnd, rects[i]);
-    }
-    // Tab order is the order of the children.
-    for (auto& [hwnd, pane] : all) {
-        auto p = std::find_if(placed.begin(), placed.end(), [&](const auto& e) { return e.first == hwnd; });
-        if (p == placed.end()) continue;
+    for (size_t i = 0; i < items.size(); ++i) {
         Spot spot;
-        spot.hwnd = hwnd;
+        spot.hwnd = items[i].hwnd;
         spot.frame = dialog;
-        spot.rect = p->second;
-        spot.pane = std::move(pane);
+        spot.rect = Rect{r.x + items[i].rect.x, r.y + items[i].rect.y, items[i].rect.w, items[i].rect.h};
+        DrawControl(spot.hwnd, items[i].pane, spot.rect, heading[i]);
+        spot.pane = std::move(items[i].pane);
         layout->controls.push_back(std::move(spot));
     }
 }
@@ -506,7 +532,7 @@ const TerminalDesktop::DialogLayout* TerminalDesktop::InputDialog() const
 
 void TerminalDesktop::PostKey(HWND target, const Key& key)
 {
-    if (!target) return;
+    if (!target || !win::InputAllowed(target)) return;
     bool alt = key.mods & MK_ALT;
     // The queue gives a key message the modifiers set last (GetKeyState reads them).
     win::SetKeyModifiers(key.mods);
@@ -573,6 +599,24 @@ void TerminalDesktop::HandleKey(const Key& key)
     PostKey(focus ? focus : main_, bindings_.Translate(key));
 }
 
+std::vector<const TerminalDesktop::Spot*> TerminalDesktop::RadioGroup(const DialogLayout& dialog, HWND radio)
+{
+    // The run of radio buttons around it; a WS_GROUP style starts a new group.
+    const std::vector<Spot>& cs = dialog.controls;
+    auto at = std::find_if(cs.begin(), cs.end(), [&](const Spot& s) { return s.hwnd == radio; });
+    if (at == cs.end()) return {};
+    auto first = at;
+    while (first != cs.begin() && !(GetWindowLong(first->hwnd, GWL_STYLE) & WS_GROUP) &&
+           std::prev(first)->pane.kind == DeskPaneKind::Radio)
+        --first;
+    std::vector<const Spot*> group;
+    for (auto it = first; it != cs.end() && it->pane.kind == DeskPaneKind::Radio; ++it) {
+        if (it != first && (GetWindowLong(it->hwnd, GWL_STYLE) & WS_GROUP)) break;
+        group.push_back(&*it);
+    }
+    return group;
+}
+
 void TerminalDesktop::ActivateControl(const DialogLayout& dialog, const Spot& control)
 {
     if (!IsWindowEnabled(control.hwnd)) return;
@@ -583,21 +627,10 @@ void TerminalDesktop::ActivateControl(const DialogLayout& dialog, const Spot& co
     case DeskPaneKind::CheckBox:
         SendMessage(control.hwnd, BM_SETCHECK, control.pane.check == 1 ? BST_UNCHECKED : BST_CHECKED, 0);
         break;
-    case DeskPaneKind::Radio: {
-        // The radio buttons of its group: the run of radios around it, a WS_GROUP style starting a group.
-        const std::vector<Spot>& cs = dialog.controls;
-        auto at = std::find_if(cs.begin(), cs.end(), [&](const Spot& s) { return s.hwnd == control.hwnd; });
-        if (at == cs.end()) break;
-        auto first = at;
-        while (first != cs.begin() && !(GetWindowLong(first->hwnd, GWL_STYLE) & WS_GROUP) &&
-               std::prev(first)->pane.kind == DeskPaneKind::Radio)
-            --first;
-        for (auto it = first; it != cs.end() && it->pane.kind == DeskPaneKind::Radio; ++it) {
-            if (it != first && (GetWindowLong(it->hwnd, GWL_STYLE) & WS_GROUP)) break;
-            SendMessage(it->hwnd, BM_SETCHECK, it == at ? BST_CHECKED : BST_UNCHECKED, 0);
-        }
+    case DeskPaneKind::Radio:
+        for (const Spot* radio : RadioGroup(dialog, control.hwnd))
+            SendMessage(radio->hwnd, BM_SETCHECK, radio->hwnd == control.hwnd ? BST_CHECKED : BST_UNCHECKED, 0);
         break;
-    }
     case DeskPaneKind::Button: break;
     default: return;
     }
@@ -638,13 +671,25 @@ void TerminalDesktop::DialogKey(const DialogLayout& dialog, const Key& key)
         else command(IDOK);
         return;
     }
-    bool toggles = kind == DeskPaneKind::Button || kind == DeskPaneKind::CheckBox || kind == DeskPaneKind::Radio;
+    bool toggles = Pressable(kind);
     if (key.vk == VK_SPACE && mods == 0 && toggles) {
         ActivateControl(dialog, *current);
         return;
     }
-    if (toggles && mods == 0 && (key.vk == VK_UP || key.vk == VK_LEFT || key.vk == VK_DOWN || key.vk == VK_RIGHT)) {
-        MoveFocus(dialog.controls, key.vk == VK_UP || key.vk == VK_LEFT ? -1 : 1);
+    bool arrow = key.vk == VK_UP || key.vk == VK_LEFT || key.vk == VK_DOWN || key.vk == VK_RIGHT;
+    int step = key.vk == VK_UP || key.vk == VK_LEFT ? -1 : 1;
+    if (kind == DeskPaneKind::Radio && mods == 0 && arrow) {
+        // Arrows choose within the radio group, wrapping around.
+        std::vector<const Spot*> group;
+        for (const Spot* s : RadioGroup(dialog, current->hwnd))
+            if (IsWindowEnabled(s->hwnd) || s->hwnd == current->hwnd) group.push_back(s);
+        int n = static_cast<int>(group.size());
+        for (int i = 0; i < n; ++i)
+            if (group[i]->hwnd == current->hwnd) ActivateControl(dialog, *group[((i + step) % n + n) % n]);
+        return;
+    }
+    if (toggles && mods == 0 && arrow) {
+        MoveFocus(dialog.controls, step);
         return;
     }
     if (kind == DeskPaneKind::Edit) {
@@ -661,9 +706,7 @@ void TerminalDesktop::DialogKey(const DialogLayout& dialog, const Key& key)
     // A letter picks the control it is the mnemonic of.
     if (key.vk >= 'A' && key.vk <= 'Z' && !(mods & MK_CONTROL)) {
         for (const Spot& s : dialog.controls) {
-            bool clickable = s.pane.kind == DeskPaneKind::Button || s.pane.kind == DeskPaneKind::CheckBox ||
-                             s.pane.kind == DeskPaneKind::Radio;
-            if (clickable && MnemonicOf(s.pane.title) == key.vk) {
+            if (Pressable(s.pane.kind) && MnemonicOf(s.pane.title) == key.vk) {
                 ActivateControl(dialog, s);
                 return;
             }
@@ -688,16 +731,14 @@ void TerminalDesktop::HandleClick(const Event& e)
             rightClickX_ = e.x;
             rightClickY_ = e.y;
         }
-        PostMessage(s.hwnd, msg, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(cx, cy));
+        if (win::InputAllowed(s.hwnd)) PostMessage(s.hwnd, msg, left ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(cx, cy));
     };
     if (win::CurrentModalDialog()) {
         const DialogLayout* d = InputDialog();
         if (!d || !d->rect.Contains(e.x, e.y)) return;  // a modal dialog takes every click
         for (const Spot& s : d->controls) {
             if (!s.rect.Contains(e.x, e.y) || !Focusable(s.pane.kind)) continue;
-            bool clickable = s.pane.kind == DeskPaneKind::Button || s.pane.kind == DeskPaneKind::CheckBox ||
-                             s.pane.kind == DeskPaneKind::Radio;
-            if (clickable) {
+            if (Pressable(s.pane.kind)) {
                 if (left && !e.released) ActivateControl(*d, s);
             } else {
                 if (!e.released) SetFocus(s.hwnd);

@@ -87,6 +87,8 @@ private:
     enum class MenuExit { Chosen, Cancelled, Left, Right };
 
     void DrawDialog(HWND dialog, DialogLayout* layout);
+    // One dialog control in r; a group box as a heading line when asHeading, else as a box.
+    void DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r, bool asHeading);
     void DrawMdi(HWND mdi, const Rect& area);
     void DrawChild(HWND child, const Rect& r, bool active);
     void HandleEvent(const Event& e);
@@ -94,6 +96,7 @@ private:
     void HandleClick(const Event& e);
     void DialogKey(const DialogLayout& dialog, const Key& key);
     void ActivateControl(const DialogLayout& dialog, const Spot& control);
+    static std::vector<const Spot*> RadioGroup(const DialogLayout& dialog, HWND radio);
     void MoveFocus(const std::vector<Spot>& spots, int step);
     void PostKey(HWND target, const Key& key);
     void MenuBarLoop(int start);

@@ -135,8 +135,6 @@ int ScrollToShow(int scroll, int selected, int height, int count)
     return std::clamp(scroll, 0, std::max(count - height, 0));
 }
 
-namespace {
-
 int SelectedIndex(const DeskPane& pane)
 {
     if (pane.kind == DeskPaneKind::Tree) {
@@ -148,8 +146,6 @@ int SelectedIndex(const DeskPane& pane)
     }
     return -1;
 }
-
-}  // namespace
 
 void DrawPane(Canvas& canvas, const Rect& r, const DeskPane& pane, bool focused)
 {

@@ -91,6 +91,9 @@ std::string GlyphOfImage(int image);
 // One tree line as the tree pane shows it: indentation, expand mark, glyph, state mark, text.
 std::string TreeLineText(const DeskTreeLine& line);
 
+// The selected tree line or list row, -1 for none.
+int SelectedIndex(const DeskPane& pane);
+
 // The first visible line so that `selected` stays in a window of `height` lines from `scroll`.
 int ScrollToShow(int scroll, int selected, int height, int count);
 

@@ -200,12 +200,14 @@ protected:
         Pane(main_, toolbar, 0, 0, 80, 1);
         DeskPane status;
         status.kind = DeskPaneKind::StatusBar;
-        DeskListRow message, caps, num, scroll;
+        DeskListRow message, caps, num, scroll, off;
         message.cells = {"Class: Customer"};
         caps.cells = {"CAP"};
+        off.cells = {"OVR"};
+        off.enabled = false;
         num.cells = {"NUM"};
         scroll.cells = {"SCRL"};
-        status.rows = {message, caps, num, scroll};
+        status.rows = {message, caps, num, scroll, off};
         Pane(main_, status, 0, 24, 80, 1);
 
         mdi_ = Make(DESK_MDICLIENT_CLASS, "", WS_CHILD, main_, 0, 2, 80, 22);
@@ -267,7 +269,7 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
 {
     BuildMain();
     const term::Canvas& c = desktop_->Render();
-    EXPECT_EQ(c.Row(0), "  File  Tools");
+    EXPECT_EQ(c.Row(0), "  File  Tools" + std::string(60, ' ') + "Parvex");
     EXPECT_EQ(c.Row(1), " Save | Merge [x]Hide");
     EXPECT_EQ(c.At(9, 1).role, Role::Grey);      // Merge is disabled
     EXPECT_EQ(c.At(2, 0).role, Role::BarHot);    // the F of File
@@ -282,11 +284,33 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
     EXPECT_EQ(c.At(13, 7).role, Role::ReferenceOnly);
     EXPECT_EQ(c.At(15, 6).role, Role::Selected);
     EXPECT_NE(c.Row(4).find("Name"), std::string::npos);
-    EXPECT_EQ(c.Row(24), " Class: Customer" + std::string(45, ' ') + "| CAP | NUM | SCRL");
+    EXPECT_EQ(c.Row(24), " Class: Customer" + std::string(38, ' ') + "| CAP | NUM | SCRL |");
 
     // Closed panes (no height) are left out; a hidden toolbar frees its row.
     ShowWindow(GetWindow(main_, GW_CHILD), SW_HIDE);
     EXPECT_EQ(desktop_->Render().Row(1).substr(0, 10), "+ Differen");
+}
+
+TEST_F(TerminalDesktopTest, TiledWindowsAreDrawnSideBySideWithTheActiveOneBright)
+{
+    BuildMain();
+    ShowWindow(child_, SW_RESTORE);
+    MoveWindow(child_, 0, 0, 40, 22, TRUE);
+    HWND other = Make("TestWindow", "Base - base.mdl", WS_CHILD, mdi_, 40, 0, 40, 22);
+    DeskPane tree;
+    tree.kind = DeskPaneKind::Tree;
+    tree.title = "Base";
+    Pane(other, tree, 0, 0, 40, 22);
+    const term::Canvas& c = desktop_->Render();
+    EXPECT_EQ(c.Row(2), "+ Difference - base.mdl ---------------++ Base - base.mdl ---------------------+");
+    EXPECT_EQ(c.At(0, 2).role, Role::FrameFocus);
+    EXPECT_EQ(c.At(40, 2).role, Role::Frame);
+    EXPECT_EQ(c.Row(3).substr(40), "|+ Base ------------------------------+|");
+
+    // A click on the other window's title activates it.
+    Feed({Click(45, 2)});
+    ASSERT_EQ(Count(g_sent, WM_MDIACTIVATE), 1);
+    EXPECT_EQ(g_sent.back().wParam, reinterpret_cast<WPARAM>(other));
 }
 
 TEST_F(TerminalDesktopTest, KeysBecomeKeyMessagesOfTheFocusedPane)
@@ -446,6 +470,13 @@ TEST_F(TerminalDesktopTest, ModalDialogTakesTheKeysAndNothingElseDoes)
     EXPECT_EQ(g_checks[deep], BST_UNCHECKED);
     Feed({KeyEvent(VK_TAB, MK_SHIFT)});
     EXPECT_EQ(GetFocus(), deep);
+    // Arrows choose within the group, wrapping round.
+    Feed({KeyEvent(VK_UP)});
+    EXPECT_EQ(GetFocus(), shallow);
+    Feed({KeyEvent(VK_DOWN)});
+    EXPECT_EQ(GetFocus(), deep);
+    EXPECT_EQ(g_checks[deep], BST_CHECKED);
+    EXPECT_EQ(g_checks[shallow], BST_UNCHECKED);
 
     // Keys for the main window go nowhere while the dialog is modal.
     posted_.clear();
@@ -471,6 +502,48 @@ TEST_F(TerminalDesktopTest, ModalDialogTakesTheKeysAndNothingElseDoes)
     posted_.clear();
     Feed({Click(0, 10)});
     EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(TerminalDesktopTest, DialogControlsStandWhereTheDialogPlacedThem)
+{
+    BuildMain();
+    HWND dialog = Make(DESK_DIALOG_CLASS, "Merge Options", WS_POPUP, main_, 0, 0, 50, 8);
+    struct Def {
+        DeskPaneKind kind;
+        const char* title;
+        int id, x, y, w, h;
+    };
+    const Def defs[] = {
+        {DeskPaneKind::GroupBox, "Items to merge", 0, 1, 1, 24, 4},
+        {DeskPaneKind::CheckBox, "Changed", 1002, 3, 2, 20, 1},
+        {DeskPaneKind::GroupBox, "Merge depth", 0, 27, 1, 22, 4},
+        {DeskPaneKind::Radio, "Deep", 1007, 29, 2, 18, 1},
+        {DeskPaneKind::Button, "OK", IDOK, 10, 6, 18, 1},
+        {DeskPaneKind::Button, "Cancel", IDCANCEL, 32, 6, 10, 1},
+    };
+    HWND deep = nullptr;
+    for (const Def& d : defs) {
+        DeskPane p;
+        p.kind = d.kind;
+        p.title = d.title;
+        HWND h = Make("TestWindow", d.title, WS_CHILD, dialog, d.x, d.y, d.w, d.h, d.id);
+        g_panes[h] = p;
+        if (d.id == 1007) deep = h;
+    }
+    g_checks[deep] = BST_CHECKED;
+    EnableWindow(main_, FALSE);
+    const term::Canvas& c = desktop_->Render();
+    // Centred: 50 by 8 on 80 by 25 starts at (15, 8).
+    EXPECT_EQ(c.Row(8).substr(15, 50), "+ Merge Options ---------------------------------+");
+    EXPECT_EQ(c.Row(9).substr(15, 50), "|+ Items to merge ------+  + Merge depth -------+|");
+    EXPECT_EQ(c.Row(10).substr(15, 50), "|| [ ] Changed          |  | (*) Deep           ||");
+    EXPECT_EQ(c.Row(14).substr(15, 50), "|               < OK >          < Cancel >       |");
+    EXPECT_EQ(c.At(65, 9).role, Role::Shadow);
+    // A click on Cancel presses it.
+    Feed({Click(50, 14)});
+    std::vector<Logged> log = Posted();
+    ASSERT_EQ(Count(log, WM_COMMAND), 1);
+    EXPECT_EQ(LOWORD(log.back().wParam), IDCANCEL);
 }
 
 TEST_F(TerminalDesktopTest, MessageBoxAnswers)
