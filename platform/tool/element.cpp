@@ -6,7 +6,6 @@
 #include <random>
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 #include <unistd.h>
 
 namespace vemo {
@@ -87,16 +86,18 @@ struct ModelIndex {
     };
     Names byUid;
     Names byName[kKindCount];
-    std::vector<Element*> roles; // every role of the model
-    bool rolesValid = false;
-    std::unordered_map<Element*, std::vector<Element*>> rolesOf; // owner -> its roles, in model order
-    std::unordered_set<Element*> linkClasses;
+    // The roles that may be owned by an element: by the uid they store, by the supplier name
+    // they give; the associations by the uid of their link class. Each in indexing order.
+    typedef std::unordered_map<std::string, std::vector<Element*>> Refs;
+    Refs rolesByOwnerUid, rolesBySupplier, assocsByLink;
+    long nextOrder = 0;
 
-    void Add(Names& n, Element* e, const std::string& key)
+    // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
+    void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
     {
         int& c = n.count[key];
         auto& first = n.first[key];
-        if (c == 0 || !first || Before(e, first)) first = e;
+        if (c == 0 || !first || (!inOrder && Before(e, first))) first = e;
         ++c;
     }
     void Remove(Names& n, Element* e, const std::string& key)
@@ -110,19 +111,47 @@ struct ModelIndex {
             valid = false; // the next of that key is not known without a walk
         }
     }
-    void AddTree(Element* e)
+    static void Drop(Refs& r, const std::string& key, Element* e)
     {
-        if (!e->uid.empty()) Add(byUid, e, e->uid);
-        if (IsLookupKind(e->kind)) Add(byName[static_cast<int>(e->kind)], e, e->name);
-        if (e->kind == Kind::Role) roles.push_back(e);
+        auto it = r.find(key);
+        if (it == r.end()) return;
+        auto& v = it->second;
+        v.erase(std::remove(v.begin(), v.end(), e), v.end());
+        if (v.empty()) r.erase(it);
+    }
+    // The keys of what a role or an association refers to.
+    void AddRefs(Element* e)
+    {
+        if (e->kind == Kind::Role) {
+            if (!e->refs.empty()) rolesByOwnerUid[e->refs[0]].push_back(e);
+            rolesBySupplier[e->vals[F::RolSupplierName].s].push_back(e);
+        } else if (e->kind == Kind::Association && !e->refs.empty()) {
+            assocsByLink[e->refs[0]].push_back(e);
+        }
+    }
+    void RemoveRefs(Element* e)
+    {
+        if (e->kind == Kind::Role) {
+            if (!e->refs.empty()) Drop(rolesByOwnerUid, e->refs[0], e);
+            Drop(rolesBySupplier, e->vals[F::RolSupplierName].s, e);
+        } else if (e->kind == Kind::Association && !e->refs.empty()) {
+            Drop(assocsByLink, e->refs[0], e);
+        }
+    }
+    void AddTree(Element* e, bool inOrder = false)
+    {
+        if (!e->uid.empty()) Add(byUid, e, e->uid, inOrder);
+        if (IsLookupKind(e->kind)) Add(byName[static_cast<int>(e->kind)], e, e->name, inOrder);
+        if (e->kind == Kind::Role) e->order = nextOrder++;
+        AddRefs(e);
         for (auto& list : e->lists)
-            for (auto& child : list) AddTree(child.get());
+            for (auto& child : list) AddTree(child.get(), inOrder);
     }
     void RemoveTree(Element* e)
     {
         if (!e->uid.empty()) Remove(byUid, e, e->uid);
         if (IsLookupKind(e->kind)) Remove(byName[static_cast<int>(e->kind)], e, e->name);
-        if (e->kind == Kind::Role) roles.erase(std::remove(roles.begin(), roles.end(), e), roles.end());
+        RemoveRefs(e);
         for (auto& list : e->lists)
             for (auto& child : list) RemoveTree(child.get());
     }
@@ -130,6 +159,11 @@ struct ModelIndex {
     {
         auto it = n.first.find(key);
         return it == n.first.end() ? nullptr : it->second;
+    }
+    static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
+    {
+        auto it = r.find(key);
+        return it == r.end() ? nullptr : &it->second;
     }
 };
 
@@ -294,10 +328,11 @@ ModelIndex& IndexOf(Element* model)
     if (!ix.valid) {
         ix.byUid = {};
         for (auto& n : ix.byName) n = {};
-        ix.roles.clear();
-        ix.AddTree(model);
+        ix.rolesByOwnerUid.clear();
+        ix.rolesBySupplier.clear();
+        ix.assocsByLink.clear();
+        ix.AddTree(model, true);
         ix.valid = true;
-        ix.rolesValid = false;
     }
     return ix;
 }
@@ -325,24 +360,6 @@ Element* LinkClassIn(ModelIndex& ix, Element* assoc)
     return c && c->kind == Kind::Class ? c : nullptr;
 }
 
-ModelIndex& RolesOf(Element* model)
-{
-    ModelIndex& ix = IndexOf(model);
-    if (ix.rolesValid) return ix;
-    ix.rolesOf.clear();
-    ix.linkClasses.clear();
-    std::sort(ix.roles.begin(), ix.roles.end(), Before);
-    for (Element* role : ix.roles) {
-        Element* owner = StoredOwner(ix, role);
-        if (!owner) owner = OwnerByName(ix, role);
-        if (owner) ix.rolesOf[owner].push_back(role);
-        if (role->parent)
-            if (Element* link = LinkClassIn(ix, role->parent)) ix.linkClasses.insert(link);
-    }
-    ix.rolesValid = true;
-    return ix;
-}
-
 } // namespace
 
 void IndexRenamed(Element& e, const std::string& old)
@@ -353,7 +370,6 @@ void IndexRenamed(Element& e, const std::string& old)
     auto& n = ix->byName[static_cast<int>(e.kind)];
     ix->Remove(n, &e, old);
     ix->Add(n, &e, e.name);
-    ix->rolesValid = false;
 }
 
 void IndexReidentified(Element& e, const std::string& old)
@@ -363,28 +379,26 @@ void IndexReidentified(Element& e, const std::string& old)
     if (!ix) return;
     if (!old.empty()) ix->Remove(ix->byUid, &e, old);
     if (!e.uid.empty()) ix->Add(ix->byUid, &e, e.uid);
-    ix->rolesValid = false;
 }
 
 void IndexAdded(Element& e)
 {
-    if (ModelIndex* ix = LiveIndex(e)) {
-        ix->AddTree(&e);
-        ix->rolesValid = false;
-    }
+    if (ModelIndex* ix = LiveIndex(e)) ix->AddTree(&e);
 }
 
 void IndexRemoving(Element& e)
 {
-    if (ModelIndex* ix = LiveIndex(e)) {
-        ix->RemoveTree(&e);
-        ix->rolesValid = false;
-    }
+    if (ModelIndex* ix = LiveIndex(e)) ix->RemoveTree(&e);
 }
 
-void IndexRolesChanged(Element& e)
+void IndexRefsChanging(Element& e)
 {
-    if (ModelIndex* ix = LiveIndex(e)) ix->rolesValid = false;
+    if (ModelIndex* ix = LiveIndex(e)) ix->RemoveRefs(&e);
+}
+
+void IndexRefsChanged(Element& e)
+{
+    if (ModelIndex* ix = LiveIndex(e)) ix->AddRefs(&e);
 }
 
 void IndexReset(Element& e)
@@ -416,13 +430,20 @@ Element* RoleOwner(Element* role)
     return owner ? owner : OwnerByName(ix, role);
 }
 
-const std::vector<Element*>* RolesOwnedBy(Element* owner)
+std::vector<Element*> RolesOwnedBy(Element* owner)
 {
+    std::vector<Element*> roles;
     Element* model = owner->ModelOf();
-    if (!model) return nullptr;
-    ModelIndex& ix = RolesOf(model);
-    auto it = ix.rolesOf.find(owner);
-    return it == ix.rolesOf.end() ? nullptr : &it->second;
+    if (!model) return roles;
+    ModelIndex& ix = IndexOf(model);
+    // The candidates: roles that store the owner's uid or give its name; each is kept when it
+    // resolves to the owner.
+    for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, owner->uid), ModelIndex::Of(ix.rolesBySupplier, owner->name)})
+        if (list)
+            for (Element* r : *list)
+                if (std::find(roles.begin(), roles.end(), r) == roles.end() && RoleOwner(r) == owner) roles.push_back(r);
+    std::sort(roles.begin(), roles.end(), [](Element* a, Element* b) { return a->order < b->order; });
+    return roles;
 }
 
 Element* LinkClassOf(Element* association)
@@ -434,7 +455,12 @@ Element* LinkClassOf(Element* association)
 bool IsLinkClass(Element* cls)
 {
     Element* model = cls->ModelOf();
-    return model && RolesOf(model).linkClasses.count(cls) != 0;
+    if (!model) return false;
+    ModelIndex& ix = IndexOf(model);
+    if (const auto* assocs = ModelIndex::Of(ix.assocsByLink, cls->uid))
+        for (Element* a : *assocs)
+            if (LinkClassIn(ix, a) == cls) return true;
+    return false;
 }
 
 } // namespace vemo

@@ -200,6 +200,8 @@ public:
     // Model: enumeration tables the file overrides, and the lookups built from the tree.
     std::vector<std::vector<std::pair<short, std::string>>> enumTables;
     std::unique_ptr<struct ModelIndex> index;
+    // Where the model's lookups put the element in model order (roles only).
+    long order = 0;
     // Diagrams: the views of the elements shown, in the order they were placed.
     std::vector<Ref<View>> views;
 
@@ -244,8 +246,9 @@ void IndexReidentified(Element& e, const std::string& old);
 // After a subtree was added to a model, before one is taken out of it.
 void IndexAdded(Element& e);
 void IndexRemoving(Element& e);
-// After something a role's owner or an association's link class depends on changed.
-void IndexRolesChanged(Element& e);
+// Around a change of what a role or an association refers to (its refs, a role's supplier name).
+void IndexRefsChanging(Element& e);
+void IndexRefsChanged(Element& e);
 // After anything else changed the tree of e's model (a unit read again).
 void IndexReset(Element& e);
 
@@ -255,8 +258,8 @@ Element* FindByName(Element* model, Kind kind, const std::string& name);
 // The owner of a role: its stored owner while that still bears the role's supplier name, else
 // the class (then the use case) of that name.
 Element* RoleOwner(Element* role);
-// The roles an owner (class or use case) owns, in model order, or nullptr.
-const std::vector<Element*>* RolesOwnedBy(Element* owner);
+// The roles an owner (class or use case) owns: in model order, those added later after them.
+std::vector<Element*> RolesOwnedBy(Element* owner);
 // The link class of an association, or nullptr; whether a class is a link class.
 Element* LinkClassOf(Element* association);
 bool IsLinkClass(Element* cls);

@@ -149,8 +149,9 @@ void PutStr(Call& c) { Self(c).vals[Slot(c)].s = c.arg[0].s; }
 // A role's supplier name may name another owner.
 void PutRoleSupplierName(Call& c)
 {
+    IndexRefsChanging(Self(c));
     PutStr(c);
-    IndexRolesChanged(Self(c));
+    IndexRefsChanged(Self(c));
 }
 void GetBool(Call& c) { c.Return(Self(c).vals[Slot(c)].n != 0); }
 void PutBool(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].b ? 1 : 0; }
@@ -302,8 +303,7 @@ void GetOwnAssociations(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    if (const std::vector<Element*>* roles = RolesOwnedBy(&e))
-        for (Element* role : *roles) {
+    for (Element* role : RolesOwnedBy(&e)) {
             Element* assoc = role->parent;
             if (!assoc) continue;
             bool seen = false;
@@ -322,12 +322,13 @@ void AddAssociation(Call& c)
     while (pkg && pkg->kind != Kind::Category) pkg = pkg->parent;
     if (!pkg) Raise(kErrState, c.What() + ": the " + owner.def().caption + " \"" + owner.name + "\" is in no package.");
     Element* assoc = pkg->Adopt(L::CatAssociations, NewElement(owner.inst, Kind::Association, ""));
-    Element* r1 = assoc->Adopt(L::AscRoles, NewElement(owner.inst, Kind::Role, ""));
+    Ref<Element> r1 = NewElement(owner.inst, Kind::Role, "");
     r1->vals[F::RolSupplierName].s = owner.name;
     r1->refs.assign(1, owner.uid);
-    Element* r2 = assoc->Adopt(L::AscRoles, NewElement(owner.inst, Kind::Role, c.arg[0].s));
+    Ref<Element> r2 = NewElement(owner.inst, Kind::Role, c.arg[0].s);
     r2->vals[F::RolSupplierName].s = c.arg[1].s;
-    IndexRolesChanged(*assoc);
+    assoc->Adopt(L::AscRoles, r1);
+    assoc->Adopt(L::AscRoles, r2);
     c.Return(assoc);
 }
 
@@ -406,9 +407,10 @@ void SetLinkClass(Call& c)
     ToolObject* o = FromDispatch(c.arg[0].d);
     Element* cls = dynamic_cast<Element*>(o);
     if (c.arg[0].d && (!cls || cls->kind != Kind::Class)) Raise(kErrWrongObject, c.What() + ": the argument is no class.");
+    IndexRefsChanging(a);
     if (cls) a.refs.assign(1, cls->uid);
     else a.refs.clear();
-    IndexRolesChanged(a);
+    IndexRefsChanged(a);
 }
 
 void GetParent(Call& c) { c.Return(Self(c).parent); }
@@ -461,8 +463,7 @@ void GetOwnRoles(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    if (const std::vector<Element*>* roles = RolesOwnedBy(&e))
-        for (Element* role : *roles) coll->items.emplace_back(role);
+    for (Element* role : RolesOwnedBy(&e)) coll->items.emplace_back(role);
     c.Return(coll);
 }
 

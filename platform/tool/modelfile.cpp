@@ -294,17 +294,25 @@ private:
         e.extdocs.push_back(Make<ExternalDocument>(m_inst, &e, link, std::move(text)));
     }
 
+    // Reads "(object KIND" of the next inner form of a property set or an enumeration; false
+    // when no form follows.
+    bool NextInnerForm(const char* kind, const char* in)
+    {
+        if (m_tok.kind != tkOpen) return false;
+        Advance();
+        if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
+        Advance();
+        if (m_tok.kind != tkWord || m_tok.text != kind)
+            throw ParseError{m_tok.line, "\"" + std::string(kind) + "\" in " + in + ", found " + Found(m_tok)};
+        Advance();
+        return true;
+    }
+
     void ReadPropertySet(Element& e)
     {
         PropertySet set;
         set.name = TakeString("the property set's name");
-        while (m_tok.kind == tkOpen) {
-            Advance();
-            if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
-            Advance();
-            if (m_tok.kind != tkWord || m_tok.text != "Property")
-                throw ParseError{m_tok.line, "\"Property\" in a property set, found " + Found(m_tok)};
-            Advance();
+        while (NextInnerForm("Property", "a property set")) {
             Property p;
             p.name = TakeString("the property's name");
             p.value = TakeString("the property's value");
@@ -348,13 +356,7 @@ private:
         if (model.enumTables.size() < eEnumCount) model.enumTables.resize(eEnumCount);
         auto& table = model.enumTables[en];
         table.clear();
-        while (m_tok.kind == tkOpen) {
-            Advance();
-            if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
-            Advance();
-            if (m_tok.kind != tkWord || m_tok.text != "Entry")
-                throw ParseError{m_tok.line, "\"Entry\" in an enumeration, found " + Found(m_tok)};
-            Advance();
+        while (NextInnerForm("Entry", "an enumeration")) {
             short v = TakeShort("the entry's number");
             std::string name = TakeString("the entry's name");
             Expect(tkClose, "\")\" closing the entry");
@@ -598,6 +600,14 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
     out += ")\n";
 }
 
+// A unit named by a relative path lies beside the file that names it.
+void ResolveUnitPaths(Element& e, const std::string& dir)
+{
+    if (e.controlled && !e.file.empty() && e.file[0] != '/') e.file = dir + e.file;
+    for (auto& list : e.lists)
+        for (auto& child : list) ResolveUnitPaths(*child, dir);
+}
+
 } // namespace
 
 ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bool unit, const std::string& fileName)
@@ -634,7 +644,12 @@ ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool uni
         r.error = "Cannot read \"" + path + "\": a read error.";
         return r;
     }
-    return ReadModelText(inst, text.data(), text.size(), unit, path);
+    r = ReadModelText(inst, text.data(), text.size(), unit, path);
+    if (r.root) {
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos) ResolveUnitPaths(*r.root, path.substr(0, slash + 1));
+    }
+    return r;
 }
 
 std::string WriteModelText(Element& root, bool unit)
@@ -688,10 +703,36 @@ bool WriteFileAtomic(const std::string& path, const std::string& text, std::stri
 
 // --- Units and saving ----------------------------------------------------------------------------
 
+namespace {
+// The first unique id that two elements of the tree to be written share, or "". A file with
+// one would be refused when read, so it is never written.
+void FindSharedUid(Element& e, bool top, std::unordered_map<std::string, Element*>& seen, std::string& shared)
+{
+    if (!shared.empty()) return;
+    if (!seen.emplace(e.uid, &e).second) {
+        shared = e.uid;
+        return;
+    }
+    if (e.controlled && !top) return; // a stub: its contents are in its own file
+    for (auto& list : e.lists)
+        for (auto& child : list) FindSharedUid(*child, false, seen, shared);
+}
+
+bool SharedUid(Element& root, const std::string& path, std::string* why)
+{
+    std::unordered_map<std::string, Element*> seen;
+    std::string shared;
+    FindSharedUid(root, true, seen, shared);
+    if (shared.empty()) return false;
+    *why = "Cannot write \"" + path + "\": two elements have the unique id \"" + shared + "\".";
+    return true;
+}
+} // namespace
+
 bool SaveUnitTo(Element& unit, const std::string& path)
 {
     std::string why;
-    if (WriteFileAtomic(path, WriteModelText(unit, true), &why)) return true;
+    if (!SharedUid(unit, path, &why) && WriteFileAtomic(path, WriteModelText(unit, true), &why)) return true;
     Report(why);
     return false;
 }
@@ -726,7 +767,7 @@ void SaveLoadedUnits(Element& e, bool top)
     if (!top && e.controlled) {
         if (!e.loaded) return;
         std::string why;
-        if (!WriteFileAtomic(e.file, WriteModelText(e, true), &why)) Raise(kErrFile, why);
+        if (SharedUid(e, e.file, &why) || !WriteFileAtomic(e.file, WriteModelText(e, true), &why)) Raise(kErrFile, why);
     }
     for (auto& list : e.lists)
         for (auto& child : list) SaveLoadedUnits(*child, false);
@@ -736,7 +777,8 @@ void SaveLoadedUnits(Element& e, bool top)
 void SaveModelTo(Element& model, const std::string& path, const std::string& what)
 {
     std::string why;
-    if (!WriteFileAtomic(path, WriteModelText(model, false), &why)) Raise(kErrFile, what + ": " + why);
+    if (SharedUid(model, path, &why) || !WriteFileAtomic(path, WriteModelText(model, false), &why))
+        Raise(kErrFile, what + ": " + why);
     SaveLoadedUnits(model, true);
 }
 

@@ -16,24 +16,15 @@ constexpr DISPID kAttributes = 416, kOperations = 417, kExportControl = 418, kCl
 constexpr DISPID kReturnType = 412, kParameters = 413, kAddParameter = 416, kAttType = 413, kAttInit = 412,
                  kParType = 413, kParInit = 414;
 
-class Classes : public ToolTest {
+class Classes : public ModelTest {
 protected:
     void SetUp() override
     {
-        ToolTest::SetUp();
-        app = NewTool();
-        package = app.Obj(kActiveModel).Obj(kRootCategory);
-        cls = package.CallObj(kAddClass, VTS_BSTR, "Order");
+        ModelTest::SetUp();
+        cls = pkg.CallObj(kAddClass, VTS_BSTR, "Order");
     }
-    void TearDown() override
-    {
-        cls.ReleaseDispatch();
-        package.ReleaseDispatch();
-        app.ReleaseDispatch();
-        ExpectAllReleased();
-        ToolTest::TearDown();
-    }
-    D app, package, cls;
+    void ReleaseOwn() override { cls.ReleaseDispatch(); }
+    D cls;
 };
 
 TEST_F(Classes, AddMethodsCreateUnderTheReceiverAndReturnTheElement)
@@ -61,8 +52,8 @@ TEST_F(Classes, AddMethodsCreateUnderTheReceiverAndReturnTheElement)
         EXPECT_FALSE(c.made->CallStr(102).IsEmpty()) << c.list;
     }
     EXPECT_EQ(inh.Str(100), "base");
-    // The nested class is no class of the package.
-    EXPECT_EQ(package.Obj(kClasses).Names(), std::vector<std::string>{"Order"});
+    // The nested class is no class of the pkg.
+    EXPECT_EQ(pkg.Obj(kClasses).Names(), std::vector<std::string>{"Order"});
 }
 
 // Parameters and class parameters go to the 1-based position given: past the end they are
@@ -132,19 +123,19 @@ TEST_F(Classes, ModelCanNameEnumeratedValuesItsOwnWay)
 
 TEST_F(Classes, AssociationIsMadeInThePackageWithTheReceiverOwningRoleOne)
 {
-    D customer = package.CallObj(kAddClass, VTS_BSTR, "Customer");
+    D customer = pkg.CallObj(kAddClass, VTS_BSTR, "Customer");
     EXPECT_EQ(cls.CallObj(kAssociations).Count(), 0);
     D assoc = cls.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
-    D inPackage = package.Obj(417);
+    D inPackage = pkg.Obj(417);
     ASSERT_EQ(inPackage.Count(), 1);
     EXPECT_EQ(inPackage.Item(1).m_lpDispatch, assoc.m_lpDispatch);
     // Both owners list it.
     EXPECT_EQ(cls.CallObj(kAssociations).Count(), 1);
     EXPECT_EQ(customer.CallObj(kAssociations).Count(), 1);
-    // From a nested class it goes to the outermost class's package.
+    // From a nested class it goes to the outermost class's pkg.
     D line = cls.CallObj(kAddNested, VTS_BSTR, "Line");
     line.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "of", "Order");
-    EXPECT_EQ(package.Obj(417).Count(), 2);
+    EXPECT_EQ(pkg.Obj(417).Count(), 2);
     EXPECT_FALSE(cls.CallBool(kIsLinkClass));
 }
 

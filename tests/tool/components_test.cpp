@@ -16,25 +16,16 @@ constexpr DISPID kProcesses = 412, kConnectedDevices = 415, kConnectedProcessors
                  kConnectProcessor = 419, kConnectDevice = 421, kDevConnectedDevices = 414, kDevConnect = 417,
                  kMyProcessor = 412;
 
-class Components : public ToolTest {
+class Components : public ModelTest {
 protected:
     void SetUp() override
     {
-        ToolTest::SetUp();
-        app = NewTool();
-        model = app.Obj(kActiveModel);
+        ModelTest::SetUp();
         root = model.Obj(kRootSubsystem);
     }
-    void TearDown() override
-    {
-        root.ReleaseDispatch();
-        model.ReleaseDispatch();
-        app.ReleaseDispatch();
-        ExpectAllReleased();
-        ToolTest::TearDown();
-    }
+    void ReleaseOwn() override { root.ReleaseDispatch(); }
     static LPDISPATCH P(const D& d) { return d.m_lpDispatch; }
-    D app, model, root;
+    D root;
 };
 
 TEST_F(Components, SubsystemTreeAndTheWalkUpwards)
@@ -80,7 +71,6 @@ TEST_F(Components, VisibilityToModulesAndSubsystems)
 TEST_F(Components, AssignedClassesOfModulesAndSubsystems)
 {
     D m = root.CallObj(kAddModule, VTS_BSTR, "order.cpp");
-    D pkg = model.Obj(422);
     D order = pkg.CallObj(421, VTS_BSTR, "Order");
     pkg.CallObj(421, VTS_BSTR, "Unassigned");
     D line = pkg.CallObj(421, VTS_BSTR, "Line");

@@ -15,25 +15,16 @@ constexpr DISPID kShowClass = 412, kShowCategory = 413, kShownClasses = 416, kSh
 // Views and notes.
 constexpr DISPID kPosition1 = 202, kPosition2 = 203, kExtent1 = 204, kExtent2 = 205, kText = 423, kNoteType = 424;
 
-class Diagrams : public ToolTest {
+class Diagrams : public ModelTest {
 protected:
     void SetUp() override
     {
-        ToolTest::SetUp();
-        app = NewTool();
-        pkg = app.Obj(kActiveModel).Obj(kRootCategory);
+        ModelTest::SetUp();
         diagram = pkg.CallObj(kAddClassDiagram, VTS_BSTR, "Main");
     }
-    void TearDown() override
-    {
-        diagram.ReleaseDispatch();
-        pkg.ReleaseDispatch();
-        app.ReleaseDispatch();
-        ExpectAllReleased();
-        ToolTest::TearDown();
-    }
+    void ReleaseOwn() override { diagram.ReleaseDispatch(); }
     bool Show(DISPID id, D& e) { return diagram.CallBool(id, VTS_DISPATCH, static_cast<LPDISPATCH>(e)); }
-    D app, pkg, diagram;
+    D diagram;
 };
 
 TEST_F(Diagrams, ClassDiagramShowsEachElementOnceInPlacementOrder)
@@ -105,7 +96,6 @@ TEST_F(Diagrams, NotesTakeTheTextAsNameAndText)
 
 TEST_F(Diagrams, DeploymentDiagramPlacesNodesSecondPositionFirst)
 {
-    D model = app.Obj(kActiveModel);
     D dd = model.Obj(kDeployment);
     D cpu = model.CallObj(kAddProcessor, VTS_BSTR, "Server");
     D disk = model.CallObj(kAddDevice, VTS_BSTR, "Disk");
@@ -125,7 +115,7 @@ TEST_F(Diagrams, DeploymentDiagramPlacesNodesSecondPositionFirst)
 
 TEST_F(Diagrams, ModuleDiagramGivesViewsAndRemovesThem)
 {
-    D root = app.Obj(kActiveModel).Obj(418);
+    D root = model.Obj(418);
     D md = root.CallObj(418, VTS_BSTR, "Components");
     D m = root.CallObj(416, VTS_BSTR, "main.cpp");
     D s = root.CallObj(419, VTS_BSTR, "Core");
@@ -159,7 +149,6 @@ TEST_F(Diagrams, ViewsAndNotesRoundTripThroughTheFile)
     view.PutShort(kExtent2, 300);
     D note = diagram.CallObj(kAddNoteView, VTS_BSTR VTS_I2, "n", short(2));
     note.Put(kText, "text\nof the note");
-    D model = app.Obj(kActiveModel);
     D dd = model.Obj(kDeployment);
     D cpu = model.CallObj(kAddProcessor, VTS_BSTR, "Server");
     dd.CallObj(413, VTS_DISPATCH VTS_I2 VTS_I2, static_cast<LPDISPATCH>(cpu), short(9), short(8));

@@ -227,6 +227,32 @@ TEST_F(ModelFile, FailingSaveLeavesTheOldFileWholeAndRaises)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 1);
 }
 
+// Two elements may come to share a unique id in memory; a file with that would be refused when
+// read, so the save is refused instead and the old file stays.
+TEST_F(ModelFile, SaveRefusesTwoElementsWithOneUniqueId)
+{
+    std::string path = Path("dup.mdl");
+    D app = NewTool();
+    D root = app.Obj(kActiveModel).Obj(kRootCategory);
+    D a = root.CallObj(kAddClass, VTS_BSTR, "A");
+    D b = root.CallObj(kAddClass, VTS_BSTR, "B");
+    app.CallVoid(kSaveModelAs, VTS_BSTR VTS_BOOL, path.c_str(), TRUE);
+    std::string old = Read(path);
+    b.CallBool(101, VTS_BSTR, static_cast<LPCTSTR>(a.CallStr(102)));
+    Raised r = RaisedBy([&] { app.CallVoid(kSaveModel, VTS_BOOL, TRUE); });
+    EXPECT_EQ(r.status, DISP_E_EXCEPTION);
+    EXPECT_NE(r.description.find("two elements have the unique id"), std::string::npos) << r.description;
+    EXPECT_EQ(Read(path), old);
+    // A unit is refused the same way, with FALSE and the tool's message.
+    D pkg = root.CallObj(kAddCategory, VTS_BSTR, "P");
+    D c1 = pkg.CallObj(kAddClass, VTS_BSTR, "C1");
+    D c2 = pkg.CallObj(kAddClass, VTS_BSTR, "C2");
+    c2.CallBool(101, VTS_BSTR, static_cast<LPCTSTR>(c1.CallStr(102)));
+    EXPECT_FALSE(pkg.CallBool(kMakeUnit, VTS_BSTR, Path("p.cat").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(Path("p.cat")));
+    ASSERT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(ModelFile, ControlledUnitIsWrittenAtOnceAndReloadedIntoTheSameObject)
 {
     std::string model = Path("u.mdl"), unit = Path("pkg.cat");
@@ -270,6 +296,20 @@ TEST_F(ModelFile, ControlledUnitIsWrittenAtOnceAndReloadedIntoTheSameObject)
     EXPECT_EQ(pkg.Obj(kClasses).Names(), std::vector<std::string>{"Invoice"});
 }
 
+TEST_F(ModelFile, RelativeUnitPathLiesBesideTheModel)
+{
+    std::filesystem::create_directories(m_dir / "sub");
+    Write(Path("sub/m.mdl"), "(object Model (object Class_Category \"L\" (object Class_Category \"P\" uid \"P1\" unit \"p.cat\")))");
+    Write(Path("sub/p.cat"), "(object Class_Category \"P\"\n uid \"P1\" (object Class \"Inside\"))");
+    D app = NewTool();
+    D model = app.CallObj(kLoadModel, VTS_BSTR, Path("sub/m.mdl").c_str());
+    ASSERT_TRUE(model.m_lpDispatch);
+    D p = model.Obj(kRootCategory).Obj(kCategories).Item(1);
+    EXPECT_EQ(p.CallStr(kFileName), Path("sub/p.cat").c_str());
+    EXPECT_TRUE(p.CallBool(kReloadUnit)) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(p.Obj(kClasses).Names(), std::vector<std::string>{"Inside"});
+}
+
 TEST_F(ModelFile, SavingAModelWritesItsLoadedUnits)
 {
     std::string model = Path("m.mdl"), unit = Path("p.cat");
@@ -280,6 +320,54 @@ TEST_F(ModelFile, SavingAModelWritesItsLoadedUnits)
     app.CallVoid(kSaveModelAs, VTS_BSTR VTS_BOOL, model.c_str(), TRUE);
     EXPECT_NE(Read(unit).find("Later"), std::string::npos);
 }
+
+// A unit read the way the comparison reads one: the unit file moved aside, a package or
+// subsystem of its name made a unit at the path in a new model (which writes a file there),
+// that file deleted, the unit file moved back and the unit reloaded into the new element.
+struct UnitCase {
+    const char* file;
+    const char* text;
+    DISPID parent;    // where the new model holds it: the second root package or the root subsystem
+    DISPID add;       // AddCategory or AddSubsystem
+    DISPID children;  // a list that the unit fills
+    const char* child;
+};
+
+class UnitReading : public ToolTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(UnitReading, ReloadFillsTheNewElement)
+{
+    const UnitCase& c = GetParam();
+    std::string unit = Path(c.file);
+    Write(unit, c.text);
+    std::string first = Read(unit).substr(0, Read(unit).find('\n'));
+    std::filesystem::rename(unit, unit + ".tmp");
+    {
+        D app = NewTool();
+        D model = app.CallObj(211);
+        std::string name = first.substr(first.find('"') + 1);
+        name.pop_back();
+        D e = model.Obj(c.parent).CallObj(c.add, VTS_BSTR, name.c_str());
+        e.CallBool(kMakeUnit, VTS_BSTR, unit.c_str());
+        ASSERT_TRUE(std::filesystem::exists(unit)); // written at once
+        std::filesystem::remove(unit);
+        std::filesystem::rename(unit + ".tmp", unit);
+        EXPECT_TRUE(e.CallBool(kReloadUnit));
+        EXPECT_EQ(e.Obj(c.children).Names(), std::vector<std::string>{c.child});
+        EXPECT_EQ(e.CallStr(102), "U1");
+        // Saved again, the unit file keeps its first line.
+        EXPECT_TRUE(e.CallBool(12442));
+        EXPECT_EQ(Read(unit).substr(0, first.size() + 1), first + "\n");
+    }
+    ExpectAllReleased();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnitReading,
+    ::testing::Values(UnitCase{"billing.cat", "(object Class_Category \"Billing\"\n uid \"U1\"\n (object Class \"Invoice\"))\n",
+                               kSecondRoot, kAddCategory, kClasses, "Invoice"},
+                      UnitCase{"core.sub", "(object SubSystem \"Core\"\n uid \"U1\"\n (object Module \"io.cpp\"))\n",
+                               418, 419, 412, "io.cpp"}));
 
 TEST_F(ModelFile, SampleModelsLoadAndDifferInAFewPackages)
 {

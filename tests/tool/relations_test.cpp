@@ -15,27 +15,21 @@ constexpr DISPID kRoleAssociation = 620, kOwnerClass = 621, kKeys = 622, kAddKey
 constexpr DISPID kUcAddInherit = 421, kUcAssociations = 426, kUcAddAssociation = 430, kSuperUseCases = 432,
                  kUcRoles = 434;
 
-class Relations : public ToolTest {
+class Relations : public ModelTest {
 protected:
     void SetUp() override
     {
-        ToolTest::SetUp();
-        app = NewTool();
-        pkg = app.Obj(kActiveModel).Obj(kRootCategory);
+        ModelTest::SetUp();
         order = pkg.CallObj(kAddClass, VTS_BSTR, "Order");
         customer = pkg.CallObj(kAddClass, VTS_BSTR, "Customer");
     }
-    void TearDown() override
+    void ReleaseOwn() override
     {
         order.ReleaseDispatch();
         customer.ReleaseDispatch();
-        pkg.ReleaseDispatch();
-        app.ReleaseDispatch();
-        ExpectAllReleased();
-        ToolTest::TearDown();
     }
     static bool Same(const D& a, const D& b) { return a.m_lpDispatch == b.m_lpDispatch; }
-    D app, pkg, order, customer;
+    D order, customer;
 };
 
 TEST_F(Relations, SupplierIsTheClassOfThatNameAndFollowsRenames)
@@ -87,7 +81,7 @@ TEST_F(Relations, AssociationRolesAndOwners)
     EXPECT_TRUE(Same(order.CallObj(kClassAssociations).Item(1), assoc));
 
     // A role whose supplier name names a use case is owned by it.
-    D actor = app.Obj(kActiveModel).Obj(kSecondRoot).CallObj(kAddUseCase, VTS_BSTR, "Pay");
+    D actor = model.Obj(kSecondRoot).CallObj(kAddUseCase, VTS_BSTR, "Pay");
     r2.Put(kSupplierName, "Pay");
     EXPECT_FALSE(r2.CallBool(kOwnerIsClass));
     EXPECT_TRUE(Same(r2.Obj(kOwnerUseCase), actor));
@@ -151,7 +145,7 @@ TEST_F(Relations, KeysFollowRemovalsSoBothEmptyingWaysEmptyThem)
 
 TEST_F(Relations, UseCaseInheritsFromUseCasesAndMakesAssociations)
 {
-    D ucs = app.Obj(kActiveModel).Obj(kSecondRoot);
+    D ucs = model.Obj(kSecondRoot);
     D pay = ucs.CallObj(kAddUseCase, VTS_BSTR, "Pay");
     D payCard = ucs.CallObj(kAddUseCase, VTS_BSTR, "Pay by card");
     ucs.CallObj(kAddClass, VTS_BSTR, "Pay"); // a class of the same name is no supplier here

@@ -189,3 +189,29 @@ private:
     VemoToolReporter m_oldReporter = nullptr;
     long m_live = 0;
 };
+
+// A tool instance with its new model and the model's first root package; at the end every
+// object the test was given must have been released.
+class ModelTest : public ToolTest {
+protected:
+    void SetUp() override
+    {
+        ToolTest::SetUp();
+        app = NewTool();
+        model = app.Obj(209);
+        pkg = model.Obj(422);
+    }
+    void TearDown() override
+    {
+        ReleaseOwn();
+        pkg.ReleaseDispatch();
+        model.ReleaseDispatch();
+        app.ReleaseDispatch();
+        ExpectAllReleased();
+        ToolTest::TearDown();
+    }
+    // Releases what a fixture built on this one holds.
+    virtual void ReleaseOwn() {}
+
+    D app, model, pkg;
+};
