@@ -17,7 +17,11 @@
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "ui/aboutdlg.h"
 #include "ui/mainframe.h"
+#include "ui/mergedlg.h"
+#include "ui/settingsdlg.h"
+#include "ui/vdmdocument.h"
 #include "vemo/vemo_model.h"
 
 VdmApp theApp;
@@ -407,12 +411,27 @@ void VdmApp::GetMergeOptions(BOOL& changed, BOOL& referenceOnly, BOOL& deep, BOO
 
 void VdmApp::OnAppAbout()
 {
+    CAboutDlg dialog;
+    dialog.DoModal();
 }
 
 void VdmApp::OnMergeOptions()
 {
+    VdmMergeDialog dialog(GetMainFrame(), VdmMergeDialog::ModeOptions);
+    dialog.DoModal();
 }
 
 void VdmApp::OnToolSettings()
 {
+    VdmToolSettingsDialog dialog(GetMainFrame());
+    dialog.m_hideIdenticalTreeItemsOp = [] {
+        if (VdmDocument* doc = VdmCurrentDocument()) doc->HideIdenticalTreeItems();
+    };
+    dialog.m_showIdenticalTreeItemsOp = [] {
+        if (VdmDocument* doc = VdmCurrentDocument()) doc->ShowIdenticalTreeItems();
+    };
+    dialog.m_refreshPropertyListsOp = [] {
+        if (VdmDocument* doc = VdmCurrentDocument()) doc->RefreshPropertyLists();
+    };
+    dialog.DoModal();
 }

@@ -6,6 +6,7 @@
 
 void RegisterUiMenus();
 void RegisterUiAccelerators();
+void UiRegisterDialogs();
 
 namespace {
 
@@ -59,6 +60,7 @@ void RegisterUiResources()
 {
     RegisterUiMenus();
     RegisterUiAccelerators();
+    UiRegisterDialogs();
     AfxSetToolBarTables(kToolBars, std::size(kToolBars));
     AfxSetGlyphTables(kGlyphs, std::size(kGlyphs));
 }
