@@ -19,5 +19,3 @@ BOOL VdmCheckModelContact(VdmDoc* doc);
 void VdmSuspendContactCheck(VdmDoc* doc);
 // Opens the document and its Reference, Base and Difference windows for the chosen files.
 void VdmOpenComparison(VdmMainFrame* frame);
-// The caption of an element kind.
-CString VdmKindCaption(int kind);

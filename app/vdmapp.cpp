@@ -13,8 +13,9 @@
 #include "app/fatal.h"
 #include "app/settings.h"
 #include "core/vdmfatal.h"
-#include "platform/win/screen.h"
+#include "core/vdmsettings.h"
 #include "platform/afx/msgbox.h"
+#include "platform/win/screen.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
 #include "ui/aboutdlg.h"
@@ -380,6 +381,17 @@ void VdmApp::LoadSettings()
         if (!ReadRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, this->*slot.field))
             this->*slot.field = slot.byDefault;
     m_settingsLoaded = TRUE;
+    UpdateEngineSettings();
+}
+
+void VdmApp::UpdateEngineSettings()
+{
+    VdmEngineSettings& engine = VdmSettings();
+    engine.compareProperties = m_compareProperties;
+    engine.showProperties = m_showProperties;
+    engine.showIdenticalTreeItems = m_showIdenticalTreeItems;
+    engine.showIdenticalListItems = m_showIdenticalListItems;
+    engine.compareControlledUnits = m_compareControlledUnits;
 }
 
 void VdmApp::SaveSettings()
@@ -411,19 +423,19 @@ void VdmApp::GetMergeOptions(BOOL& changed, BOOL& referenceOnly, BOOL& deep, BOO
 
 void VdmApp::OnAppAbout()
 {
-    CAboutDlg dialog;
-    dialog.DoModal();
+    CAboutDlg dlg;
+    dlg.DoModal();
 }
 
 void VdmApp::OnMergeOptions()
 {
-    VdmMergeDialog dialog(GetMainFrame(), VdmMergeDialog::ModeOptions);
-    dialog.DoModal();
+    VdmMergeDialog dlg(m_pMainWnd, VdmMergeDialog::ModeOptions);
+    dlg.DoModal();
 }
 
 void VdmApp::OnToolSettings()
 {
-    VdmToolSettingsDialog dialog(GetMainFrame());
+    VdmToolSettingsDialog dialog(m_pMainWnd);
     dialog.m_hideIdenticalTreeItemsOp = [] {
         if (VdmDocument* doc = VdmCurrentDocument()) doc->HideIdenticalTreeItems();
     };

@@ -43,6 +43,8 @@ public:
     // the stored ones alone.
     void SaveSettings();
     void ReadHelpFilePath();
+    // Hands the settings the engine reads to it; called whenever one of them changes.
+    void UpdateEngineSettings();
     BOOL SettingsLoaded() const { return m_settingsLoaded; }
 
     VdmMainFrame* GetMainFrame() const;

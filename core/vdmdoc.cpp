@@ -1,5 +1,7 @@
 #include "core/vdmdoc.h"
 
+#include <iterator>
+
 #include "core/vdmbridge.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -13,6 +15,8 @@
 namespace {
 VdmDoc* g_current = nullptr;
 }
+
+IMPLEMENT_DYNCREATE(VdmDoc, CDocument)
 
 VdmDoc::VdmDoc() { g_current = this; }
 
@@ -30,6 +34,47 @@ VdmDoc::~VdmDoc()
 }
 
 VdmDoc* VdmDoc::GetCurrent() { return g_current; }
+
+int VdmDoc::GetNextViewKind()
+{
+    static const int kOrder[] = {ViewReferenceTree, ViewReferenceList, ViewReferenceText,
+                                 ViewBaseTree,      ViewBaseList,      ViewBaseText,
+                                 ViewDifferenceTree, ViewDifferenceList, ViewDifferenceBaseText,
+                                 ViewDifferenceReferenceText};
+    return m_viewKindIndex < int(std::size(kOrder)) ? kOrder[m_viewKindIndex++] : 0;
+}
+
+int VdmDoc::GetNextWindowKind()
+{
+    static const int kOrder[] = {WindowReference, WindowBase, WindowDifference};
+    return m_windowKindIndex < int(std::size(kOrder)) ? kOrder[m_windowKindIndex++] : 0;
+}
+
+CString VdmDoc::WindowTitle(int windowKind, const CString& baseName, const CString& referenceName,
+                            const CString& documentTitle)
+{
+    CString title;
+    switch (windowKind) {
+    case WindowBase:
+        title.LoadString(IDS_TITLE_BASE);
+        return title + baseName;
+    case WindowReference:
+        title.LoadString(IDS_TITLE_REFERENCE);
+        return title + referenceName;
+    case WindowDifference:
+        title.LoadString(IDS_TITLE_DIFFERENCE);
+        return title + documentTitle;
+    default:
+        return title;
+    }
+}
+
+CString VdmDoc::DocumentTitle(const CString& baseName, const CString& referenceName)
+{
+    CString separator;
+    separator.LoadString(IDS_TITLE_SEPARATOR);
+    return baseName + separator + referenceName;
+}
 
 CString VdmDoc::ItemKey(int side, int kind, const CString& key)
 {
@@ -144,7 +189,9 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
     task.range = static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0);
     task.caption.LoadString(captionId);
     VdmBridge* data = new VdmBridge(root);  // the root item's data holds the root from now on
+    bool ran = false;
     task.work = [&](VdmProgress& progress) {
+        ran = true;
         m_readProgress = &progress;
         HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
         root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);
@@ -156,7 +203,8 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
     };
     VdmRunProgress(task);
     m_readProgress = nullptr;
-    return !m_cancelled;
+    if (!ran) delete data;  // the dialog ended before its work began: the root was never inserted
+    return ran && !m_cancelled;
 }
 
 BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems)

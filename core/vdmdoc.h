@@ -1,6 +1,6 @@
 // The document of one comparison, as the engine needs it: the three trees, the item map through
-// which element kinds find each other's items, and the state of the running read. The window
-// side of the document (frames, commands, saving) builds on this.
+// which element kinds find each other's items, reading each side, the comparison, the panes'
+// contents, saving and the contact check. The windows and commands build on this.
 #pragma once
 
 #include "platform/afx/treectrl.h"
@@ -9,6 +9,7 @@
 #include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
 #include "platform/afx/coll.h"
+#include "platform/afx/doc.h"
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
 
@@ -18,14 +19,15 @@ class IVemoApplication;
 
 typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
 
-class VdmDoc {
+class VdmDoc : public CDocument {
+    DECLARE_DYNCREATE(VdmDoc)
 public:
     // The new document becomes the current one.
     VdmDoc();
     VdmDoc(const VdmDoc&) = delete;
     VdmDoc& operator=(const VdmDoc&) = delete;
     // Deletes the item map's entries; stops being the current document if it is.
-    virtual ~VdmDoc();
+    ~VdmDoc() override;
 
     // The document of the running comparison, or NULL.
     static VdmDoc* GetCurrent();
@@ -60,7 +62,20 @@ public:
     // sides differ at top level (the caller shows the message).
     BOOL CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems);
 
-    // ---- Panes ----
+    // ---- Panes and windows ----
+    // The pane codes in the order the panes are first updated (reference tree, list and text;
+    // base tree, list and text; difference tree, list and both texts), one per call; 0 once all
+    // ten are given out.
+    int GetNextViewKind();
+    // The window codes in the order the windows are first activated (reference, base,
+    // difference); 0 once all three are given out.
+    int GetNextWindowKind();
+    // "Base - BASE", "Reference - REFERENCE" or "Difference - " and the document title.
+    static CString WindowTitle(int windowKind, const CString& baseName, const CString& referenceName,
+                               const CString& documentTitle);
+    // The document title: "BASE --- REFERENCE".
+    static CString DocumentTitle(const CString& baseName, const CString& referenceName);
+
     // Fills a list pane from the selected item of its window's tree: one side's rows in the Base
     // and Reference windows, both sides' rows in the Difference window. Nothing when no item is
     // selected.
@@ -97,6 +112,8 @@ public:
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
+    int m_viewKindIndex = 0;
+    int m_windowKindIndex = 0;
 };
 
 template <class List>

@@ -38,22 +38,34 @@ BOOL AddToolProperties(Driver& element, VdmRows& rows)
     return TRUE;
 }
 
+// Calls visit(set name, property name, value) for every kept property of the element's sets, in
+// order, until it answers false. FALSE when it was stopped.
+template <class Driver, class Visit>
+BOOL ForEachKeptToolProperty(Driver& element, IVemoStringCollection& names, Visit visit)
+{
+    const short count = names.GetCount();
+    for (short t = 1; t <= count; ++t) {
+        const CString set = names.GetString(t);
+        IVemoPropertyCollection members(element.GetPropertySet(set));
+        const short memberCount = members.GetCount();
+        for (short k = 1; k <= memberCount; ++k) {
+            IVemoProperty property(members.GetItem(k));
+            const CString name = property.GetName();
+            if (IsKeptToolProperty(name) && !visit(set, name, property.GetValue())) return FALSE;
+        }
+    }
+    return TRUE;
+}
+
 // Writes every kept property of the reference into the base; what only the base has stays.
 template <class Driver>
 BOOL CopyToolProperties(Driver& base, Driver& reference)
 {
     IVemoStringCollection names(reference.GetPropertySetNames());
-    const short count = names.GetCount();
-    for (short t = 1; t <= count; ++t) {
-        const CString set = names.GetString(t);
-        IVemoPropertyCollection members(reference.GetPropertySet(set));
-        const short memberCount = members.GetCount();
-        for (short k = 1; k <= memberCount; ++k) {
-            IVemoProperty property(members.GetItem(k));
-            const CString name = property.GetName();
-            if (IsKeptToolProperty(name)) base.WritePropertyValue(set, name, property.GetValue());
-        }
-    }
+    ForEachKeptToolProperty(reference, names, [&](const CString& set, const CString& name, const CString& value) {
+        base.WritePropertyValue(set, name, value);
+        return true;
+    });
     return TRUE;
 }
 
@@ -64,17 +76,8 @@ BOOL AreToolPropertiesEqual(Driver& base, Driver& reference)
 {
     IVemoStringCollection baseNames(base.GetPropertySetNames());
     IVemoStringCollection referenceNames(reference.GetPropertySetNames());
-    const short count = baseNames.GetCount();
-    if (count != referenceNames.GetCount()) return FALSE;
-    for (short t = 1; t <= count; ++t) {
-        const CString set = baseNames.GetString(t);
-        IVemoPropertyCollection members(base.GetPropertySet(set));
-        const short memberCount = members.GetCount();
-        for (short k = 1; k <= memberCount; ++k) {
-            IVemoProperty property(members.GetItem(k));
-            const CString name = property.GetName();
-            if (IsKeptToolProperty(name) && !(reference.ReadPropertyValue(set, name) == property.GetValue())) return FALSE;
-        }
-    }
-    return TRUE;
+    if (baseNames.GetCount() != referenceNames.GetCount()) return FALSE;
+    return ForEachKeptToolProperty(base, baseNames, [&](const CString& set, const CString& name, const CString& value) {
+        return reference.ReadPropertyValue(set, name) == value;
+    });
 }

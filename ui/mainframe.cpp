@@ -5,6 +5,7 @@
 #include "app/bindings.h"
 #include "app/fatal.h"
 #include "app/vdmapp.h"
+#include "core/vdmkinds.h"
 #include "platform/win/commdlg.h"
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
@@ -220,6 +221,7 @@ BOOL VdmMainFrame::CloseAllChildren(CWnd*)
 void VdmMainFrame::SetStatusItem(LPCTSTR text, int kind, int)
 {
     CString line;
-    if (kind != 0) line.Format(LoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(VdmKindCaption(kind)), text);
+    if (kind != 0)
+        line.Format(LoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(LoadText(GetElementKindCaptionId(kind))), text);
     m_wndStatusBar.SetPaneText(0, line);
 }

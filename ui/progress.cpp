@@ -1,5 +1,6 @@
 #include "ui/progress.h"
 
+#include "core/vdmprogress.h"
 #include "res/ui_dialogs.h"
 
 namespace {
@@ -139,4 +140,37 @@ void UiPumpMessage()
     }
     ::TranslateMessage(&msg);
     ::DispatchMessage(&msg);
+}
+
+namespace {
+
+// What the engine's work sees of the dialog.
+class DialogProgress : public VdmProgress {
+public:
+    explicit DialogProgress(VdmProgressDialog& dialog) : m_dialog(dialog) {}
+    void StepIt() override { m_dialog.StepIt(); }
+    void SetText(LPCTSTR text) override { m_dialog.SetText(text); }
+    void End(int result) override { m_dialog.End(result); }
+
+private:
+    VdmProgressDialog& m_dialog;
+};
+
+int RunTask(VdmProgressTask& task)
+{
+    return UiRunProgress(
+        static_cast<int>(task.range), task.caption,
+        [&](VdmProgressDialog& dialog) {
+            DialogProgress progress(dialog);
+            if (task.work) task.work(progress);
+        },
+        task.cancel);
+}
+
+}  // namespace
+
+void UiInstallProgressDialogs()
+{
+    VdmSetProgressRunner(&RunTask);
+    VdmSetMessagePump(&UiPumpMessage);
 }

@@ -103,3 +103,6 @@ int UiRunProgress(int range, LPCTSTR caption, const std::function<void(VdmProgre
 // Takes at most one waiting message and dispatches it, with the keys of the modal dialog that is
 // up: the engine's message pump while it works.
 void UiPumpMessage();
+// Makes the engine's long work run in the progress dialog (UiRunProgress) and pump with
+// UiPumpMessage. The application calls it once at start.
+void UiInstallProgressDialogs();

@@ -42,6 +42,7 @@ void VdmToolSettingsDialog::OnOK()
     theApp.m_showMergeOptions = m_showMergeOptions;
     theApp.m_compareProperties = m_compareProperties;
     theApp.m_compareControlledUnits = m_compareControlledUnits;
+    theApp.UpdateEngineSettings();
     EndDialog(IDOK);
 }
 

@@ -104,16 +104,6 @@ UINT VdmFileTypeOfPath(const CString& path)
     return 0;
 }
 
-void VdmSyncEngineSettings()
-{
-    VdmEngineSettings& settings = VdmSettings();
-    settings.compareProperties = theApp.m_compareProperties;
-    settings.showProperties = theApp.m_showProperties;
-    settings.showIdenticalTreeItems = theApp.m_showIdenticalTreeItems;
-    settings.showIdenticalListItems = theApp.m_showIdenticalListItems;
-    settings.compareControlledUnits = theApp.m_compareControlledUnits;
-}
-
 VdmDocument* VdmCurrentDocument() { return static_cast<VdmDocument*>(theApp.m_pDoc); }
 
 VdmDocument::VdmDocument()
@@ -167,7 +157,6 @@ BOOL VdmDocument::OnNewDocument()
 BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
 {
     if (m_cancelled || !view) return FALSE;
-    VdmSyncEngineSettings();
     CTreeCtrl& tree = view->GetTreeCtrl();
     const int window = viewKind & VdmWindowMask;
     if (window == WindowDifference) {
@@ -198,7 +187,6 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
 
 void VdmDocument::ShowPropertiesIn(int viewKind, CListCtrl& list)
 {
-    VdmSyncEngineSettings();
     ShowProperties(viewKind, list);
 }
 
@@ -229,7 +217,7 @@ void VdmDocument::OnHideIdenticalTree()
 {
     if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
     theApp.m_showIdenticalTreeItems = !theApp.m_showIdenticalTreeItems;
-    VdmSyncEngineSettings();
+    theApp.UpdateEngineSettings();
     VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, *m_differenceTree);
     if (theApp.m_showIdenticalTreeItems)
         comparer.ShowIdentical();
@@ -246,6 +234,7 @@ void VdmDocument::OnUpdateHideIdenticalTree(CCmdUI* pCmdUI)
 void VdmDocument::OnHideIdenticalList()
 {
     theApp.m_showIdenticalListItems = !theApp.m_showIdenticalListItems;
+    theApp.UpdateEngineSettings();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_LIST);
 }
 
@@ -300,8 +289,7 @@ void VdmDocument::RunMerge(BOOL selective)
         theApp.GetMergeOptions(changed, referenceOnly, deep, keepBase);
         changed = changed && !keepBase;
         if (changed || referenceOnly) {
-            VdmSyncEngineSettings();
-            VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, *m_differenceTree);
+                    VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, *m_differenceTree);
             BOOL done = selective ? comparer.SelectiveMerge(m_activeTree->GetTreeCtrl(), referenceOnly, changed, deep)
                                   : comparer.AutomaticMerge(referenceOnly, changed);
             if (!done) AfxMessageBox(IDS_MSG_MERGE_NOT_COMPLETED, MB_OK);
@@ -318,7 +306,6 @@ void VdmDocument::OnRefresh()
 {
     if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
     BeginOperation();
-    VdmSyncEngineSettings();
     if (!VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).Refresh())
         AfxMessageBox(IDS_MSG_REFRESH_NOT_COMPLETED, MB_OK);
     EndOperation();  // may close the document: nothing follows

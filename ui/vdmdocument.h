@@ -86,7 +86,5 @@ private:
 
 // The document of the running comparison, or NULL.
 VdmDocument* VdmCurrentDocument();
-// Copies the application's settings into the engine's copy before the engine works.
-void VdmSyncEngineSettings();
 // The string id of a path's file type (".mdl", ".cat", ".sub", compared exactly), or 0.
 UINT VdmFileTypeOfPath(const CString& path);

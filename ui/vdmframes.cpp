@@ -97,7 +97,6 @@ BOOL VdmSplitter3Frame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCon
 void VdmSplitter3Frame::ShowItem(VdmBridge* bridge)
 {
     if (!bridge || !m_list) return;
-    VdmSyncEngineSettings();
     // A one-sided item keeps its element as the base, so the base side shows the documentation
     // of the Reference window's items as well.
     if (bridge->FillList(m_list->GetListCtrl(), theApp.m_showProperties) && m_text[0])
@@ -125,7 +124,6 @@ BOOL VdmSplitter4Frame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCon
 void VdmSplitter4Frame::ShowItem(VdmBridge* bridge)
 {
     if (!bridge || !m_list) return;
-    VdmSyncEngineSettings();
     if (bridge->FillDiffList(m_list->GetListCtrl(), theApp.m_showProperties, theApp.m_showIdenticalListItems) &&
         bridge->ShowDocumentation(m_text[0]->GetEditCtrl(), TRUE))
         bridge->ShowDocumentation(m_text[1]->GetEditCtrl(), FALSE);

@@ -1,6 +1,8 @@
 // Control bars of frames: CToolBar (a row of command buttons) and CStatusBar (panes along the
 // bottom). Both describe themselves to the desktop (WM_DESK_DESCRIBE) with the states their
-// frame's update handlers give at that moment.
+// frame's update handlers give at that moment: the toolbar one row per button (cells: command id,
+// label; image: the button's picture index; selected: checked; enabled), a separator as a row
+// with id 0, no label, image -1 and not enabled; the status bar one row per pane (its text).
 #pragma once
 
 #include <string>

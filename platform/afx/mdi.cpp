@@ -206,6 +206,23 @@ void AfxRegisterMDIClientClass()
 
 // ---- CMDIFrameWnd -------------------------------------------------------------------------------
 
+namespace {
+constexpr UINT kMaxListedWindows = 9;
+
+// The document windows in the order they were opened.
+std::vector<HWND> OpenedChildren(HWND client)
+{
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(client, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (::IsWindowVisible(child)) children.push_back(child);
+    std::sort(children.begin(), children.end(), [](HWND a, HWND b) {
+        return ::GetWindowLongPtr(a, GWLP_USERDATA) < ::GetWindowLongPtr(b, GWLP_USERDATA);
+    });
+    return children;
+}
+LONG_PTR g_openCount = 0;
+}  // namespace
+
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
@@ -219,14 +236,13 @@ BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, OnUpdateMDIWindowCmd)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateMDIWindowCmd)
+    ON_COMMAND_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + kMaxListedWindows - 1, OnWindowActivate)
+    ON_UPDATE_COMMAND_UI_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + kMaxListedWindows - 1,
+                               OnUpdateWindowActivate)
+    ON_WM_INITMENUPOPUP()
 END_MESSAGE_MAP()
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
-
-BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
-{
-    return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
-}
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
 {
@@ -328,6 +344,7 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         UpdateFrameTitleForDocument(doc->GetTitle());
     else
         UpdateFrameTitleForDocument(nullptr);
+    UpdateWindowMenu();
 }
 
 void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
@@ -339,15 +356,75 @@ void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
         CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
 }
 
-void CMDIFrameWnd::RecalcLayout(BOOL bNotify)
-{
-    CFrameWnd::RecalcLayout(bNotify);
-}
-
 void CMDIFrameWnd::OnIdleUpdate()
 {
     CFrameWnd::OnIdleUpdate();
     if (CMDIChildWnd* child = MDIGetActive()) child->OnIdleUpdate();
+}
+
+HMENU CMDIFrameWnd::GetWindowMenuPopup() const
+{
+    HMENU menu = ::GetMenu(m_hWnd);
+    for (int i = 0; menu && i < ::GetMenuItemCount(menu); ++i) {
+        HMENU popup = ::GetSubMenu(menu, i);
+        for (int j = 0; popup && j < ::GetMenuItemCount(popup); ++j) {
+            UINT id = ::GetMenuItemID(popup, j);
+            if (id >= ID_WINDOW_NEW && id <= ID_WINDOW_SPLIT) return popup;
+        }
+    }
+    return NULL;
+}
+
+void CMDIFrameWnd::UpdateWindowMenu()
+{
+    HMENU popup = GetWindowMenuPopup();
+    if (!popup) return;
+    // The list from before, and the separator ahead of it, go first.
+    for (int i = ::GetMenuItemCount(popup) - 1; i >= 0; --i) {
+        UINT id = ::GetMenuItemID(popup, i);
+        if (id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + kMaxListedWindows)
+            ::DeleteMenu(popup, static_cast<UINT>(i), MF_BYPOSITION);
+    }
+    // A separator: id 0 and no text.
+    int last = ::GetMenuItemCount(popup) - 1;
+    char text[8] = {0};
+    if (last >= 0 && ::GetMenuItemID(popup, last) == 0 &&
+        ::GetMenuString(popup, static_cast<UINT>(last), text, sizeof text, MF_BYPOSITION) <= 0)
+        ::DeleteMenu(popup, static_cast<UINT>(last), MF_BYPOSITION);
+    std::vector<HWND> children = OpenedChildren(m_hWndMDIClient);
+    if (children.empty()) return;
+    HWND active = reinterpret_cast<HWND>(::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    ::AppendMenu(popup, MF_SEPARATOR, 0, NULL);
+    for (size_t i = 0; i < children.size() && i < kMaxListedWindows; ++i) {
+        CString text;
+        CWnd::FromHandle(children[i])->GetWindowText(text);
+        CString item;
+        item.Format("&%d %s", static_cast<int>(i + 1), static_cast<LPCTSTR>(text));
+        ::AppendMenu(popup, MF_STRING | (children[i] == active ? MF_CHECKED : 0),
+                     AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(i), item);
+    }
+}
+
+void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    if (pPopupMenu && pPopupMenu->m_hMenu == GetWindowMenuPopup()) UpdateWindowMenu();
+    CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+void CMDIFrameWnd::OnWindowActivate(UINT nID)
+{
+    std::vector<HWND> children = OpenedChildren(m_hWndMDIClient);
+    size_t index = nID - AFX_IDM_FIRST_MDICHILD;
+    if (index < children.size()) MDIActivate(CWnd::FromHandle(children[index]));
+}
+
+void CMDIFrameWnd::OnUpdateWindowActivate(CCmdUI* pCmdUI)
+{
+    std::vector<HWND> children = OpenedChildren(m_hWndMDIClient);
+    size_t index = pCmdUI->m_nID - AFX_IDM_FIRST_MDICHILD;
+    pCmdUI->Enable(index < children.size());
+    HWND active = reinterpret_cast<HWND>(::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    pCmdUI->SetCheck(index < children.size() && children[index] == active);
 }
 
 void CMDIFrameWnd::OnWindowNew()
@@ -445,6 +522,8 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     DWORD style = (dwStyle | WS_CHILD) & ~(WS_VISIBLE | WS_MAXIMIZE);
     BOOL ok = CreateEx(WS_EX_MDICHILD, lpszClassName, lpszWindowName, style, x, y, w, h, client,
                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0)), pContext);
+    // The Window menu lists the windows in the order they were opened.
+    if (ok) ::SetWindowLongPtr(m_hWnd, GWLP_USERDATA, ++g_openCount);
     return ok;
 }
 
@@ -503,11 +582,6 @@ void CMDIChildWnd::MDIRestore()
     if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIRestore(this);
 }
 
-BOOL CMDIChildWnd::DestroyWindow()
-{
-    return CFrameWnd::DestroyWindow();
-}
-
 void CMDIChildWnd::OnDestroy()
 {
     // The client activates the next window while this one still exists.
@@ -563,9 +637,4 @@ BOOL CMDIChildWnd::PreTranslateMessage(MSG*)
 {
     // Accelerators are the MDI frame's work (its own and the active child's).
     return FALSE;
-}
-
-BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
-    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

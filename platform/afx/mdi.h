@@ -26,8 +26,6 @@ class CMDIFrameWnd : public CFrameWnd {
 public:
     CMDIFrameWnd();
 
-    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-                   CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     virtual BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, CMenu* pWindowMenu);
 
@@ -47,11 +45,18 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
-    void RecalcLayout(BOOL bNotify = TRUE) override;
     void OnIdleUpdate() override;
+
+    // The Window menu of the frame's current menu (the popup holding the window commands), or
+    // NULL. It lists the document windows after its own items, the active one checked.
+    HMENU GetWindowMenuPopup() const;
+    void UpdateWindowMenu();
 
     // Handlers.
     void OnWindowNew();
+    void OnWindowActivate(UINT nID);
+    void OnUpdateWindowActivate(CCmdUI* pCmdUI);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     BOOL OnMDIWindowCmd(UINT nID);
     void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
 
@@ -78,12 +83,10 @@ public:
     void MDIRestore();
 
     void ActivateFrame(int nCmdShow = -1) override;
-    BOOL DestroyWindow() override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     // Handlers.
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);

@@ -1,6 +1,7 @@
 // CTreeView: a view whose window shows a tree control. The items live in the control
 // (GetTreeCtrl); its notifications are the view window's: they reach the view's own reflected
-// entries (ON_NOTIFY_REFLECT) first, then its parent as WM_NOTIFY. All items are deleted, with
+// entries (ON_NOTIFY_REFLECT) first, then its parent as WM_NOTIFY (the view owns the control's
+// notification handler: SetNotifyHandler is for windowless controls). All items are deleted, with
 // their notifications, when the window is destroyed.
 //
 // Keys: Up/Down, Home/End and PgUp/PgDn move the selection; Right or '+' expands (on an expanded

@@ -50,6 +50,4 @@ public:
     CDocument* m_pDocument = nullptr;
 
     DECLARE_MESSAGE_MAP()
-
-    friend class CDocument;
 };

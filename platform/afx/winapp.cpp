@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -263,7 +264,11 @@ void CWinApp::OnContextHelp() { WinHelp(0); }
 int AfxWinMain(int argc, char** argv)
 {
     CWinApp* app = AfxGetApp();
-    if (!app) return -1;
+    if (!app) {
+        // The application object was not linked into the program.
+        std::fprintf(stderr, "%s: no application object\n", argc > 0 && argv[0] ? argv[0] : "program");
+        return -1;
+    }
     app->SetCommandLine(argc, argv);
     if (!app->InitInstance()) {
         if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) app->m_pMainWnd->DestroyWindow();

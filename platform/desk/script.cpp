@@ -243,9 +243,14 @@ void ScriptDesktop::Unanswered(const std::string& prompt)
     WinExitProcess(kScriptFailed);
 }
 
-void ScriptDesktop::Fail(const Line& line, const std::string& why)
+void ScriptDesktop::Complain(const Line& line, const std::string& why)
 {
     Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": " + why);
+}
+
+void ScriptDesktop::Fail(const Line& line, const std::string& why)
+{
+    Complain(line, why);
     WinExitProcess(kScriptFailed);
 }
 
@@ -262,8 +267,9 @@ bool ScriptDesktop::RunRegistered(const Line& line)
 void ScriptDesktop::Idle(bool, DWORD)
 {
     // Timers set by the last action (a progress dialog's start) run before the next action.
+    // (One already due was not taken: the queue is filtered to other windows.)
     DWORD due = 0;
-    if (win::NextTimerDue(true, &due)) {
+    if (win::NextTimerDue(true, &due) && static_cast<int32_t>(due - win::Now()) > 0) {
         win::SleepUntil(due);
         return;
     }
@@ -461,7 +467,7 @@ void ScriptDesktop::AnswerDialog(HWND dialog)
         ClickButton(dialog, line);
         return;
     }
-    Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": the dialog waits");
+    Complain(line, "the dialog waits");
     Unanswered(title);
 }
 
@@ -545,25 +551,31 @@ void ScriptDesktop::Poll()
     PostMessage(button ? GetParent(button) : dialog, WM_COMMAND, ClickedParam(id), reinterpret_cast<LPARAM>(button));
 }
 
+ScriptDesktop::Line ScriptDesktop::PromptAnswer(const std::string& prompt, const char* verb, const char* waiting)
+{
+    for (;;) {
+        Line line;
+        if (!NextLine(&line)) Unanswered(prompt);
+        if (RunRegistered(line)) continue;
+        if (line.verb == verb && !line.argument.empty()) return line;
+        Complain(line, waiting);
+        Unanswered(prompt);
+    }
+}
+
 int ScriptDesktop::MessageBox(HWND, const std::string& text, const std::string&, UINT type)
 {
     ButtonSet set = ButtonsOf(type);
     std::string names;
     for (const auto& [name, id] : set.buttons) names += (names.empty() ? "" : " ") + std::string(name);
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered(text);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "answer") {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a message box waits");
-            Unanswered(text);
-        }
+        Line line = PromptAnswer(text, "answer", "a message box waits");
         for (const auto& [name, id] : set.buttons)
             if (SameText(line.argument, name)) {
                 Write("message: " + DeskEscape(text) + " [" + names + "] -> " + name);
                 return id;
             }
-        Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": the buttons are " + names);
+        Complain(line, "the buttons are " + names);
         Unanswered(text);
     }
 }
@@ -573,13 +585,7 @@ BOOL ScriptDesktop::FileDialog(OPENFILENAME* ofn, bool save)
     std::string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? "Save As" : "Open");
     std::string head = "file-dialog: " + DeskEscape(title) + " [" + DeskEscape(WinFilterText(ofn->lpstrFilter)) + "] -> ";
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered(title);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "file" || line.argument.empty()) {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a file dialog waits");
-            Unanswered(title);
-        }
+        Line line = PromptAnswer(title, "file", "a file dialog waits");
         if (line.argument == "cancel") {
             Write(head + "cancel");
             return FALSE;
@@ -611,13 +617,7 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
         if (item.flags & MF_CHECKED) shown += " (checked)";
     }
     for (;;) {
-        Line line;
-        if (!NextLine(&line)) Unanswered("popup menu: " + shown);
-        if (RunRegistered(line)) continue;
-        if (line.verb != "menu" || line.argument.empty()) {
-            Write("script: line " + std::to_string(line.number) + ": " + DeskEscape(line.text) + ": a popup menu waits");
-            Unanswered("popup menu: " + shown);
-        }
+        Line line = PromptAnswer("popup menu: " + shown, "menu", "a popup menu waits");
         if (line.argument == "cancel") {
             Write("popup-menu: " + shown + " -> cancel");
             return 0;
@@ -654,9 +654,14 @@ bool ScriptDesktop::Announceable(HWND window) const
 
 void ScriptDesktop::WindowShown(HWND window)
 {
-    if (m_announced.count(window) || !Announceable(window)) return;
-    m_announced[window] = win::StoredText(window);
-    Write("window: " + DeskEscape(m_announced[window]));
+    // Windows inside it that were shown while it was hidden appear with it.
+    std::vector<HWND> windows{window};
+    Descendants(window, windows);
+    for (HWND h : windows) {
+        if (m_announced.count(h) || !Announceable(h)) continue;
+        m_announced[h] = win::StoredText(h);
+        Write("window: " + DeskEscape(m_announced[h]));
+    }
 }
 
 void ScriptDesktop::WindowTextChanged(HWND window)

@@ -40,6 +40,10 @@ private:
     };
     bool NextLine(Line* line);
     [[noreturn]] void Unanswered(const std::string& prompt);
+    // The next line that answers the prompt (`verb ARGUMENT`), running registered actions on the
+    // way; any other line, or none, fails the run.
+    Line PromptAnswer(const std::string& prompt, const char* verb, const char* waiting);
+    void Complain(const Line& line, const std::string& why);  // a "script: line N: ..." line
     [[noreturn]] void Fail(const Line& line, const std::string& why);
     void Run(const Line& line);
     bool RunRegistered(const Line& line);

@@ -12,34 +12,10 @@ namespace term {
 
 namespace {
 
-std::string ClassName(HWND hwnd)
-{
-    char buffer[128];
-    int n = GetClassName(hwnd, buffer, sizeof buffer);
-    return n > 0 ? std::string(buffer, std::min<size_t>(n, std::strlen(buffer))) : std::string();
-}
-
-std::string WindowText(HWND hwnd)
-{
-    int n = GetWindowTextLength(hwnd);
-    if (n <= 0) return {};
-    std::string s(static_cast<size_t>(n) + 1, '\0');
-    GetWindowText(hwnd, s.data(), n + 1);
-    s.resize(std::strlen(s.c_str()));
-    return s;
-}
-
 bool Describe(HWND hwnd, DeskPane* pane)
 {
     *pane = DeskPane{};
     return SendMessage(hwnd, WM_DESK_DESCRIBE, 0, reinterpret_cast<LPARAM>(pane)) && pane->kind != DeskPaneKind::None;
-}
-
-std::vector<HWND> Children(HWND hwnd)
-{
-    std::vector<HWND> children;
-    for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
-    return children;
 }
 
 Rect ScreenRect(HWND hwnd)
@@ -160,36 +136,13 @@ const Canvas& TerminalDesktop::Render()
     if (main_ && !IsWindow(main_)) main_ = nullptr;
 
     if (main_ && IsWindowVisible(main_)) {
-        // Menu bar.
-        canvas_.Fill(Rect{0, 0, width, 1}, Role::Bar);
-        HMENU bar = GetMenu(main_);
-        int x = 1;
-        std::vector<MenuEntry> titles = bar ? MenuEntries(bar) : std::vector<MenuEntry>{};
-        for (size_t i = 0; i < titles.size(); ++i) {
-            int hot;
-            std::string text = StripMnemonic(titles[i].text, &hot);
-            bool open = static_cast<int>(i) == openMenu_;
-            Role role = open ? Role::BarSelected : titles[i].Enabled() ? Role::Bar : Role::Grey;
-            int w = static_cast<int>(text.size()) + 2;
-            canvas_.Text(x, 0, " " + text + " ", role);
-            if (hot >= 0 && !open && titles[i].Enabled()) canvas_.Put(x + 1 + hot, 0, static_cast<unsigned char>(text[hot]), Role::BarHot);
-            menuTitles_.push_back(MenuTitle{Rect{x, 0, w, 1}, static_cast<int>(i)});
-            x += w;
-            // The shortcut texts of every popup, so a free key works before its menu is opened.
-            if (titles[i].popup)
-                for (const MenuEntry& e : MenuEntries(titles[i].popup)) bindings_.MenuText(e.text);
-        }
-
-        // The main window's title at the right of the menu bar, where it fits.
-        std::string caption = WindowText(main_);
-        if (!caption.empty() && x + static_cast<int>(caption.size()) + 2 < width)
-            canvas_.Text(width - static_cast<int>(caption.size()) - 1, 0, caption, Role::Bar);
+        DrawMenuBar();
 
         DeskPane toolbar, status;
         bool hasToolbar = false, hasStatus = false;
-        for (HWND c : Children(main_)) {
+        for (HWND c : win::ChildrenOf(main_)) {
             if (!IsWindowVisible(c)) continue;
-            if (ClassName(c) == DESK_MDICLIENT_CLASS) {
+            if (win::ClassOf(c) == DESK_MDICLIENT_CLASS) {
                 mdi_ = c;
                 continue;
             }
@@ -200,45 +153,17 @@ const Canvas& TerminalDesktop::Render()
         }
         int top = 1, bottom = height - (hasStatus ? 1 : 0);
         if (hasToolbar && height > 3) {
-            canvas_.Fill(Rect{0, 1, width, 1}, Role::Bar);
-            x = 1;
-            for (const DeskListRow& row : toolbar.rows) {
-                UINT id = row.cells.empty() ? 0 : static_cast<UINT>(std::strtoul(row.cells[0].c_str(), nullptr, 10));
-                bool separator = id == 0 || (row.image < 0 && (row.cells.size() < 2 || row.cells[1].empty()));
-                if (separator) {
-                    canvas_.Put(x, 1, '|', Role::Bar);
-                    x += 2;
-                    continue;
-                }
-                std::string label = (row.selected ? "[x]" : "") + (row.cells.size() > 1 ? row.cells[1] : std::to_string(id));
-                canvas_.Text(x, 1, label, row.enabled ? Role::Bar : Role::Grey);
-                toolButtons_.push_back(Button{Rect{x, 1, static_cast<int>(label.size()), 1}, id, row.enabled});
-                x += static_cast<int>(label.size()) + 1;
-            }
+            DrawToolBar(toolbar);
             top = 2;
         }
         if (mdi_ && bottom > top) DrawMdi(mdi_, Rect{0, top, width, bottom - top});
-        if (hasStatus) {
-            canvas_.Fill(Rect{0, height - 1, width, 1}, Role::Bar);
-            // The indicators right-aligned in their own fields, the message pane on the rest.
-            int right = width - 1;
-            for (size_t i = status.rows.size(); i-- > 1;) {
-                // A disabled indicator (Caps Lock off) shows an empty field.
-                std::string text = status.rows[i].cells.empty() || !status.rows[i].enabled ? std::string() : status.rows[i].cells[0];
-                text.resize(std::max<size_t>(text.size(), 3), ' ');
-                right -= static_cast<int>(text.size()) + 3;
-                canvas_.Put(right, height - 1, '|', Role::Bar);
-                canvas_.Text(right + 2, height - 1, text, Role::Bar);
-            }
-            if (!status.rows.empty() && !status.rows[0].cells.empty())
-                canvas_.Text(1, height - 1, status.rows[0].cells[0], Role::Bar, std::max(right - 1, 0));
-        }
+        if (hasStatus) DrawStatusBar(status);
     }
 
     // Dialogs on top, the topmost last.
     std::vector<HWND> tops = win::TopLevelWindows();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-        if (*it == main_ || !IsWindowVisible(*it) || ClassName(*it) != DESK_DIALOG_CLASS) continue;
+        if (*it == main_ || !IsWindowVisible(*it) || !win::IsDialogWindow(*it)) continue;
         DialogLayout layout;
         DrawDialog(*it, &layout);
         dialogs_.push_back(std::move(layout));
@@ -247,10 +172,74 @@ const Canvas& TerminalDesktop::Render()
     return canvas_;
 }
 
+void TerminalDesktop::DrawMenuBar()
+{
+    int width = canvas_.Width();
+    canvas_.Fill(Rect{0, 0, width, 1}, Role::Bar);
+    HMENU bar = GetMenu(main_);
+    int x = 1;
+    std::vector<MenuEntry> titles = bar ? MenuEntries(bar) : std::vector<MenuEntry>{};
+    for (size_t i = 0; i < titles.size(); ++i) {
+        int hot;
+        std::string text = StripMnemonic(titles[i].text, &hot);
+        bool open = static_cast<int>(i) == openMenu_;
+        Role role = open ? Role::BarSelected : titles[i].Enabled() ? Role::Bar : Role::Grey;
+        int w = static_cast<int>(text.size()) + 2;
+        canvas_.Text(x, 0, " " + text + " ", role);
+        if (hot >= 0 && !open && titles[i].Enabled()) canvas_.Put(x + 1 + hot, 0, static_cast<unsigned char>(text[hot]), Role::BarHot);
+        menuTitles_.push_back(MenuTitle{Rect{x, 0, w, 1}, static_cast<int>(i)});
+        x += w;
+        // The shortcut texts of every popup, so a free key works before its menu is opened.
+        if (titles[i].popup)
+            for (const MenuEntry& e : MenuEntries(titles[i].popup)) bindings_.MenuText(e.text);
+    }
+    // The main window's title at the right, where it fits.
+    std::string caption = win::TextOf(main_);
+    if (!caption.empty() && x + static_cast<int>(caption.size()) + 2 < width)
+        canvas_.Text(width - static_cast<int>(caption.size()) - 1, 0, caption, Role::Bar);
+}
+
+void TerminalDesktop::DrawToolBar(const DeskPane& toolbar)
+{
+    canvas_.Fill(Rect{0, 1, canvas_.Width(), 1}, Role::Bar);
+    int x = 1;
+    for (const DeskListRow& row : toolbar.rows) {
+        UINT id = row.cells.empty() ? 0 : static_cast<UINT>(std::strtoul(row.cells[0].c_str(), nullptr, 10));
+        bool separator = id == 0 || (row.image < 0 && (row.cells.size() < 2 || row.cells[1].empty()));
+        if (separator) {
+            canvas_.Put(x, 1, '|', Role::Bar);
+            x += 2;
+            continue;
+        }
+        std::string label = (row.selected ? "[x]" : "") + (row.cells.size() > 1 ? row.cells[1] : std::to_string(id));
+        canvas_.Text(x, 1, label, row.enabled ? Role::Bar : Role::Grey);
+        toolButtons_.push_back(Button{Rect{x, 1, static_cast<int>(label.size()), 1}, id, row.enabled});
+        x += static_cast<int>(label.size()) + 1;
+    }
+}
+
+void TerminalDesktop::DrawStatusBar(const DeskPane& status)
+{
+    int y = canvas_.Height() - 1;
+    canvas_.Fill(Rect{0, y, canvas_.Width(), 1}, Role::Bar);
+    // The indicators right-aligned in their own fields, the message pane on the rest.
+    int right = canvas_.Width() - 1;
+    for (size_t i = status.rows.size(); i-- > 1;) {
+        // A disabled indicator (Caps Lock off) shows an empty field.
+        std::string text = status.rows[i].cells.empty() || !status.rows[i].enabled ? std::string() : status.rows[i].cells[0];
+        text.resize(std::max<size_t>(text.size(), 3), ' ');
+        right -= static_cast<int>(text.size()) + 3;
+        canvas_.Put(right, y, '|', Role::Bar);
+        canvas_.Text(right + 2, y, text, Role::Bar);
+    }
+    if (!status.rows.empty() && !status.rows[0].cells.empty())
+        canvas_.Text(1, y, status.rows[0].cells[0], Role::Bar, std::max(right - 1, 0));
+}
+
 void TerminalDesktop::DrawMdi(HWND mdi, const Rect& area)
 {
     std::vector<HWND> children;
-    for (HWND c : Children(mdi))
+    for (HWND c : win::ChildrenOf(mdi))
         if (IsWindowVisible(c)) children.push_back(c);
     if (children.empty()) return;
     HWND active = reinterpret_cast<HWND>(SendMessage(mdi, WM_MDIGETACTIVE, 0, 0));
@@ -278,7 +267,7 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
 {
     canvas_.Fill(r, Role::Normal);
     Role frame = active ? Role::FrameFocus : Role::Frame;
-    canvas_.Box(r, frame, WindowText(child), frame);
+    canvas_.Box(r, frame, win::TextOf(child), frame);
     titles_.emplace_back(child, Rect{r.x, r.y, r.w, 1});
     Rect in{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
     if (in.Empty()) return;
@@ -286,7 +275,7 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
     GetClientRect(child, &client);
     Rect origin = ScreenRect(child);
     // The panes are the descendants that describe themselves; splitters are walked through.
-    std::vector<HWND> stack = Children(child);
+    std::vector<HWND> stack = win::ChildrenOf(child);
     std::reverse(stack.begin(), stack.end());
     while (!stack.empty()) {
         HWND h = stack.back();
@@ -294,7 +283,7 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
         if (!IsWindowVisible(h)) continue;
         Spot spot;
         if (!Describe(h, &spot.pane)) {
-            std::vector<HWND> inner = Children(h);
+            std::vector<HWND> inner = win::ChildrenOf(h);
             stack.insert(stack.end(), inner.rbegin(), inner.rend());
             continue;
         }
@@ -391,7 +380,7 @@ void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
     // The controls stand where the dialog placed them when that fits inside its border; otherwise
     // they are laid out one under the other, the buttons in a row at the bottom.
     bool placed = client.right >= 10 && client.bottom >= 3 && client.right <= canvas_.Width() && client.bottom <= canvas_.Height();
-    for (HWND c : Children(dialog)) {
+    for (HWND c : win::ChildrenOf(dialog)) {
         if (!IsWindowVisible(c)) continue;
         Item item{c, {}, {}};
         if (!Describe(c, &item.pane)) continue;
@@ -402,7 +391,7 @@ void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
             placed = false;
         items.push_back(std::move(item));
     }
-    std::string caption = WindowText(dialog);
+    std::string caption = win::TextOf(dialog);
     Rect r;
     std::vector<bool> heading(items.size(), false);
     if (placed) {
@@ -726,6 +715,16 @@ void TerminalDesktop::HandleClick(const Event& e)
         // The control counts lines from its own first visible one.
         int cy = s.pane.kind == DeskPaneKind::Tree || s.pane.kind == DeskPaneKind::List ? s.top + line - s.pane.scroll : line;
         UINT msg = left ? (e.released ? WM_LBUTTONUP : WM_LBUTTONDOWN) : (e.released ? WM_RBUTTONUP : WM_RBUTTONDOWN);
+        if (msg == WM_LBUTTONDOWN) {
+            // A second press on the same cell soon after the first is a double click.
+            DWORD now = GetTickCount();
+            bool twice = lastPressWindow_ == s.hwnd && lastPressX_ == e.x && lastPressY_ == e.y && now - lastPressTime_ <= 400;
+            if (twice) msg = WM_LBUTTONDBLCLK;
+            lastPressWindow_ = twice ? nullptr : s.hwnd;
+            lastPressX_ = e.x;
+            lastPressY_ = e.y;
+            lastPressTime_ = now;
+        }
         if (!left && e.released) {
             rightClick_ = true;
             rightClickX_ = e.x;
@@ -848,6 +847,7 @@ TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UI
     Rect box{x, y, w, n + 2};
     int selected = 0;
     while (selected < n && entries[selected].Separator()) ++selected;
+    if (selected == n) return MenuExit::Cancelled;  // nothing but separators
     // The main window hears which item is under the cursor (its status bar shows the prompt).
     int announced = -1;
     auto announce = [&] {
@@ -1094,8 +1094,8 @@ BOOL TerminalDesktop::FileDialog(OPENFILENAME* ofn, bool save)
         return result;
     };
     auto choose = [&](int i) {
-        selected = std::clamp(i, 0, static_cast<int>(entries.size()) - 1);
         if (entries.empty()) return;
+        selected = std::clamp(i, 0, static_cast<int>(entries.size()) - 1);
         typed = entries[selected].folder ? entries[selected].name + "/" : entries[selected].name;
     };
     while (true) {

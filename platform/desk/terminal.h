@@ -1,6 +1,16 @@
 // The terminal desktop: what a person runs. It draws the screen model (menu bar, toolbar, the MDI
 // windows with their panes, status bar, dialogs) with ncurses and turns keys and mouse clicks into
 // the window messages of the window layer.
+//
+// Keys: F10 or Alt+letter open the menus (arrows, Enter, Escape, the underlined letters); Tab and F6
+// (Shift for back) move between the panes of the active window, Ctrl+F6 to the next window; every
+// other key goes to the pane with the focus as WM_KEYDOWN (WM_SYSKEYDOWN with Alt, then WM_CHAR from
+// TranslateMessage), punctuation as WM_CHAR, so the accelerators and the panes see them. A chord
+// the terminal cannot send (Ctrl+M is Enter, Ctrl+Shift+M is Ctrl+M) gets a free function key,
+// shown in the menus in its place. In a modal dialog: Tab between controls, Space presses, Enter is
+// the default button, Escape is Cancel, arrows move within a radio group. Mouse: the left button
+// opens menus, presses toolbar buttons and dialog controls, activates windows and gives panes
+// their button messages; the right button gives a pane its right-button messages.
 #pragma once
 
 #include <functional>
@@ -86,6 +96,9 @@ private:
     };
     enum class MenuExit { Chosen, Cancelled, Left, Right };
 
+    void DrawMenuBar();
+    void DrawToolBar(const DeskPane& toolbar);
+    void DrawStatusBar(const DeskPane& status);
     void DrawDialog(HWND dialog, DialogLayout* layout);
     // One dialog control in r; a group box as a heading line when asHeading, else as a box.
     void DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r, bool asHeading);
@@ -116,6 +129,9 @@ private:
     int openMenu_ = -1;  // the menu bar title shown open
     bool rightClick_ = false;  // the last input was a right button's release, at:
     int rightClickX_ = 0, rightClickY_ = 0;
+    HWND lastPressWindow_ = nullptr;  // the last left press, for double clicks
+    int lastPressX_ = 0, lastPressY_ = 0;
+    DWORD lastPressTime_ = 0;
     // Drawn over the windows: the open menus, message box and file dialog.
     std::vector<std::function<void()>> overlays_;
 

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/desk/terminal.h"
 
@@ -16,7 +19,16 @@ public:
     CursesIo()
     {
         std::setlocale(LC_ALL, "");
-        initscr();
+        // newterm, unlike initscr, lets a missing or unknown terminal be reported in our words.
+        screen_ = newterm(nullptr, stdout, stdin);
+        if (!screen_) {
+            const char* term = std::getenv("TERM");
+            std::fprintf(stderr, "parvex: the terminal desktop cannot start: the terminal \"%s\" is unknown; "
+                                 "set TERM, or PARVEX_DESKTOP=script\n",
+                         term ? term : "");
+            std::fflush(stderr);
+            std::_Exit(70);
+        }
         // Raw mode: Ctrl+C, Ctrl+Z, Ctrl+S, Ctrl+Q, Ctrl+V and Ctrl+O reach the program as keys.
         raw();
         noecho();
@@ -68,9 +80,17 @@ public:
         }
         bool alt = false;
         if (code == 27) {
-            // Escape followed at once by a key is that key with Alt.
+            // Escape followed at once by a key is that key with Alt; by '[' or 'O', a sequence the
+            // terminal description does not name.
             wtimeout(stdscr, 0);
             int next = wgetch(stdscr);
+            if (next == '[' || next == 'O') {
+                switch (ReadSequence(next == '[', &e.key)) {
+                case Sequence::Key: e.type = Event::Type::Key; return e;
+                case Sequence::Unknown: return e;  // swallowed, never typed
+                case Sequence::None: break;        // Alt+[ or Alt+O
+                }
+            }
             if (next != ERR) {
                 alt = true;
                 code = next;
@@ -119,11 +139,30 @@ public:
         if (ended_) return;
         ended_ = true;
         endwin();
+        delscreen(screen_);
     }
 
     ~CursesIo() override { End(); }
 
 private:
+    enum class Sequence { Key, Unknown, None };
+    // The rest of an escape sequence: parameter bytes, then the final byte.
+    Sequence ReadSequence(bool csi, Key* key)
+    {
+        std::string params;
+        while (true) {
+            int c = wgetch(stdscr);
+            if (c == ERR) return params.empty() ? Sequence::None : Sequence::Unknown;
+            if (c >= 0x30 && c <= 0x3F) {
+                params += static_cast<char>(c);
+                continue;
+            }
+            if (c >= 0x40 && c <= 0x7E)
+                return DecodeEscapeSequence(csi, params, static_cast<char>(c), key) ? Sequence::Key : Sequence::Unknown;
+            return Sequence::Unknown;
+        }
+    }
+
     void SetUpAttributes()
     {
         struct Look {
@@ -169,6 +208,7 @@ private:
     chtype attributes_[static_cast<int>(Role::Count)] = {};
     bool colours_ = false;
     bool ended_ = false;
+    SCREEN* screen_ = nullptr;
     std::optional<Event> pendingRelease_;
 };
 

@@ -127,6 +127,56 @@ bool DecodeKey(int code, const char* name, bool alt, Key* key)
     return true;
 }
 
+bool DecodeEscapeSequence(bool csi, std::string_view params, char final, Key* key)
+{
+    int numbers[2] = {0, 1};
+    int count = 0;
+    for (size_t i = 0; i < params.size(); ++i) {
+        char c = params[i];
+        if (c == ';') {
+            if (++count > 1) return false;
+            numbers[count] = 0;
+        } else if (c >= '0' && c <= '9') {
+            numbers[count] = numbers[count] * 10 + (c - '0');
+        } else {
+            return false;
+        }
+    }
+    DWORD mods = ModsOfParameter(std::max(numbers[1], 1));
+    int vk = 0;
+    switch (final) {
+    case 'A': vk = VK_UP; break;
+    case 'B': vk = VK_DOWN; break;
+    case 'C': vk = VK_RIGHT; break;
+    case 'D': vk = VK_LEFT; break;
+    case 'H': vk = VK_HOME; break;
+    case 'F': vk = VK_END; break;
+    case 'P': vk = VK_F1; break;
+    case 'Q': vk = VK_F2; break;
+    case 'R': vk = VK_F3; break;
+    case 'S': vk = VK_F4; break;
+    case 'Z':  // back tab
+        if (csi) vk = VK_TAB;
+        mods |= MK_SHIFT;
+        break;
+    case '~': {
+        if (!csi) return false;
+        static constexpr std::pair<int, int> tilde[] = {
+            {1, VK_HOME}, {2, VK_INSERT}, {3, VK_DELETE}, {4, VK_END}, {5, VK_PRIOR}, {6, VK_NEXT}, {7, VK_HOME},
+            {8, VK_END}, {11, VK_F1}, {12, VK_F2}, {13, VK_F3}, {14, VK_F4}, {15, VK_F5}, {17, VK_F6},
+            {18, VK_F7}, {19, VK_F8}, {20, VK_F9}, {21, VK_F10}, {23, VK_F11}, {24, VK_F12},
+        };
+        for (const auto& [n, v] : tilde)
+            if (n == numbers[0]) vk = v;
+        break;
+    }
+    default: break;
+    }
+    if (!vk) return false;
+    *key = Key{vk, mods, 0};
+    return true;
+}
+
 bool ParseChord(std::string_view text, Key* key)
 {
     Key k;

@@ -25,6 +25,11 @@ struct Key {
 // window messages know (a mouse event, a resize, an unknown code).
 bool DecodeKey(int code, const char* name, bool alt, Key* key);
 
+// Decodes an escape sequence the terminal description does not name, as xterm-like terminals send
+// it: "ESC [ params final" (csi) or "ESC O final" (ss3), e.g. "17;5" and '~' for Ctrl+F6. FALSE for
+// a sequence that is no key (it is then dropped, not typed).
+bool DecodeEscapeSequence(bool csi, std::string_view params, char final, Key* key);
+
 // "Ctrl+Shift+M", "F1", "Shift+F6", "Ctrl+Insert", "Alt+Backspace" <-> key and modifiers.
 bool ParseChord(std::string_view text, Key* key);
 std::string ChordName(const Key& key);

@@ -342,7 +342,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& text, std::stri
 
 // Reports a problem in the tool's own window (MessageBox, or the test reporter).
 void Report(const std::string& text);
-// Shows information (the specification of an element).
+// Shows information in the tool's own window (what an element is, for its dialog).
 void Inform(const std::string& text);
 
 } // namespace vemo

@@ -67,6 +67,36 @@ TEST_F(MdiTest, NextStepsThroughEveryWindowOnceAndBackToTheFirst)
     EXPECT_EQ(Log(), std::vector<std::string>{"child only"});
 }
 
+TEST_F(MdiTest, TheWindowMenuListsTheWindowsAndSwitchesBetweenThem)
+{
+    MakeMainFrame();
+    HMENU window = GetSubMenu(GetMenu(main->m_hWnd), 1);  // the frame's own menu: File, Window
+    auto items = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < GetMenuItemCount(window); ++i) {
+            char text[128] = {0};
+            GetMenuString(window, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            bool checked = GetMenuState(window, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED;
+            out.push_back(std::string(text) + (checked ? " [x]" : ""));
+        }
+        return out;
+    };
+    EXPECT_EQ(items(), std::vector<std::string>{"&Cascade"});
+    ASSERT_NE(NewDocument(), nullptr);
+    ASSERT_NE(NewDocument(), nullptr);
+    // The document menu has no Window menu; back on the frame's menu for the check.
+    SetMenu(main->m_hWnd, main->m_hMenuDefault);
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(window), 1);
+    EXPECT_EQ(items(), (std::vector<std::string>{"&Cascade", "", "&1 Doc1", "&2 Doc2 [x]"}));
+    main->SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD, 0);
+    EXPECT_EQ(ActiveTitle(), "Doc1");
+    SetMenu(main->m_hWnd, main->m_hMenuDefault);
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(window), 1);
+    EXPECT_EQ(items(), (std::vector<std::string>{"&Cascade", "", "&1 Doc1 [x]", "&2 Doc2"}));
+    EXPECT_EQ(main->SendMessage(WM_DESK_QUERYCOMMAND, AFX_IDM_FIRST_MDICHILD + 1), DESK_COMMAND_ENABLED);
+    EXPECT_EQ(main->SendMessage(WM_DESK_QUERYCOMMAND, AFX_IDM_FIRST_MDICHILD + 2), 0);
+}
+
 TEST_F(MdiTest, AMaximisedWindowHandsItsStateToTheNextActiveOne)
 {
     MakeMainFrame();

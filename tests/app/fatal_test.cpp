@@ -108,7 +108,6 @@ protected:
     }
 
     std::string folder, script, transcript;
-    fake::Model model;
     // Each quit writes its instance's name on the error stream.
     struct Instance : fake::Application {
         Instance() : fake::Application(nullptr) {}

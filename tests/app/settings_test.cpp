@@ -9,6 +9,7 @@
 
 #include "app/settings.h"
 #include "app/vdmapp.h"
+#include "core/vdmsettings.h"
 #include "res/resource.h"
 
 namespace {
@@ -62,6 +63,11 @@ TEST_F(SettingsTest, WithNoKeyEverySettingTakesItsDefault)
     for (const Setting& s : kSettings) theApp.*s.field = !s.byDefault;
     theApp.LoadSettings();
     for (const Setting& s : kSettings) EXPECT_EQ(theApp.*s.field, s.byDefault) << s.name;
+    // The engine reads the same values.
+    EXPECT_FALSE(VdmSettings().showProperties);
+    EXPECT_FALSE(VdmSettings().compareProperties);
+    EXPECT_TRUE(VdmSettings().showIdenticalTreeItems && VdmSettings().showIdenticalListItems);
+    EXPECT_TRUE(VdmSettings().compareControlledUnits);
     BOOL changed, referenceOnly, deep, keepBase;
     theApp.GetMergeOptions(changed, referenceOnly, deep, keepBase);
     EXPECT_TRUE(changed && referenceOnly && deep && keepBase);

@@ -65,7 +65,10 @@ protected:
 TEST_P(ToolStartTest, TheCallersInstanceBecomesTheBaseAndOnlyTheReferenceIsQuit)
 {
     long liveBefore = VemoToolLiveObjects();
+    long callsBefore = VemoToolCallCount();
     ASSERT_EQ(VemoToolAutomatedStart(path.c_str()), S_OK);
+    // The base model and its name, the reference's model, and once more for a handed-back caller.
+    EXPECT_EQ(VemoToolCallCount() - callsBefore, GetParam() ? 4 : 3);
     ASSERT_NE(theApp.m_baseTool, nullptr);
     ASSERT_NE(theApp.m_referenceTool, nullptr);
     EXPECT_FALSE(theApp.m_ownsBaseTool);

@@ -235,3 +235,26 @@ TEST(Fatal, GuardedBlockSendsEachFailureToItsReporter)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Document, PaneAndWindowCodesInTheirOrderAndNoMore)
+{
+    VdmDoc doc;
+    std::vector<int> panes, windows;
+    for (int k = 0; k < 12; ++k) panes.push_back(doc.GetNextViewKind());
+    for (int k = 0; k < 4; ++k) windows.push_back(doc.GetNextWindowKind());
+    EXPECT_EQ(panes, (std::vector<int>{0x21, 0x22, 0x28, 0x11, 0x12, 0x14, 0x41, 0x42, 0x44, 0x48, 0, 0}));
+    EXPECT_EQ(windows, (std::vector<int>{0x20, 0x10, 0x40, 0}));
+}
+
+TEST(Document, Titles)
+{
+    CString title = VdmDoc::DocumentTitle("a.mdl", "b.mdl");
+    EXPECT_STREQ(title, "a.mdl --- b.mdl");
+    EXPECT_STREQ(VdmDoc::WindowTitle(WindowBase, "a.mdl", "b.mdl", title), "Base - a.mdl");
+    EXPECT_STREQ(VdmDoc::WindowTitle(WindowReference, "a.mdl", "b.mdl", title), "Reference - b.mdl");
+    EXPECT_STREQ(VdmDoc::WindowTitle(WindowDifference, "a.mdl", "b.mdl", title), "Difference - a.mdl --- b.mdl");
+}
+
+}  // namespace

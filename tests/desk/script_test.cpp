@@ -115,7 +115,7 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
 {
     struct Case {
         std::vector<std::string> script;
-        int prompt;  // 0 message box, 1 file dialog, 2 popup menu
+        int prompt;  // 0 message box, 1 file dialog, 2 popup menu, 3 modal dialog
         const char* last;
     } cases[] = {
         {{}, 0, "unanswered: Really?"},
@@ -123,6 +123,8 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
         {{"answer Maybe"}, 0, "unanswered: Really?"},
         {{"answer OK"}, 1, "unanswered: Give base model"},
         {{}, 2, "unanswered: popup menu: Merge | -"},
+        {{"command 100"}, 3, "script: line 1: command 100: the dialog waits\nunanswered: Merge Options"},
+        {{"control 10 1"}, 3, "unanswered: Merge Options"},
     };
     char pattern[] = "/tmp/parvex-transcript-XXXXXX";
     int fd = mkstemp(pattern);
@@ -141,6 +143,12 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
                     ofn.nMaxFile = sizeof path;
                     ofn.lpstrTitle = "Give base model";
                     GetOpenFileName(&ofn);
+                }
+                if (c.prompt == 3) {
+                    HWND dialog = MakeDialog("Merge Options", nullptr);
+                    Controls::Make(dialog, 10, DeskPaneKind::CheckBox, "Changed");
+                    ShowWindow(dialog, SW_SHOW);
+                    RunModalLoop(dialog, nullptr);
                 }
                 if (c.prompt == 2) {
                     HMENU menu = CreatePopupMenu();
@@ -463,6 +471,45 @@ TEST_F(ScriptTest, InterruptClicksAButtonWhileTheProgramIsBusy)
         EXPECT_EQ(Transcript().back(), c.transcript) << c.line;
         DestroyWindow(dialog);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptTest, FilteredWaitWithATimerOfAnotherWindowStillTakesTheScript)
+{
+    HWND main = MakeMain();
+    HWND other = CreateWindowHandle("other", WS_OVERLAPPED, nullptr, nullptr);
+    SetTimer(other, 1, 100, nullptr);
+    Script({"command 100"});
+    MSG msg;
+    // Waiting for the main window's messages only: the other window's timer falls due but is
+    // not taken; the script's command must still come.
+    ASSERT_TRUE(GetMessage(&msg, main, 0, 0));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(msg.wParam, 100u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptTest, WindowsShownInsideAHiddenFrameAppearWithItAndTitleChangesAreShown)
+{
+    Script({});
+    HWND main = CreateWindowHandle("Parvex", WS_OVERLAPPEDWINDOW, nullptr, MainProc);
+    HWND client = CreateWindowEx(0, DESK_MDICLIENT_CLASS, "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, main, nullptr,
+                                 nullptr, nullptr);
+    HWND child = CreateWindowHandle("Base - a.mdl", WS_CHILD | WS_VISIBLE, client, nullptr);
+    CreateWindowHandle("a pane", WS_CHILD | WS_VISIBLE, child, nullptr);  // not a window a person names
+    EXPECT_TRUE(Transcript().empty());
+    ShowWindow(main, SW_SHOW);
+    SetWindowText(child, "Base - b.mdl");
+    SetWindowText(child, "Base - b.mdl");
+    DestroyWindow(child);
+    EXPECT_EQ(Transcript(), (std::vector<std::string>{"window: Parvex", "window: Base - a.mdl", "title: Base - b.mdl",
+                                                      "closed: Base - b.mdl"}));
 }
 
 }  // namespace

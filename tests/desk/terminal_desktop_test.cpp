@@ -419,6 +419,14 @@ TEST_F(TerminalDesktopTest, PopupMenuReturnsTheChosenCommand)
     io_->events = {Click(70, 20)};
     EXPECT_EQ(desktop_->PopupMenu(popup, tree_, 10, 5), 0u);
     DestroyMenu(popup);
+
+    // A menu of nothing but separators closes at once.
+    HMENU empty = CreatePopupMenu();
+    AppendMenu(empty, MF_SEPARATOR, 0, nullptr);
+    io_->events = {KeyEvent(VK_RIGHT), KeyEvent(VK_RETURN)};
+    EXPECT_EQ(desktop_->PopupMenu(empty, tree_, 10, 5), 0u);
+    io_->events.clear();
+    DestroyMenu(empty);
 }
 
 TEST_F(TerminalDesktopTest, ModalDialogTakesTheKeysAndNothingElseDoes)
@@ -619,6 +627,36 @@ TEST_F(TerminalDesktopTest, ClicksPressToolbarButtonsAndReachPanes)
     DestroyMenu(popup);
 }
 
+struct StepClock : WinClock {
+    DWORD now = 1000;
+    DWORD Now() override { return now; }
+    void SleepUntil(DWORD tick) override { now = std::max(now, tick); }
+};
+
+TEST_F(TerminalDesktopTest, ASecondPressSoonOnTheSameCellIsADoubleClick)
+{
+    BuildMain();
+    StepClock clock;
+    WinSetClock(&clock);
+    desktop_->Render();
+    auto press = [&](int x, int y) {
+        posted_.clear();
+        Feed({Click(x, y)});
+        std::vector<Logged> log = Posted();
+        return log.empty() ? 0u : log.back().message;
+    };
+    EXPECT_EQ(press(8, 6), WM_LBUTTONDOWN);
+    clock.now += 300;
+    EXPECT_EQ(press(8, 6), WM_LBUTTONDBLCLK);
+    clock.now += 100;
+    EXPECT_EQ(press(8, 6), WM_LBUTTONDOWN);  // a third press starts again
+    clock.now += 500;
+    EXPECT_EQ(press(8, 6), WM_LBUTTONDOWN);  // too late
+    clock.now += 100;
+    EXPECT_EQ(press(9, 6), WM_LBUTTONDOWN);  // elsewhere
+    WinSetClock(nullptr);
+}
+
 TEST_F(TerminalDesktopTest, ResizeMovesTheMainWindowAndRedraws)
 {
     BuildMain();
@@ -718,6 +756,18 @@ TEST_F(TerminalFileDialogTest, RefusalsAndCancel)
     io_->events.push_back(KeyEvent(VK_RETURN));
     EXPECT_FALSE(desktop_->FileDialog(&ofn_, false));
     EXPECT_EQ(small[0], '\0');
+}
+
+TEST_F(TerminalFileDialogTest, AFolderThatCannotBeReadShowsNothingAndStillTakesAName)
+{
+    initialDir_ = (dir_ / "missing").string();
+    ofn_.lpstrInitialDir = initialDir_.c_str();
+    ofn_.Flags = 0;
+    io_->events = {KeyEvent(VK_DOWN), KeyEvent(VK_UP)};
+    Type(dir_.string() + "/notes.txt");
+    io_->events.push_back(KeyEvent(VK_RETURN));
+    ASSERT_TRUE(desktop_->FileDialog(&ofn_, false));
+    EXPECT_EQ(std::string(buffer_), (dir_ / "notes.txt").string());
 }
 
 TEST_F(TerminalFileDialogTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing)

@@ -53,6 +53,40 @@ TEST(TerminalKeys, DecodesBytesAndKeypadCodes)
     EXPECT_FALSE(term::DecodeKey(603, "kUP9", false, &k));
 }
 
+TEST(TerminalKeys, DecodesSequencesTheTerminalDescriptionDoesNotName)
+{
+    struct Case {
+        bool csi;
+        const char* params;
+        char final;
+        Key expected;
+    };
+    const Case cases[] = {
+        {true, "17;5", '~', {VK_F6, MK_CONTROL, 0}},   // Ctrl+F6: the next window
+        {true, "17;2", '~', {VK_F6, MK_SHIFT, 0}},
+        {true, "17", '~', {VK_F6, 0, 0}},
+        {true, "2;5", '~', {VK_INSERT, MK_CONTROL, 0}},
+        {true, "3;2", '~', {VK_DELETE, MK_SHIFT, 0}},
+        {true, "1;5", 'A', {VK_UP, MK_CONTROL, 0}},
+        {true, "1;3", 'D', {VK_LEFT, MK_ALT, 0}},
+        {true, "", 'H', {VK_HOME, 0, 0}},
+        {true, "1;2", 'P', {VK_F1, MK_SHIFT, 0}},
+        {false, "", 'Q', {VK_F2, 0, 0}},
+        {true, "", 'Z', {VK_TAB, MK_SHIFT, 0}},
+        {true, "24;6", '~', {VK_F12, MK_CONTROL | MK_SHIFT, 0}},
+    };
+    for (const Case& c : cases) {
+        Key k;
+        ASSERT_TRUE(term::DecodeEscapeSequence(c.csi, c.params, c.final, &k)) << c.params << c.final;
+        EXPECT_EQ(k, c.expected) << c.params << c.final;
+    }
+    Key k;
+    for (const auto& [csi, params, final] : {std::tuple{true, "99", '~'}, std::tuple{true, "1;2;3", 'A'},
+                                            std::tuple{true, "?1", 'h'}, std::tuple{false, "", '~'},
+                                            std::tuple{true, "200", '~'}})
+        EXPECT_FALSE(term::DecodeEscapeSequence(csi, params, final, &k)) << params << final;
+}
+
 TEST(TerminalKeys, ChordsReadAndWriteAsTheMenusShowThem)
 {
     const char* chords[] = {"Ctrl+K", "Ctrl+Shift+M", "F1", "Shift+F6", "Ctrl+Insert", "Shift+Delete", "Alt+Backspace", "F12"};

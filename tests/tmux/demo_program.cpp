@@ -112,6 +112,11 @@ LRESULT TreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 LRESULT MdiClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_MDIGETACTIVE) return reinterpret_cast<LRESULT>(g_child);
+    if (msg == WM_MDINEXT) {
+        g_status = "Next window";
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 

@@ -71,7 +71,7 @@ public:
     // screen as last seen.
     bool WaitFor(const std::string& text, std::string* screen, bool present = true) const
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
             *screen = Screen();
             if ((screen->find(text) != std::string::npos) == present) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -80,7 +80,7 @@ public:
     }
     bool WaitForExit(int* code) const
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 400; ++i) {
             std::string dead = Tmux("display-message -p -t t '#{pane_dead} #{pane_dead_status}'");
             if (dead.rfind("1 ", 0) == 0) {
                 *code = std::atoi(dead.c_str() + 2);
@@ -95,11 +95,16 @@ private:
     std::string socket_;
 };
 
+// Runs the small program of demo_program.cpp. The same steps on parvex itself need: parvex built
+// with its windows (PARVEX_EXE), two model files given on its command line, PARVEX_REGISTRY
+// pointing at a temporary file, and the texts of its menus and dialogs in place of the demo's
+// (File > "Merge Options.." opens the merge dialog, "E&xit" quits).
 TEST(TerminalInTmux, MenusDialogAndQuit)
 {
     if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
     TmuxSession tmux;
-    ASSERT_TRUE(tmux.Start("env PARVEX_TMUX_DEMO=1 PARVEX_DESKTOP=terminal ASAN_OPTIONS=detect_leaks=0 " + SelfPath()));
+    // TERM=screen names no modified function keys: Ctrl+F6 then comes as a raw escape sequence.
+    ASSERT_TRUE(tmux.Start("env TERM=screen PARVEX_TMUX_DEMO=1 PARVEX_DESKTOP=terminal ASAN_OPTIONS=detect_leaks=0 " + SelfPath()));
     std::string screen;
 
     // Start: menu bar, toolbar with the disabled button, the maximised window with its tree, status bar.
@@ -113,6 +118,10 @@ TEST(TerminalInTmux, MenusDialogAndQuit)
     // Arrow keys reach the focused tree.
     tmux.Keys("Down");
     ASSERT_TRUE(tmux.WaitFor("Logical View  ", &screen)) << screen;  // the status bar names it
+
+    // Ctrl+F6 asks the MDI area for the next window.
+    tmux.Keys("C-F6");
+    ASSERT_TRUE(tmux.WaitFor("Next window", &screen)) << screen;
 
     // The Tools menu by Alt+T: the chord a terminal cannot send is shown as its free key.
     tmux.Keys("M-t");

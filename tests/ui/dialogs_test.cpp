@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/vdmapp.h"
+#include "core/vdmprogress.h"
+#include "core/vdmsettings.h"
 #include "res/ui_dialogs.h"
 #include "tests/afx/afxwintest.h"
 #include "ui/mergedlg.h"
@@ -140,6 +142,11 @@ TEST_F(UiDialogTest, SettingsDialogShowsTheHideBoxesInvertedAndStoresOnApply)
     EXPECT_FALSE(theApp.m_showMergeOptions);
     EXPECT_FALSE(theApp.m_compareProperties);
     EXPECT_FALSE(theApp.m_compareControlledUnits);
+    // The engine reads the same values.
+    EXPECT_FALSE(VdmSettings().showIdenticalTreeItems);
+    EXPECT_TRUE(VdmSettings().showIdenticalListItems);
+    EXPECT_TRUE(VdmSettings().showProperties);
+    EXPECT_FALSE(VdmSettings().compareControlledUnits);
 }
 
 TEST_F(UiDialogTest, SettingsFollowUpsOnTheOpenComparison)
@@ -234,4 +241,32 @@ TEST_F(UiDialogTest, ProgressCancelReachesTheWorkThroughThePump)
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(items, 1);
     EXPECT_EQ(result, 2);
+}
+
+TEST_F(UiDialogTest, EngineTasksRunInTheDialogAndPumpThroughIt)
+{
+    UiInstallProgressDialogs();
+    Then([&] { clock.now += 100; });
+    bool cancelled = false;
+    VdmProgressTask task;
+    task.range = 3;
+    task.caption = "Refreshing";
+    task.work = [&](VdmProgress& progress) {
+        HWND dialog = GetModalWindow();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(win::TextOf(dialog), "Refreshing");
+        progress.StepIt();
+        progress.SetText("Class");
+        EXPECT_EQ(SendMessage(GetDlgItem(dialog, IDC_PROGRESS_BAR), PBM_GETPOS, 0, 0), 1);
+        EXPECT_EQ(win::TextOf(GetDlgItem(dialog, IDC_PROGRESS_TEXT)), "Class");
+        // Cancel pressed while the engine pumps: the task's cancel hook runs.
+        PostMessage(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+        VdmPumpMessage();
+        EXPECT_TRUE(cancelled);
+        progress.End(1);
+    };
+    task.cancel = [&] { cancelled = true; };
+    EXPECT_EQ(VdmRunProgress(task), 2);
+    VdmSetProgressRunner(nullptr);
+    VdmSetMessagePump(nullptr);
 }
