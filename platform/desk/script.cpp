@@ -287,13 +287,6 @@ void ScriptDesktop::Idle(bool, DWORD)
     win::MarkTimersUnfired();
 }
 
-void ScriptDesktop::RunAction(const std::string& text)
-{
-    m_lines.insert(m_lines.begin() + static_cast<long>(m_next), text);
-    Line line;
-    if (NextLine(&line)) Run(line);
-}
-
 void ScriptDesktop::UsedUp()
 {
     HWND main = DeskGetMainWindow();
