@@ -149,6 +149,15 @@ std::string Clean(const std::string& path)
     return out;
 }
 
+// Whether the key has keys below it. (Its children need not follow it directly in the order:
+// "a b" sorts between "a" and "a\\x".)
+bool HasChildren(const Store& store, const std::string& lower)
+{
+    std::string prefix = lower + "\\";
+    auto it = store.lower_bound(prefix);
+    return it != store.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+}
+
 // Adds the key and every key above it.
 Key& Ensure(Store& store, const std::string& path)
 {
@@ -440,8 +449,7 @@ LSTATUS RegDeleteKey(HKEY key, LPCTSTR subKey)
     return Commit(r, [&](Store& next) {
         auto it = next.find(lower);
         if (it == next.end()) return ERROR_FILE_NOT_FOUND;
-        auto after = std::next(it);
-        if (after != next.end() && after->first.rfind(lower + "\\", 0) == 0) return ERROR_ACCESS_DENIED;
+        if (HasChildren(next, lower)) return ERROR_ACCESS_DENIED;
         next.erase(it);
         return ERROR_SUCCESS;
     });

@@ -115,11 +115,24 @@ TEST_F(RegistryTest, DeleteKeyRefusesKeysWithSubkeysAndEnumListsChildren)
               ERROR_SUCCESS);
     Set(key, nullptr, "{1234}");
     RegCloseKey(key);
+    HKEY empty;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, "Empty", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &empty, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(empty);
+    EXPECT_NE(Read(file).find("[HKEY_CLASSES_ROOT\\Empty]\n"), std::string::npos) << "an empty key is kept";
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "Empty"), ERROR_SUCCESS);
     char name[64];
     EXPECT_EQ(RegEnumKey(HKEY_CLASSES_ROOT, 0, name, sizeof name), ERROR_SUCCESS);
     EXPECT_STREQ(name, "VemoDiffMerge.Application");
     EXPECT_EQ(RegEnumKey(HKEY_CLASSES_ROOT, 1, name, sizeof name), ERROR_NO_MORE_ITEMS);
     EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_ACCESS_DENIED);
+    // A sibling whose name extends this one sorts between the key and its children.
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application 2", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &empty, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(empty);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application 2"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application\\CLSID"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_SUCCESS);
     EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "VemoDiffMerge.Application"), ERROR_FILE_NOT_FOUND);
