@@ -1,1 +1,26 @@
-int main() { return 0; }
+// The process entry of Parvex.
+#include "app/toolcall.h"
+#include "app/vdmapp.h"
+#include "platform/desk/terminal.h"
+#include "platform/tool/vemotool.h"
+#include "res/resource.h"
+#include "res/ui_dialogs.h"
+#include "res/ui_resource.h"
+#include "ui/progress.h"
+
+int main(int argc, char** argv)
+{
+    // The application object is in a library: naming it here links it in.
+    VdmApp& app = theApp;
+    (void)app;
+    // A person at a terminal gets the terminal desktop; scripts and batch runs the scripted one.
+    DeskSetTerminalFactory(&term::MakeTerminalDesktop);
+    RegisterParvexResources();
+    RegisterUiResources();
+    UiRegisterDialogs();
+    UiInstallProgressDialogs();
+    // The tool is installed on this system: its automation server can be started by ProgID.
+    VemoToolRegisterServer();
+    VdmRegisterScriptActions();
+    WinExitProcess(AfxWinMain(argc, argv));
+}

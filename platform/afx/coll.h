@@ -1,4 +1,4 @@
-// Framework collections: CObject, CArray, CPtrList / CTypedPtrList and CMap.
+// Framework collections: CArray, CPtrList / CTypedPtrList and CMap.
 // POSITION is an opaque cursor into a list or map; NULL ends an iteration.
 #pragma once
 
@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "platform/afx/cstring.h"
+#include "platform/afx/object.h"
 
 struct __POSITION {};
 typedef __POSITION* POSITION;
-
-class CObject {
-public:
-    virtual ~CObject() = default;
-};
 
 // ---------------------------------------------------------------------------------------------
 // CArray: a growable array; ARG_TYPE is the type in which elements are passed in.

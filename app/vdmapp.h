@@ -1,0 +1,117 @@
+// The application object of Parvex: start-up, the command line, the automation entry, the two
+// connections to the tool, the settings and the end of the run.
+#pragma once
+
+#include <vector>
+
+#include "platform/afx/afxwin.h"
+#include "platform/afx/excfilter.h"
+#include "platform/ole/dispdriver.h"
+#include "platform/ole/olefactory.h"
+
+class VdmDoc;
+class VdmMainFrame;
+
+// Posted to the main window by the automation entry: start a comparison once the tool's call has
+// returned.
+constexpr UINT WM_VDM_START_COMPARE = WM_USER + 5;
+
+class VdmApp : public CWinApp {
+public:
+    VdmApp();
+    ~VdmApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    // FALSE when the name is empty. A name of no existing file shows "No such file" and ends the
+    // process with exit code 1. Else the full path as the file system gives it and the part after
+    // its last separator.
+    BOOL CheckModelFile(const CString& given, CString& fullPath, CString& fileName);
+    // The tool's call: compare the model open in that instance with a reference the user picks.
+    void OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPath);
+    void GetMergeOptions(BOOL& changed, BOOL& referenceOnly, BOOL& deep, BOOL& keepBase) const;
+    // Quits the reference instance, and the base instance when Parvex owns it, then releases both
+    // connections. An instance that called Parvex is never quit. A failing quit throws, as any
+    // call into the tool.
+    void DisconnectTool();
+    // The same at a fatal end: a failing quit is passed over and nothing is thrown.
+    void DisconnectToolWhileEnding();
+
+    void LoadSettings();
+    // Writes the settings back, only when they were read: a run that ended before that leaves
+    // the stored ones alone.
+    void SaveSettings();
+    void ReadHelpFilePath();
+    // Hands the settings the engine reads to it; called whenever one of them changes.
+    void UpdateEngineSettings();
+    BOOL SettingsLoaded() const { return m_settingsLoaded; }
+
+    VdmMainFrame* GetMainFrame() const;
+
+    LPTOP_LEVEL_EXCEPTION_FILTER m_prevExceptionFilter = nullptr;
+    COleTemplateServer m_server;
+    CString m_baseName;
+    CString m_basePath;
+    CString m_baseModelId;
+    CString m_referenceName;
+    CString m_referencePath;
+    COleDispatchDriver* m_baseTool = nullptr;
+    COleDispatchDriver* m_referenceTool = nullptr;
+    CMultiDocTemplate* m_differenceTemplate = nullptr;
+
+    BOOL m_mergeChanged = FALSE;
+    BOOL m_mergeReferenceOnly = FALSE;
+    BOOL m_mergeDeep = FALSE;
+    BOOL m_mergeKeepBase = FALSE;
+    BOOL m_showIdenticalTreeItems = FALSE;
+    BOOL m_showIdenticalListItems = FALSE;
+    BOOL m_showMergeOptions = FALSE;
+    BOOL m_showProperties = FALSE;
+    BOOL m_compareProperties = FALSE;
+    BOOL m_compareControlledUnits = FALSE;
+
+    BOOL m_closingAllWindows = FALSE;
+    VdmDoc* m_pDoc = nullptr;
+    BOOL m_startedByAutomation = FALSE;
+    BOOL m_ownsBaseTool = FALSE;
+    BOOL m_busy = FALSE;
+
+protected:
+    void OnAppAbout();
+    void OnMergeOptions();
+    void OnToolSettings();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Writes the registry entries of both automation objects.
+    void RegisterAutomation();
+    // The standalone start once the command line is read; FALSE ends the run.
+    BOOL StartStandalone(const CString& baseModel, const CString& referenceModel);
+    // Connects m_referenceTool for an automated start, trying again while the system hands back
+    // the caller's own instance (whose active model is the base model).
+    void ConnectReferenceTool(LPDISPATCH baseModel);
+    // The instances that called Parvex, each held with a reference to its identity.
+    void RememberCaller(LPDISPATCH application);
+    BOOL IsCallerInstance(const COleDispatchDriver* tool) const;
+    void ForgetCallers();
+    // Quits one instance unless it is a caller's; each instance is asked at most once.
+    void QuitInstance(COleDispatchDriver* tool, BOOL& asked);
+    void ReleaseConnections();
+
+    std::vector<IUnknown*> m_callers;
+    BOOL m_settingsLoaded = FALSE;
+    BOOL m_baseQuitAsked = FALSE;
+    BOOL m_referenceQuitAsked = FALSE;
+    // The exit code a registration switch asks for; -1: the message loop's.
+    int m_exitCode = -1;
+};
+
+extern VdmApp theApp;
+
+LONG AppUnhandledExceptionFilter(EXCEPTION_POINTERS* pointers);
+
+// Class ids of the automation objects.
+extern const CLSID CLSID_VdmApplication;
+extern const CLSID CLSID_VdmAppServer;
+extern const IID IID_IVdmAppServer;

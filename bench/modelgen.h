@@ -1,0 +1,25 @@
+// Generator of large package models in the tool's file format: a base model and a reference
+// model that differs from it in a chosen share of its packages.
+#pragma once
+
+#include <string>
+
+struct ModelGenOptions {
+    long packages = 1000;   // packages below the logical view (the two root packages not counted)
+    int breadth = 10;       // sub-packages per package, filled breadth first
+    int depth = 0;          // deepest level of packages; 0: as deep as the count needs
+    double changes = 0.1;   // share of packages changed in the reference
+    unsigned seed = 1;
+};
+
+struct ModelGenResult {
+    long basePackages = 0;
+    long referencePackages = 0;
+    long changed = 0;  // packages whose documentation differs
+    long removed = 0;  // base packages (with their subtrees) missing from the reference
+    long added = 0;    // packages only the reference has
+};
+
+// Writes the two model files. Returns false when a file cannot be written.
+bool GenerateModelPair(const ModelGenOptions& options, const std::string& basePath, const std::string& referencePath,
+                       ModelGenResult* result = nullptr);

@@ -1,0 +1,150 @@
+// Read + compare benchmark: generates package model pairs of growing size, reads both sides
+// through the document and the substitute tool, builds the Difference tree, and prints the time
+// and the peak memory of each size beside the time of GNU diff on the same two files.
+// With --merge it then merges every difference automatically and saves the base.
+//   bench_read_compare [--changes F] [--breadth B] [--merge] [N...]   (default N: 1000 10000 100000)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/modelgen.h"
+#include "core/vdmdoc.h"
+#include "core/vdmtreecomparer.h"
+#include "platform/tool/vemotool.h"
+#include "res/resource.h"
+#include "vemo/vemo_model.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+struct Figures {
+    double mergeSeconds = 0, saveSeconds = 0;
+    long mergedDifferenceItems = 0;
+    double seconds = 0;
+    double readReference = 0, readBase = 0, compare = 0;
+    long peakKiB = 0;
+    long differenceItems = 0;
+    int ok = 0;
+};
+
+// Runs in a child process of its own, so that each size's peak memory is its own.
+bool g_merge = false;
+
+Figures ReadAndCompare(const std::string& basePath, const std::string& referencePath)
+{
+    Figures f;
+    RegisterParvexResources();
+    VemoToolRegisterServer();
+    IVemoApplication baseTool, referenceTool;
+    if (!baseTool.CreateDispatch("Vemo.Application") || !referenceTool.CreateDispatch("Vemo.Application")) return f;
+    VdmDoc doc;
+    CTreeCtrl base, reference, difference;
+    for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
+    Clock::time_point start = Clock::now();
+    f.ok = doc.ReadModelSide(SideReference, reference, referenceTool, referencePath.c_str());
+    f.readReference = Seconds(start);
+    f.ok = f.ok && doc.ReadModelSide(SideBase, base, baseTool, basePath.c_str());
+    f.readBase = Seconds(start) - f.readReference;
+    f.ok = f.ok && doc.CompareSides(difference, FALSE);
+    f.seconds = Seconds(start);
+    f.compare = f.seconds - f.readBase - f.readReference;
+    f.differenceItems = difference.GetCount();
+    if (f.ok && g_merge) {
+        // Every difference merged, then the base saved.
+        Clock::time_point mergeStart = Clock::now();
+        f.ok = VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE);
+        f.mergeSeconds = Seconds(mergeStart);
+        f.mergedDifferenceItems = difference.GetCount();
+        Clock::time_point saveStart = Clock::now();
+        baseTool.SaveModel(TRUE);
+        f.saveSeconds = Seconds(saveStart);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    f.peakKiB = usage.ru_maxrss;
+    return f;
+}
+
+double DiffSeconds(const std::string& basePath, const std::string& referencePath)
+{
+    std::string command = "diff '" + basePath + "' '" + referencePath + "' > /dev/null";
+    Clock::time_point start = Clock::now();
+    int status = std::system(command.c_str());
+    double seconds = Seconds(start);
+    return (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) > 1) ? -1 : seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ModelGenOptions options;
+    std::vector<long> sizes;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--changes") && i + 1 < argc) options.changes = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--breadth") && i + 1 < argc) options.breadth = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--merge")) g_merge = true;
+        else sizes.push_back(std::atol(argv[i]));
+    }
+    if (sizes.empty()) sizes = {1000, 10000, 100000};
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("parvex-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::printf("read + compare of two package models (%.0f%% of packages changed, breadth %d)\n",
+                options.changes * 100, options.breadth);
+    std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", "packages", "seconds", "us/package", "peak MiB", "diff s",
+                "ratio", "items", "(read reference, read base, compare)");
+    int failures = 0;
+    for (long n : sizes) {
+        options.packages = n;
+        std::string basePath = (dir / ("base" + std::to_string(n) + ".mdl")).string();
+        std::string referencePath = (dir / ("reference" + std::to_string(n) + ".mdl")).string();
+        if (!GenerateModelPair(options, basePath, referencePath)) {
+            std::fprintf(stderr, "cannot write the models in %s\n", dir.c_str());
+            return 1;
+        }
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return 1;
+        pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            Figures f = ReadAndCompare(basePath, referencePath);
+            ssize_t written = write(pipeEnds[1], &f, sizeof f);
+            _exit(written == static_cast<ssize_t>(sizeof f) ? 0 : 1);
+        }
+        close(pipeEnds[1]);
+        Figures f;
+        ssize_t got = read(pipeEnds[0], &f, sizeof f);
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        double diff = DiffSeconds(basePath, referencePath);
+        if (got != static_cast<ssize_t>(sizeof f) || !f.ok) {
+            std::printf("%10ld  failed\n", n);
+            ++failures;
+            continue;
+        }
+        std::printf("%10ld %10.3f %12.2f %12.1f %10.3f %10.2f %8ld   (%.3f, %.3f, %.3f)\n", n, f.seconds,
+                    f.seconds * 1e6 / n, f.peakKiB / 1024.0, diff, diff > 0 ? f.seconds / diff : 0.0,
+                    f.differenceItems, f.readReference, f.readBase, f.compare);
+        if (g_merge)
+            std::printf("%10s merge %.3f s, save %.3f s, difference items left %ld\n", "", f.mergeSeconds, f.saveSeconds,
+                        f.mergedDifferenceItems);
+        std::fflush(stdout);
+        std::filesystem::remove(basePath);
+        std::filesystem::remove(referencePath);
+    }
+    std::filesystem::remove_all(dir);
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,242 @@
+#include "core/vdmdoc.h"
+
+#include <iterator>
+
+#include "core/vdmbridge.h"
+#include "core/vdmfatal.h"
+#include "core/vdmkinds.h"
+#include "core/vdmprogress.h"
+#include "core/vdmtreecomparer.h"
+#include "kinds/logical/vdmmodel.h"
+#include "vemo/vemo_model.h"
+#include "core/vdmstate.h"
+#include "res/resource.h"
+
+namespace {
+VdmDoc* g_current = nullptr;
+}
+
+IMPLEMENT_DYNCREATE(VdmDoc, CDocument)
+
+VdmDoc::VdmDoc() { g_current = this; }
+
+VdmDoc::~VdmDoc()
+{
+    if (g_current == this) g_current = nullptr;
+    POSITION pos = m_itemMap.GetStartPosition();
+    while (pos) {
+        CString key;
+        VdmTreeItem* entry = nullptr;
+        m_itemMap.GetNextAssoc(pos, key, entry);
+        delete entry;
+    }
+    m_itemMap.RemoveAll();
+}
+
+VdmDoc* VdmDoc::GetCurrent() { return g_current; }
+
+int VdmDoc::GetNextViewKind()
+{
+    static const int kOrder[] = {ViewReferenceTree, ViewReferenceList, ViewReferenceText,
+                                 ViewBaseTree,      ViewBaseList,      ViewBaseText,
+                                 ViewDifferenceTree, ViewDifferenceList, ViewDifferenceBaseText,
+                                 ViewDifferenceReferenceText};
+    return m_viewKindIndex < int(std::size(kOrder)) ? kOrder[m_viewKindIndex++] : 0;
+}
+
+int VdmDoc::GetNextWindowKind()
+{
+    static const int kOrder[] = {WindowReference, WindowBase, WindowDifference};
+    return m_windowKindIndex < int(std::size(kOrder)) ? kOrder[m_windowKindIndex++] : 0;
+}
+
+CString VdmDoc::WindowTitle(int windowKind, const CString& baseName, const CString& referenceName,
+                            const CString& documentTitle)
+{
+    CString title;
+    switch (windowKind) {
+    case WindowBase:
+        title.LoadString(IDS_TITLE_BASE);
+        return title + baseName;
+    case WindowReference:
+        title.LoadString(IDS_TITLE_REFERENCE);
+        return title + referenceName;
+    case WindowDifference:
+        title.LoadString(IDS_TITLE_DIFFERENCE);
+        return title + documentTitle;
+    default:
+        return title;
+    }
+}
+
+CString VdmDoc::DocumentTitle(const CString& baseName, const CString& referenceName)
+{
+    CString separator;
+    separator.LoadString(IDS_TITLE_SEPARATOR);
+    return baseName + separator + referenceName;
+}
+
+CString VdmDoc::ItemKey(int side, int kind, const CString& key)
+{
+    CString text;
+    text.Format("%d %d %s", side, kind, static_cast<LPCTSTR>(key));
+    return text;
+}
+
+CTreeCtrl* VdmDoc::TreeOfSide(int side) const
+{
+    if (side == SideBase) return m_baseTree;
+    if (side == SideReference) return m_referenceTree;
+    return nullptr;
+}
+
+BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const CString& key)
+{
+    int side = &tree == m_referenceTree ? SideReference : SideBase;
+    VdmTreeItem*& entry = m_itemMap[ItemKey(side, kind, key)];
+    if (entry)
+        entry->m_item = item;
+    else
+        entry = new VdmTreeItem(item);
+
+    VdmPumpMessage();
+    if (m_cancelled) return FALSE;
+
+    if (m_readProgress && IsReadProgressKind(kind)) {
+        CString caption, text;
+        caption.LoadString(GetElementKindCaptionId(kind));
+        CString format;
+        format.LoadString(IDS_FMT_READING_ITEM);
+        text.Format(format, static_cast<LPCTSTR>(caption), static_cast<LPCTSTR>(tree.GetItemText(item)));
+        m_readProgress->StepIt();
+        m_readProgress->SetText(text);
+    }
+    return TRUE;
+}
+
+HTREEITEM VdmDoc::FindTreeItem(int side, int kind, const CString& key)
+{
+    VdmTreeItem* entry = nullptr;
+    if (!m_itemMap.Lookup(ItemKey(side, kind, key), entry)) return NULL;
+    m_foundItem = entry;
+    m_foundSide = side;
+    return entry->m_item;
+}
+
+LPDISPATCH VdmDoc::FindElementDispatch(int side, int kind, const CString& key)
+{
+    HTREEITEM item = FindTreeItem(side, kind, key);
+    CTreeCtrl* tree = TreeOfSide(side);
+    if (!item || !tree) return NULL;
+    VdmBridge* data = BridgeOf(*tree, item);
+    return data && data->m_base ? data->m_base->m_dispatch : NULL;
+}
+
+void VdmDoc::UpdateFoundDispatch(LPDISPATCH dispatch)
+{
+    CTreeCtrl* tree = TreeOfSide(m_foundSide);
+    if (!m_foundItem || !tree) return;
+    VdmBridge* data = BridgeOf(*tree, m_foundItem->m_item);
+    if (data && data->m_base) data->m_base->m_dispatch = dispatch;
+}
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+LPDISPATCH VdmDoc::OpenSideModel(IVemoApplication& tool, const CString& path, BOOL reuseOpen)
+{
+    if (m_cancelled) return NULL;
+    if (reuseOpen) {
+        IVemoModel active(tool.GetActiveModel());
+        CString fileName;
+        if (active.m_lpDispatch)
+            active.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &fileName, NULL);
+        if (active.m_lpDispatch && fileName == path) return active.DetachDispatch();
+    }
+    LPDISPATCH loaded = tool.LoadModel(path);
+    if (!loaded) m_cancelled = TRUE;
+    return loaded;
+}
+
+BOOL VdmDoc::ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+{
+    return VdmGuarded([&]() -> BOOL { return ReadModelSideUnguarded(side, tree, tool, path); });
+}
+
+BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+{
+    if (m_cancelled) return FALSE;
+    (side == SideReference ? m_referenceTree : m_baseTree) = &tree;
+    LPDISPATCH model = OpenSideModel(tool, path, side == SideBase);
+    if (!model) return FALSE;
+    VdmModel* root = new VdmModel(model, path, FALSE);
+    return ReadModel(tree, root, tool,
+                     side == SideReference ? IDS_CAPTION_READING_REFERENCE_MODEL : IDS_CAPTION_READING_BASE_MODEL);
+}
+
+BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& tool, UINT captionId)
+{
+    // The range: the model-wide collections' counts, a third more.
+    long estimate = 0;
+    {
+        IVemoModel model(tool.GetActiveModel());
+        for (LPDISPATCH list : {model.ListAll433(), model.ListAll432(), model.ListAll439(), model.ListAll412(),
+                                model.ListAll435(), model.ListAll434(), model.GetAllProcessors(), model.GetAllDevices()}) {
+            IVemoItemCollection items(list);
+            estimate += items.GetCount();
+        }
+    }
+    VdmProgressTask task;
+    task.range = static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0);
+    task.caption.LoadString(captionId);
+    VdmBridge* data = new VdmBridge(root);  // the root item's data holds the root from now on
+    bool ran = false;
+    task.work = [&](VdmProgress& progress) {
+        ran = true;
+        m_readProgress = &progress;
+        HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
+        root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);
+        progress.End(1);
+    };
+    task.cancel = [this] {
+        m_cancelled = TRUE;
+        if (m_readProgress) m_readProgress->End(2);
+    };
+    VdmRunProgress(task);
+    m_readProgress = nullptr;
+    if (!ran) delete data;  // the dialog ended before its work began: the root was never inserted
+    return ran && !m_cancelled;
+}
+
+BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems)
+{
+    m_differenceTree = &differenceTree;
+    if (m_cancelled || !m_baseTree || !m_referenceTree) return FALSE;
+    VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, differenceTree);
+    BOOL result = comparer.Compare(showIdenticalTreeItems);
+    m_mergeEnabled = comparer.TopLevelMergeable();
+    return result;
+}
+
+// ---- Saving and contact -----------------------------------------------------------------------
+
+BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit)
+{
+    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB) return baseUnit && baseUnit->SaveUnit();
+    try {
+        baseTool.SaveModel(TRUE);
+        return TRUE;
+    } catch (COleDispatchException* e) {
+        e->Delete();
+    } catch (COleException* e) {
+        e->Delete();
+    }
+    return FALSE;
+}
+
+BOOL VdmDoc::IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath, const CString& baseModelId)
+{
+    IVemoModel model(baseTool.GetActiveModel());
+    if (fileType == IDS_FILETYPE_MDL) return !(model.GetName() == basePath);
+    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB) return !(model.GetUniqueID() == baseModelId);
+    return FALSE;
+}

@@ -1,0 +1,147 @@
+// The document of one comparison, as the engine needs it: the three trees, the item map through
+// which element kinds find each other's items, reading each side, the comparison, the panes'
+// contents, saving and the contact check. The windows and commands build on this.
+#pragma once
+
+#include "platform/afx/treectrl.h"
+#include "core/vdmbridge.h"
+#include "core/vdmsettings.h"
+#include "core/vdmstate.h"
+#include "core/vdmtreeitem.h"
+#include "platform/afx/coll.h"
+#include "platform/afx/doc.h"
+#include "platform/afx/cstring.h"
+#include "platform/ole/oleauto.h"
+
+class VdmAutoWrapper;
+class VdmProgress;
+class IVemoApplication;
+
+typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
+
+class VdmDoc : public CDocument {
+    DECLARE_DYNCREATE(VdmDoc)
+public:
+    // The new document becomes the current one.
+    VdmDoc();
+    VdmDoc(const VdmDoc&) = delete;
+    VdmDoc& operator=(const VdmDoc&) = delete;
+    // Deletes the item map's entries; stops being the current document if it is.
+    ~VdmDoc() override;
+
+    // The document of the running comparison, or NULL.
+    static VdmDoc* GetCurrent();
+
+    // The item-map key of an element: side (16 base, 32 reference), kind and matching key.
+    static CString ItemKey(int side, int kind, const CString& key);
+
+    // Enters a freshly inserted item of the Base or Reference tree into the map (a second entry
+    // under one key replaces the first), pumps one message and, while a read runs, advances its
+    // progress for the kinds that show it. FALSE: the user cancelled; stop inserting.
+    BOOL RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const CString& key);
+    // The registered item of that side, kind and key, or NULL. A hit becomes the target of
+    // UpdateFoundDispatch; a miss leaves the previous target.
+    HTREEITEM FindTreeItem(int side, int kind, const CString& key);
+    // The element interface of the registered item, lent (not added to), or NULL.
+    LPDISPATCH FindElementDispatch(int side, int kind, const CString& key);
+    // Replaces the element interface of the last found item; the old one is not released.
+    void UpdateFoundDispatch(LPDISPATCH dispatch);
+
+    // ---- Reading ----
+    // The model of one side, as a new reference, or NULL (and every later read refused) when
+    // the tool loads none. With reuseOpen (the base side) the instance's active model is taken
+    // when its file is exactly the path; otherwise the instance loads the file.
+    LPDISPATCH OpenSideModel(IVemoApplication& tool, const CString& path, BOOL reuseOpen);
+    // Reads a whole-model side into tree: opens the model, makes its root and reads it under a
+    // progress dialog with the caption given. FALSE: cancelled, or no model.
+    BOOL ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path);
+    // Reads the tree from root under a progress dialog whose range is estimated from the active
+    // model of tool. FALSE: cancelled.
+    BOOL ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& tool, UINT captionId);
+    // Builds the Difference tree; FALSE when cancelled. m_mergeEnabled then tells whether the
+    // sides differ at top level (the caller shows the message).
+    BOOL CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems);
+
+    // ---- Panes and windows ----
+    // The pane codes in the order the panes are first updated (reference tree, list and text;
+    // base tree, list and text; difference tree, list and both texts), one per call; 0 once all
+    // ten are given out.
+    int GetNextViewKind();
+    // The window codes in the order the windows are first activated (reference, base,
+    // difference); 0 once all three are given out.
+    int GetNextWindowKind();
+    // "Base - BASE", "Reference - REFERENCE" or "Difference - " and the document title.
+    static CString WindowTitle(int windowKind, const CString& baseName, const CString& referenceName,
+                               const CString& documentTitle);
+    // The document title: "BASE --- REFERENCE".
+    static CString DocumentTitle(const CString& baseName, const CString& referenceName);
+
+    // Fills a list pane from the selected item of its window's tree: one side's rows in the Base
+    // and Reference windows, both sides' rows in the Difference window. Nothing when no item is
+    // selected.
+    template <class List>
+    void ShowProperties(int viewKind, List& list);
+    // Refreshes a text pane from the selected item: the Base window's pane and the Difference
+    // window's two panes (the Reference side never changes).
+    template <class Edit>
+    void ShowDocumentation(int viewKind, Edit& edit);
+
+    // ---- Saving and contact ----
+    // Saves the base side: the model through its tool instance, or the unit's package or
+    // subsystem. FALSE when the save failed (the tool raised an error or the unit was not
+    // saved), so that the caller can say so and keep the document modified.
+    static BOOL SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit);
+    // TRUE when the base instance no longer has the compared model open: for a model its name is
+    // not the base path, for a unit the model's unique id is not the one read with the unit.
+    static BOOL IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath,
+                              const CString& baseModelId);
+
+private:
+    BOOL ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path);
+
+public:
+    // The tree of a side (16 or 32), or NULL.
+    CTreeCtrl* TreeOfSide(int side) const;
+
+    CTreeCtrl* m_baseTree = nullptr;
+    CTreeCtrl* m_referenceTree = nullptr;
+    CTreeCtrl* m_differenceTree = nullptr;
+    VdmItemMap m_itemMap;
+    VdmTreeItem* m_foundItem = nullptr;
+    int m_foundSide = 0;
+    VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
+    BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
+    BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
+    int m_viewKindIndex = 0;
+    int m_windowKindIndex = 0;
+};
+
+template <class List>
+void VdmDoc::ShowProperties(int viewKind, List& list)
+{
+    const VdmEngineSettings& settings = VdmSettings();
+    const int window = WindowOf(viewKind);
+    CTreeCtrl* tree = window == WindowDifference ? m_differenceTree : TreeOfSide(window);
+    HTREEITEM item = tree ? tree->GetSelectedItem() : NULL;
+    if (!item) return;
+    VdmBridge* data = BridgeOf(*tree, item);
+    if (window == WindowDifference)
+        data->FillDiffList(list, settings.showProperties, settings.showIdenticalListItems);
+    else
+        data->FillList(list, settings.showProperties);
+}
+
+template <class Edit>
+void VdmDoc::ShowDocumentation(int viewKind, Edit& edit)
+{
+    CTreeCtrl* tree = NULL;
+    BOOL baseSide = TRUE;
+    if (viewKind == ViewBaseText) {
+        tree = m_baseTree;
+    } else if (viewKind == ViewDifferenceBaseText || viewKind == ViewDifferenceReferenceText) {
+        tree = m_differenceTree;
+        baseSide = viewKind == ViewDifferenceBaseText;
+    }
+    HTREEITEM item = tree ? tree->GetSelectedItem() : NULL;
+    if (item) BridgeOf(*tree, item)->ShowDocumentation(edit, baseSide);
+}

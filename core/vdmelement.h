@@ -1,0 +1,66 @@
+// What every element kind repeats: inserting its item, registering it, creating its children
+// from a collection, and the standard tail of its rows (stereotype, external documents, tool
+// property sets).
+#pragma once
+
+#include "core/vdmautowrapper.h"
+#include "core/vdmbridge.h"
+#include "core/vdmdoc.h"
+#include "core/vdmrowfuncs.h"
+#include "core/vdmtoolproperties.h"
+#include "res/resource.h"
+#include "vemo/vemo_model.h"
+
+// Inserts the element's item as the last child of parent, with its text, its image as normal
+// and selected image, and data as item data.
+inline HTREEITEM InsertElementItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data, LPCTSTR text, int image)
+{
+    return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text, image, image, 0, 0,
+                           reinterpret_cast<LPARAM>(data), parent ? parent : TVI_ROOT, TVI_LAST);
+}
+
+// Enters the item into the current document's item map. FALSE: the reading was cancelled.
+inline BOOL RegisterElementItem(CTreeCtrl& tree, HTREEITEM item, const VdmBridge* data)
+{
+    VdmDoc* doc = VdmDoc::GetCurrent();
+    return doc ? doc->RegisterTreeItem(tree, item, data->m_kind, data->m_key) : TRUE;
+}
+
+// Creates a Child wrapper on each element of the collection (taken over and released here),
+// reading the count again before each one, and inserts it under parent. The first FALSE
+// (cancelled) is returned at once; nothing inserted is undone.
+template <class Child, class... Extra>
+BOOL InsertChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection, Extra... extra)
+{
+    IVemoItemCollection items(collection);
+    for (short i = 1; i <= items.GetCount(); ++i) {
+        Child* child = new Child(items.GetItem(i), extra...);
+        if (!child->InsertTreeItem(tree, parent, new VdmBridge(child))) return FALSE;
+    }
+    return TRUE;
+}
+
+// The same for keyless children that keep their place in the collection: each wrapper is
+// given the element's 1-based position.
+template <class Child>
+BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection)
+{
+    IVemoItemCollection items(collection);
+    for (short i = 1; i <= items.GetCount(); ++i) {
+        Child* child = new Child(items.GetItem(i), i);
+        if (!child->InsertTreeItem(tree, parent, new VdmBridge(child))) return FALSE;
+    }
+    return TRUE;
+}
+
+// The rows every kind ends with: "Stereotype", the "ExternalDocument" set and, when asked for,
+// the tool property sets.
+template <class Driver>
+void AppendStandardTail(Driver& element, VdmRows& rows, BOOL withToolProperties)
+{
+    AddRow(rows, IDS_PROP_STEREOTYPE, element.GetStereotype());
+    VdmRows documents;
+    AppendExternalDocumentRows(element.GetExternalDocuments(), documents);
+    rows.Append(documents);
+    if (withToolProperties) AddToolProperties(element, rows);
+}

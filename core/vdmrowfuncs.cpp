@@ -1,0 +1,123 @@
+#include "core/vdmrowfuncs.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "res/resource.h"
+
+namespace {
+
+// The texts of a collection, sorted; text reads one element's text.
+template <class Element, class Text>
+std::vector<std::string> SortedTexts(IVemoItemCollection& items, short count, Text text)
+{
+    std::vector<std::string> texts;
+    texts.reserve(count > 0 ? count : 0);
+    for (short i = 1; i <= count; ++i) {
+        Element element(items.GetItem(i));
+        texts.push_back(text(element).str());
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+template <class Element, class Text>
+BOOL SameSortedTexts(LPDISPATCH base, LPDISPATCH reference, Text text)
+{
+    IVemoItemCollection baseItems(base), referenceItems(reference);
+    const short count = baseItems.GetCount();
+    if (count != referenceItems.GetCount()) return FALSE;
+    return SortedTexts<Element>(baseItems, count, text) == SortedTexts<Element>(referenceItems, count, text);
+}
+
+}  // namespace
+
+CString ExternalDocumentText(IVemoExternalDocument& document)
+{
+    return document.IsLink() ? document.GetLink() : document.GetPath();
+}
+
+BOOL AppendExternalDocumentRows(LPDISPATCH documents, VdmRows& rows)
+{
+    IVemoItemCollection collection(documents);
+    CString caption;
+    caption.LoadString(IDS_PROP_EXTERNAL_DOCUMENT);
+    const INT_PTR begin = rows.Add(VdmHolder(caption, SetBegin));
+    for (short i = 1; i <= collection.GetCount(); ++i) {
+        IVemoExternalDocument document(collection.GetItem(i));
+        rows.Add(VdmHolder(caption, ExternalDocumentText(document), PlainProperty));
+    }
+    SortRows(rows, begin + 1, rows.GetSize() - 1);
+    rows.Add(VdmHolder(caption, SetEnd));
+    return TRUE;
+}
+
+void SortRows(VdmRows& rows, INT_PTR first, INT_PTR last)
+{
+    if (first < 0 || last >= rows.GetSize() || first >= last) return;
+    std::sort(rows.GetData() + first, rows.GetData() + last + 1);
+}
+
+BOOL AreExternalDocumentsEqual(LPDISPATCH baseDocuments, LPDISPATCH referenceDocuments)
+{
+    return SameSortedTexts<IVemoExternalDocument>(baseDocuments, referenceDocuments, ExternalDocumentText);
+}
+
+BOOL AreItemCollectionsEqual(LPDISPATCH baseItems, LPDISPATCH referenceItems)
+{
+    return SameSortedTexts<IVemoItem>(baseItems, referenceItems, [](IVemoItem& item) { return item.GetUniqueID(); });
+}
+
+LPDISPATCH FindNodeByUniqueId(IVemoModel& model, const CString& uniqueId, int kind)
+{
+    LPDISPATCH list = NULL;
+    if (kind == 19)
+        list = model.GetAllProcessors();
+    else if (kind == 20)
+        list = model.GetAllDevices();
+    else
+        return NULL;
+    IVemoItemCollection nodes(list);
+    for (short i = 1; i <= nodes.GetCount(); ++i) {
+        IVemoItem node(nodes.GetItem(i));
+        if (node.GetUniqueID() == uniqueId) return nodes.GetItem(i);
+    }
+    return NULL;
+}
+
+CString BoolText(BOOL value)
+{
+    CString text;
+    text.LoadString(value ? IDS_TRUE : IDS_FALSE);
+    return text;
+}
+
+void AddRow(VdmRows& rows, UINT captionId, LPCTSTR value)
+{
+    CString caption;
+    caption.LoadString(captionId);
+    rows.Add(VdmHolder(caption, value, PlainProperty));
+}
+
+void AddBoolRow(VdmRows& rows, UINT captionId, BOOL value) { AddRow(rows, captionId, BoolText(value)); }
+
+void AppendItemSetRows(VdmRows& rows, UINT captionId, LPDISPATCH items)
+{
+    IVemoItemCollection collection(items);
+    CString caption;
+    caption.LoadString(captionId);
+    const INT_PTR begin = rows.Add(VdmHolder(caption, SetBegin));
+    for (short i = 1; i <= collection.GetCount(); ++i) {
+        IVemoItem item(collection.GetItem(i));
+        rows.Add(VdmHolder(caption, item.GetName(), PlainProperty));
+    }
+    SortRows(rows, begin + 1, rows.GetSize() - 1);
+    rows.Add(VdmHolder(caption, SetEnd));
+}
+
+void AddEnumRow(VdmRows& rows, UINT captionId, LPDISPATCH value)
+{
+    IVemoEnumValue enumValue(value);
+    AddRow(rows, captionId, enumValue.GetName());
+}
+

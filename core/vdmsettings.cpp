@@ -1,0 +1,7 @@
+#include "core/vdmsettings.h"
+
+VdmEngineSettings& VdmSettings()
+{
+    static VdmEngineSettings settings;
+    return settings;
+}

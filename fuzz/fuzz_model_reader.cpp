@@ -1,0 +1,25 @@
+// Fuzzes the tool's model-file reader: any input is read as a model and as a unit without a
+// crash, and what reads is written, read again and written again to the same text.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/tool/element.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    vemo::Instance inst = std::make_shared<vemo::InstanceState>();
+    const char* text = reinterpret_cast<const char*>(data);
+    for (bool unit : {false, true}) {
+        vemo::ReadResult first = vemo::ReadModelText(inst, text, size, unit, "fuzz");
+        if (!first.root) {
+            if (first.error.empty()) std::abort(); // a refusal always says why
+            continue;
+        }
+        std::string written = vemo::WriteModelText(*first.root, unit);
+        vemo::ReadResult again = vemo::ReadModelText(inst, written.data(), written.size(), unit, "fuzz");
+        if (!again.root) std::abort();
+        if (vemo::WriteModelText(*again.root, unit) != written) std::abort();
+    }
+    return 0;
+}

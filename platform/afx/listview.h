@@ -1,0 +1,26 @@
+// CListView: a view whose window shows a list control in report view (GetListCtrl). Up/Down,
+// Home/End and PgUp/PgDn move the selected and focused row; a left click selects a row, and so
+// does the desktop's WM_DESK_SELECT (the row of a first-cell text).
+#pragma once
+
+#include "platform/afx/listctrl.h"
+#include "platform/afx/view.h"
+
+class CListView : public CView {
+    DECLARE_DYNAMIC(CListView)
+public:
+    CListView();
+
+    CListCtrl& GetListCtrl() { return m_list; }
+    const CListCtrl& GetListCtrl() const { return m_list; }
+
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Describe(DeskPane& pane);
+    void MoveTo(int row);
+    BOOL OnKey(UINT key);
+
+    CListCtrl m_list;
+    int m_scroll = 0;  // first row shown
+};

@@ -1,0 +1,178 @@
+#include "platform/afx/splitter.h"
+
+#include <algorithm>
+
+#include "platform/afx/frame.h"
+#include "platform/afx/view.h"
+
+IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+std::vector<int> AfxLayoutPanes(const std::vector<CSplitterWnd::CRowColInfo>& info, int total, int gap)
+{
+    std::vector<int> sizes(info.size(), 0);
+    int remaining = std::max(total, 0);
+    for (size_t i = 0; i < info.size(); ++i) {
+        int size;
+        if (remaining <= 0)
+            size = 0;
+        else if (i + 1 == info.size())
+            size = remaining;
+        else {
+            size = std::min(std::max(info[i].nIdealSize, 0), remaining);
+            if (size < info[i].nMinSize) size = 0;
+        }
+        sizes[i] = size;
+        remaining -= size;
+        if (i + 1 < info.size()) remaining -= gap;
+    }
+    return sizes;
+}
+
+CSplitterWnd::CSplitterWnd() = default;
+
+BOOL CSplitterWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style |= WS_CHILD | WS_CLIPCHILDREN;
+    return CWnd::PreCreateWindow(cs);
+}
+
+BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)
+{
+    if (!pParentWnd || nRows < 1 || nCols < 1 || nRows > 16 || nCols > 16) return FALSE;
+    m_nRows = nRows;
+    m_nCols = nCols;
+    m_rowInfo.assign(static_cast<size_t>(nRows), CRowColInfo{});
+    m_colInfo.assign(static_cast<size_t>(nCols), CRowColInfo{});
+    CRect rect;
+    pParentWnd->GetClientRect(&rect);
+    if (!CreateEx(0, NULL, NULL, dwStyle | WS_CHILD, rect, pParentWnd, nID, NULL)) return FALSE;
+    // Inside another splitter the pane's place is given by that splitter's layout.
+    if (pParentWnd->IsKindOf(RUNTIME_CLASS(CSplitterWnd))) static_cast<CSplitterWnd*>(pParentWnd)->RecalcLayout();
+    return TRUE;
+}
+
+int CSplitterWnd::IdFromRowCol(int row, int col) const
+{
+    return static_cast<int>(AFX_IDW_PANE_FIRST) + row * 16 + col;
+}
+
+CWnd* CSplitterWnd::GetPane(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= m_nRows || col >= m_nCols) return nullptr;
+    return CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, IdFromRowCol(row, col)));
+}
+
+BOOL CSplitterWnd::IsChildPane(CWnd* pWnd, int* pRow, int* pCol)
+{
+    if (!pWnd || ::GetParent(pWnd->m_hWnd) != m_hWnd) return FALSE;
+    int id = pWnd->GetDlgCtrlID() - static_cast<int>(AFX_IDW_PANE_FIRST);
+    int row = id / 16, col = id % 16;
+    if (id < 0 || row >= m_nRows || col >= m_nCols) return FALSE;
+    if (pRow) *pRow = row;
+    if (pCol) *pCol = col;
+    return TRUE;
+}
+
+BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext)
+{
+    if (row < 0 || col < 0 || row >= m_nRows || col >= m_nCols || !pViewClass) return FALSE;
+    if (GetPane(row, col)) return FALSE;  // the pane is taken
+    m_rowInfo[static_cast<size_t>(row)].nIdealSize = sizeInit.cy;
+    m_colInfo[static_cast<size_t>(col)].nIdealSize = sizeInit.cx;
+    CObject* object = pViewClass->CreateObject();
+    auto* wnd = dynamic_cast<CWnd*>(object);
+    if (!wnd) {
+        delete object;
+        return FALSE;
+    }
+    // A view that fails to be created deletes itself.
+    if (!wnd->Create(NULL, NULL, AFX_WS_DEFAULT_VIEW & ~WS_BORDER, CRect(0, 0, 0, 0), this,
+                     static_cast<UINT>(IdFromRowCol(row, col)), pContext))
+        return FALSE;
+    RecalcLayout();
+    return TRUE;
+}
+
+void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
+{
+    const CRowColInfo& info = m_rowInfo.at(static_cast<size_t>(row));
+    cyCur = info.nCurSize;
+    cyMin = info.nMinSize;
+}
+
+void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin)
+{
+    CRowColInfo& info = m_rowInfo.at(static_cast<size_t>(row));
+    info.nIdealSize = cyIdeal;
+    info.nMinSize = cyMin;
+}
+
+void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const
+{
+    const CRowColInfo& info = m_colInfo.at(static_cast<size_t>(col));
+    cxCur = info.nCurSize;
+    cxMin = info.nMinSize;
+}
+
+void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin)
+{
+    CRowColInfo& info = m_colInfo.at(static_cast<size_t>(col));
+    info.nIdealSize = cxIdeal;
+    info.nMinSize = cxMin;
+}
+
+void CSplitterWnd::RecalcLayout()
+{
+    if (!m_hWnd || m_nRows == 0 || m_nCols == 0) return;
+    CRect client;
+    GetClientRect(&client);
+    std::vector<int> heights = AfxLayoutPanes(m_rowInfo, client.Height(), m_cySplitterGap);
+    std::vector<int> widths = AfxLayoutPanes(m_colInfo, client.Width(), m_cxSplitterGap);
+    int y = 0;
+    for (int r = 0; r < m_nRows; ++r) {
+        int h = heights[static_cast<size_t>(r)];
+        m_rowInfo[static_cast<size_t>(r)].nCurSize = h;
+        int x = 0;
+        for (int c = 0; c < m_nCols; ++c) {
+            int w = widths[static_cast<size_t>(c)];
+            m_colInfo[static_cast<size_t>(c)].nCurSize = w;
+            if (CWnd* pane = GetPane(r, c)) {
+                pane->MoveWindow(x, y, w, h);
+                // A nested splitter lays out again even when its size stayed.
+                if (pane->IsKindOf(RUNTIME_CLASS(CSplitterWnd))) static_cast<CSplitterWnd*>(pane)->RecalcLayout();
+            }
+            x += w + (w > 0 ? m_cxSplitterGap : 0);
+        }
+        y += h + (h > 0 ? m_cySplitterGap : 0);
+    }
+}
+
+void CSplitterWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    RecalcLayout();
+}
+
+CWnd* CSplitterWnd::GetActivePane(int* pRow, int* pCol)
+{
+    CWnd* pane = CWnd::GetFocus();
+    if (!pane || !IsChildPane(pane, pRow, pCol)) {
+        CFrameWnd* frame = GetParentFrame();
+        pane = frame ? frame->GetActiveView() : nullptr;
+        if (!pane || !IsChildPane(pane, pRow, pCol)) return nullptr;
+    }
+    return pane;
+}
+
+void CSplitterWnd::SetActivePane(int row, int col, CWnd* pWnd)
+{
+    CWnd* pane = pWnd ? pWnd : GetPane(row, col);
+    if (!pane) return;
+    CFrameWnd* frame = GetParentFrame();
+    if (frame && pane->IsKindOf(RUNTIME_CLASS(CView))) frame->SetActiveView(static_cast<CView*>(pane));
+    pane->SetFocus();
+}

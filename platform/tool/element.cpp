@@ -1,0 +1,466 @@
+// Elements, unique ids, enumerations and the model-wide lookups.
+#include "platform/tool/element.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <algorithm>
+#include <unordered_map>
+#include <unistd.h>
+
+namespace vemo {
+
+namespace {
+
+struct EnumEntry {
+    short value;
+    const char* name;
+};
+const EnumEntry kExportControl[] = {{0, "Public"}, {1, "Protected"}, {2, "Private"}, {3, "Implementation"}};
+const EnumEntry kContainment[] = {{0, "Unspecified"}, {1, "ByValue"}, {2, "ByReference"}};
+const EnumEntry kConcurrency[] = {{0, "Sequential"}, {1, "Guarded"}, {2, "Active"}, {3, "Synchronous"}};
+const EnumEntry kClassKind[] = {{0, "NormalClass"},       {1, "ParameterizedClass"},        {2, "InstantiatedClass"},
+                                {3, "ClassUtility"},      {4, "ParameterizedClassUtility"}, {5, "InstantiatedClassUtility"},
+                                {6, "Metaclass"}};
+const EnumEntry kScheduling[] = {{0, "Preemptive"}, {1, "NonPreemptive"}, {2, "Cyclic"}, {3, "Executive"},
+                                 {4, "Manual"}};
+const EnumEntry kStateKind[] = {{0, "Normal"}, {1, "Initial"}, {2, "Final"}};
+const EnumEntry kLinkVisibility[] = {{0, "Unspecified"}, {1, "Field"}, {2, "Parameter"}, {3, "Local"}, {4, "Global"}};
+struct EnumTable {
+    const char* kindName;
+    const EnumEntry* entries;
+    size_t count;
+};
+const EnumTable kEnums[eEnumCount] = {
+    {"", nullptr, 0},
+    {"ExportControl", kExportControl, std::size(kExportControl)},
+    {"Containment", kContainment, std::size(kContainment)},
+    {"Concurrency", kConcurrency, std::size(kConcurrency)},
+    {"ClassKind", kClassKind, std::size(kClassKind)},
+    {"Scheduling", kScheduling, std::size(kScheduling)},
+    {"StateKind", kStateKind, std::size(kStateKind)},
+    {"LinkVisibility", kLinkVisibility, std::size(kLinkVisibility)},
+};
+} // namespace
+
+namespace {
+
+bool IsLookupKind(Kind k)
+{
+    return k == Kind::Class || k == Kind::UseCase || k == Kind::Module || k == Kind::Subsystem;
+}
+
+// The path of an element from its model: (list, position) at each level.
+void PathOf(Element* e, std::vector<std::pair<size_t, size_t>>& path)
+{
+    path.clear();
+    for (; e->parent; e = e->parent) {
+        auto& lists = e->parent->lists;
+        for (size_t l = 0; l < lists.size(); ++l) {
+            auto it = std::find_if(lists[l].begin(), lists[l].end(), [e](const Ref<Element>& c) { return c.get() == e; });
+            if (it != lists[l].end()) {
+                path.emplace_back(l, static_cast<size_t>(it - lists[l].begin()));
+                break;
+            }
+        }
+    }
+    std::reverse(path.begin(), path.end());
+}
+
+// Whether a comes before b in model order (depth first, each list in order).
+bool Before(Element* a, Element* b)
+{
+    std::vector<std::pair<size_t, size_t>> pa, pb;
+    PathOf(a, pa);
+    PathOf(b, pb);
+    return pa < pb;
+}
+
+} // namespace
+
+struct ModelIndex {
+    bool valid = false;
+    struct Names {
+        std::unordered_map<std::string, Element*> first;
+        std::unordered_map<std::string, int> count;
+    };
+    Names byUid;
+    Names byName[kKindCount];
+    // The roles that may be owned by an element: by the uid they store, by the supplier name
+    // they give; the associations by the uid of their link class. Each in indexing order.
+    typedef std::unordered_map<std::string, std::vector<Element*>> Refs;
+    Refs rolesByOwnerUid, rolesBySupplier, assocsByLink;
+    long nextOrder = 0;
+
+    // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
+    void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
+    {
+        int& c = n.count[key];
+        auto& first = n.first[key];
+        if (c == 0 || !first || (!inOrder && Before(e, first))) first = e;
+        ++c;
+    }
+    void Remove(Names& n, Element* e, const std::string& key)
+    {
+        auto it = n.count.find(key);
+        if (it == n.count.end()) return;
+        if (--it->second == 0) {
+            n.count.erase(it);
+            n.first.erase(key);
+        } else if (n.first[key] == e) {
+            valid = false; // the next of that key is not known without a walk
+        }
+    }
+    static void Drop(Refs& r, const std::string& key, Element* e)
+    {
+        auto it = r.find(key);
+        if (it == r.end()) return;
+        auto& v = it->second;
+        v.erase(std::remove(v.begin(), v.end(), e), v.end());
+        if (v.empty()) r.erase(it);
+    }
+    // The keys of what a role or an association refers to.
+    void AddRefs(Element* e)
+    {
+        if (e->kind == Kind::Role) {
+            if (!e->refs.empty()) rolesByOwnerUid[e->refs[0]].push_back(e);
+            rolesBySupplier[e->vals[F::RolSupplierName].s].push_back(e);
+        } else if (e->kind == Kind::Association && !e->refs.empty()) {
+            assocsByLink[e->refs[0]].push_back(e);
+        }
+    }
+    void RemoveRefs(Element* e)
+    {
+        if (e->kind == Kind::Role) {
+            if (!e->refs.empty()) Drop(rolesByOwnerUid, e->refs[0], e);
+            Drop(rolesBySupplier, e->vals[F::RolSupplierName].s, e);
+        } else if (e->kind == Kind::Association && !e->refs.empty()) {
+            Drop(assocsByLink, e->refs[0], e);
+        }
+    }
+    void AddTree(Element* e, bool inOrder = false)
+    {
+        if (!e->uid.empty()) Add(byUid, e, e->uid, inOrder);
+        if (IsLookupKind(e->kind)) Add(byName[static_cast<int>(e->kind)], e, e->name, inOrder);
+        if (e->kind == Kind::Role) e->order = nextOrder++;
+        AddRefs(e);
+        for (auto& list : e->lists)
+            for (auto& child : list) AddTree(child.get(), inOrder);
+    }
+    void RemoveTree(Element* e)
+    {
+        if (!e->uid.empty()) Remove(byUid, e, e->uid);
+        if (IsLookupKind(e->kind)) Remove(byName[static_cast<int>(e->kind)], e, e->name);
+        RemoveRefs(e);
+        for (auto& list : e->lists)
+            for (auto& child : list) RemoveTree(child.get());
+    }
+    Element* Find(Names& n, const std::string& key)
+    {
+        auto it = n.first.find(key);
+        return it == n.first.end() ? nullptr : it->second;
+    }
+    static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
+    {
+        auto it = r.find(key);
+        return it == r.end() ? nullptr : &it->second;
+    }
+};
+
+Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
+{
+    const KindDef& d = Def(k);
+    vals.resize(static_cast<size_t>(d.nFields));
+    for (int f = 0; f < d.nFields; ++f) {
+        vals[static_cast<size_t>(f)].n = d.fields[f].def;
+        if (d.fields[f].text) vals[static_cast<size_t>(f)].s = d.fields[f].text;
+    }
+    lists.resize(static_cast<size_t>(d.nLists));
+}
+
+Element::~Element()
+{
+    if (m_handle) *m_handle = nullptr;
+    for (auto& v : views) v->diagram = nullptr;
+    for (auto& doc : extdocs) doc->owner = nullptr;
+    for (auto& list : lists)
+        for (auto& child : list) child->parent = nullptr;
+}
+
+const std::shared_ptr<Element*>& Element::Handle()
+{
+    if (!m_handle) m_handle = std::make_shared<Element*>(this);
+    return m_handle;
+}
+
+Element* View::Shown()
+{
+    if (element && *element) return *element;
+    if (pendingUid.empty() || !diagram) return nullptr;
+    Element* e = FindByUid(diagram->ModelOf(), pendingUid);
+    if (e) Show(*e);
+    return e;
+}
+
+Element* Element::ModelOf()
+{
+    Element* e = this;
+    while (e->parent) e = e->parent;
+    return e->kind == Kind::Model ? e : nullptr;
+}
+
+Element* Element::Adopt(int list, Ref<Element> child, int pos)
+{
+    auto& l = lists[static_cast<size_t>(list)];
+    const ListDef& ld = def().lists[list];
+    if (static_cast<int>(l.size()) >= ld.max)
+        Raise(kErrLimit, std::string("The ") + def().caption + " \"" + name + "\" cannot hold more than " +
+                             std::to_string(ld.max) + " " + ld.what + ".");
+    child->parent = this;
+    Element* c = child.get();
+    if (pos < 0 || pos >= static_cast<int>(l.size())) l.push_back(std::move(child));
+    else l.insert(l.begin() + pos, std::move(child));
+    IndexAdded(*c);
+    return c;
+}
+
+namespace {
+// A subtree that left the model: its objects answer that they no longer exist.
+void MarkGone(Element& e)
+{
+    e.gone = true;
+    e.parent = nullptr;
+    for (auto& list : e.lists)
+        for (auto& child : list) MarkGone(*child);
+}
+} // namespace
+
+void Element::TakeContents(Element& from)
+{
+    name = std::move(from.name);
+    uid = std::move(from.uid);
+    stereotype = std::move(from.stereotype);
+    doc = std::move(from.doc);
+    vals = std::move(from.vals);
+    for (auto& d : extdocs) {
+        d->owner = nullptr;
+        d->gone = true;
+    }
+    extdocs = std::move(from.extdocs);
+    for (auto& d : extdocs) d->owner = this;
+    props = std::move(from.props);
+    refs = std::move(from.refs);
+    for (auto& list : lists)
+        for (auto& child : list) MarkGone(*child);
+    lists = std::move(from.lists);
+    for (auto& list : lists)
+        for (auto& child : list) child->parent = this;
+    from.lists.assign(static_cast<size_t>(from.def().nLists), {});
+    from.vals.assign(static_cast<size_t>(from.def().nFields), {});
+    IndexReset(*this);
+}
+
+std::string FreshUid()
+{
+    static uint32_t seed = [] {
+        std::random_device rd;
+        uint64_t t = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                     static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        return static_cast<uint32_t>(rd() ^ t ^ (t >> 32) ^ (static_cast<uint32_t>(getpid()) << 16));
+    }();
+    static uint32_t counter = 0;
+    char text[17];
+    std::snprintf(text, sizeof text, "%08X%08X", seed, ++counter);
+    return text;
+}
+
+Ref<Element> NewElement(const Instance& inst, Kind kind, const std::string& name)
+{
+    Ref<Element> e(new Element(inst, kind));
+    e->name = name;
+    e->uid = FreshUid();
+    if (kind == Kind::StateMachine) e->Adopt(L::SmDiagram, NewElement(inst, Kind::StateDiagram, name));
+    return e;
+}
+
+const char* EnumKindName(EnumKind en)
+{
+    return kEnums[en].kindName;
+}
+
+bool EnumKindFromName(const std::string& name, EnumKind* en)
+{
+    for (int i = 1; i < eEnumCount; ++i)
+        if (name == kEnums[i].kindName) {
+            *en = static_cast<EnumKind>(i);
+            return true;
+        }
+    return false;
+}
+
+std::string EnumName(Element* model, EnumKind en, short value)
+{
+    if (model && static_cast<size_t>(en) < model->enumTables.size() && !model->enumTables[en].empty()) {
+        for (auto& entry : model->enumTables[en])
+            if (entry.first == value) return entry.second;
+        return "";
+    }
+    const EnumTable& t = kEnums[en];
+    for (size_t i = 0; i < t.count; ++i)
+        if (t.entries[i].value == value) return t.entries[i].name;
+    return "";
+}
+
+namespace {
+
+// The index of e's model when it is built and current, else nullptr (it is built on next use).
+ModelIndex* LiveIndex(Element& e)
+{
+    Element* model = e.ModelOf();
+    if (!model || !model->index || !model->index->valid) return nullptr;
+    return model->index.get();
+}
+
+ModelIndex& IndexOf(Element* model)
+{
+    if (!model->index) model->index = std::make_unique<ModelIndex>();
+    ModelIndex& ix = *model->index;
+    if (!ix.valid) {
+        ix.byUid = {};
+        for (auto& n : ix.byName) n = {};
+        ix.rolesByOwnerUid.clear();
+        ix.rolesBySupplier.clear();
+        ix.assocsByLink.clear();
+        ix.AddTree(model, true);
+        ix.valid = true;
+    }
+    return ix;
+}
+
+Element* StoredOwner(ModelIndex& ix, Element* role)
+{
+    if (role->refs.empty()) return nullptr;
+    Element* o = ix.Find(ix.byUid, role->refs[0]);
+    if (!o || (o->kind != Kind::Class && o->kind != Kind::UseCase)) return nullptr;
+    return o->name == role->vals[F::RolSupplierName].s ? o : nullptr;
+}
+
+Element* OwnerByName(ModelIndex& ix, Element* role)
+{
+    const std::string& n = role->vals[F::RolSupplierName].s;
+    for (Kind k : {Kind::Class, Kind::UseCase})
+        if (Element* e = ix.Find(ix.byName[static_cast<int>(k)], n)) return e;
+    return nullptr;
+}
+
+Element* LinkClassIn(ModelIndex& ix, Element* assoc)
+{
+    if (assoc->refs.empty()) return nullptr;
+    Element* c = ix.Find(ix.byUid, assoc->refs[0]);
+    return c && c->kind == Kind::Class ? c : nullptr;
+}
+
+} // namespace
+
+void IndexRenamed(Element& e, const std::string& old)
+{
+    if (!IsLookupKind(e.kind) || old == e.name) return;
+    ModelIndex* ix = LiveIndex(e);
+    if (!ix) return;
+    auto& n = ix->byName[static_cast<int>(e.kind)];
+    ix->Remove(n, &e, old);
+    ix->Add(n, &e, e.name);
+}
+
+void IndexReidentified(Element& e, const std::string& old)
+{
+    if (old == e.uid) return;
+    ModelIndex* ix = LiveIndex(e);
+    if (!ix) return;
+    if (!old.empty()) ix->Remove(ix->byUid, &e, old);
+    if (!e.uid.empty()) ix->Add(ix->byUid, &e, e.uid);
+}
+
+void IndexAdded(Element& e)
+{
+    if (ModelIndex* ix = LiveIndex(e)) ix->AddTree(&e);
+}
+
+void IndexRemoving(Element& e)
+{
+    if (ModelIndex* ix = LiveIndex(e)) ix->RemoveTree(&e);
+}
+
+void IndexRefsChanging(Element& e)
+{
+    if (ModelIndex* ix = LiveIndex(e)) ix->RemoveRefs(&e);
+}
+
+void IndexRefsChanged(Element& e)
+{
+    if (ModelIndex* ix = LiveIndex(e)) ix->AddRefs(&e);
+}
+
+void IndexReset(Element& e)
+{
+    Element* model = e.ModelOf();
+    if (model && model->index) model->index->valid = false;
+}
+
+Element* FindByUid(Element* model, const std::string& uid)
+{
+    if (!model || uid.empty()) return nullptr;
+    ModelIndex& ix = IndexOf(model);
+    return ix.Find(ix.byUid, uid);
+}
+
+Element* FindByName(Element* model, Kind kind, const std::string& name)
+{
+    if (!model) return nullptr;
+    ModelIndex& ix = IndexOf(model);
+    return ix.Find(ix.byName[static_cast<int>(kind)], name);
+}
+
+Element* RoleOwner(Element* role)
+{
+    Element* model = role->ModelOf();
+    if (!model) return nullptr;
+    ModelIndex& ix = IndexOf(model);
+    Element* owner = StoredOwner(ix, role);
+    return owner ? owner : OwnerByName(ix, role);
+}
+
+std::vector<Element*> RolesOwnedBy(Element* owner)
+{
+    std::vector<Element*> roles;
+    Element* model = owner->ModelOf();
+    if (!model) return roles;
+    ModelIndex& ix = IndexOf(model);
+    // The candidates: roles that store the owner's uid or give its name; each is kept when it
+    // resolves to the owner.
+    for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, owner->uid), ModelIndex::Of(ix.rolesBySupplier, owner->name)})
+        if (list)
+            for (Element* r : *list)
+                if (std::find(roles.begin(), roles.end(), r) == roles.end() && RoleOwner(r) == owner) roles.push_back(r);
+    std::sort(roles.begin(), roles.end(), [](Element* a, Element* b) { return a->order < b->order; });
+    return roles;
+}
+
+Element* LinkClassOf(Element* association)
+{
+    Element* model = association->ModelOf();
+    return model ? LinkClassIn(IndexOf(model), association) : nullptr;
+}
+
+bool IsLinkClass(Element* cls)
+{
+    Element* model = cls->ModelOf();
+    if (!model) return false;
+    ModelIndex& ix = IndexOf(model);
+    if (const auto* assocs = ModelIndex::Of(ix.assocsByLink, cls->uid))
+        for (Element* a : *assocs)
+            if (LinkClassIn(ix, a) == cls) return true;
+    return false;
+}
+
+} // namespace vemo

@@ -1,0 +1,348 @@
+// The tool's object model: elements of every kind, their fields and child lists, external
+// documents, property sets, enumerated values and the collections handed out to callers.
+// Every kind is described by one KindDef (file name, fields, lists, member table); one Element
+// class holds any kind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/tool/toolobject.h"
+
+namespace vemo {
+
+enum class Kind : uint8_t {
+    Model,
+    Category,
+    Class,
+    Attribute,
+    Operation,
+    Parameter,
+    ClassParam,
+    Has,
+    Inherit,
+    Uses,
+    Association,
+    Role,
+    Key,
+    UseCase,
+    ClassDiagram,
+    ScenarioDiagram,
+    StateMachine,
+    Subsystem,
+    Module,
+    DeploymentDiagram,
+    Processor,
+    Device,
+    ModuleDiagram,
+    Note,
+    Visibility,
+    Process,
+    Object,
+    Message,
+    Link,
+    StateDiagram,
+    State,
+    Transition,
+    Event,
+    Action,         // the action of an event or of a transition
+    SendAction,     // the send action of a transition
+    OnEntryAction,  // the actions of a state, one kind for each of its lists
+    OnExitAction,
+    EntryUntilExitAction,
+    Count
+};
+constexpr int kKindCount = static_cast<int>(Kind::Count);
+
+enum FieldType : uint8_t { fStr, fBool, fShort, fEnum };
+
+// Enumerations whose values are handed out as IVemoEnumValue objects.
+enum EnumKind : uint8_t { eNone, eExportControl, eContainment, eConcurrency, eClassKind, eScheduling, eStateKind,
+                         eLinkVisibility, eEnumCount };
+
+struct FieldDef {
+    const char* key; // the field's name in the model file
+    FieldType type;
+    EnumKind en = eNone;
+    short def = 0;                // default of a bool, short or enum field
+    const char* text = nullptr;   // default of a text field, when not ""
+};
+
+struct ListDef {
+    const char* what; // for messages: "sub-packages"
+    Kind kind;        // the kind of its members
+    int max = kMaxItems;
+};
+
+struct KindDef {
+    const char* fileKind; // the form's name in the model file
+    const char* caption;  // for messages: "package"
+    Interface* iface;
+    const FieldDef* fields;
+    int nFields;
+    const ListDef* lists;
+    int nLists;
+};
+const KindDef& Def(Kind k);
+// The list of `parent` that holds children of `child`, or -1.
+int ListFor(Kind parent, Kind child);
+// The kind a model file names, or false.
+bool KindFromFileName(const std::string& name, Kind* kind);
+
+// Field slots, in the order of each kind's FieldDef table.
+namespace F {
+enum Category { CatGlobal, CatModifiable };
+enum Class { ClsAbstract, ClsCardinality, ClsPersistence, ClsSpace, ClsFundamental, ClsExportControl, ClsClassKind,
+             ClsConcurrency };
+enum Attribute { AttInitValue, AttType, AttStatic, AttDerived, AttExportControl, AttContainment };
+enum Operation { OpReturnType, OpPreconditions, OpSemantics, OpPostconditions, OpProtocol, OpQualifications,
+                 OpExceptions, OpSize, OpTime, OpExportControl, OpConcurrency };
+enum Parameter { ParConst, ParType, ParInitValue };
+enum Has { HasSupplierName, HasClientCard, HasSupplierCard, HasStatic, HasExportControl, HasContainment };
+enum Inherit { InhSupplierName, InhVirtual, InhFriendship, InhExportControl };
+enum Uses { UseSupplierName, UseClientCard, UseSupplierCard, UseFriendship, UseExportControl };
+enum Association { AscDerived };
+enum Role { RolSupplierName, RolAggregate, RolStatic, RolNavigable, RolCardinality, RolConstraints,
+            RolExportControl, RolContainment };
+enum UseCase { UcAbstract, UcRank };
+enum ClassDiagram { CdUseCase };
+enum ScenarioDiagram { SdType };
+enum Subsystem { SubQuery429, SubModifiable };
+enum Module { ModPath, ModDeclarations, ModLanguage };
+enum Processor { PrcCharacteristics, PrcScheduling };
+enum Device { DevCharacteristics };
+enum Visibility { VisSupplierName };
+enum Object { ObjClassName, ObjMultiple, ObjPersistence };
+// The sender, receiver, operation and link of a message are unique ids.
+enum Message { MsgSender, MsgReceiver, MsgOperation, MsgLink, MsgSynchronization, MsgFrequency };
+enum Link { LnkSupplier, LnkSupplierShared, LnkClientShared, LnkClientVisibility, LnkSupplierVisibility };
+enum State { StHistory, StKind };
+enum Transition { TrString412, TrTarget };
+enum Event { EvArguments, EvCondition };
+enum Action { ActArguments, ActTarget, ActKindName };
+enum Process { ProcPriority };
+enum Note { NoteText, NoteType, NotePosition1, NotePosition2, NoteExtent1, NoteExtent2 };
+} // namespace F
+
+// List slots, in the order of each kind's ListDef table.
+namespace L {
+enum Model { ModRootCategories, ModRootSubsystem, ModDeployment, ModProcessors, ModDevices };
+enum Category { CatCategories, CatClassDiagrams, CatScenarioDiagrams, CatClasses, CatAssociations, CatUseCases };
+enum Class { ClsAttributes, ClsHas, ClsOperations, ClsInherits, ClsUses, ClsNested, ClsClassParams,
+             ClsStateMachine };
+enum Operation { OpParameters };
+enum Association { AscRoles };
+enum Role { RolKeys };
+enum UseCase { UcInherits, UcClassDiagrams, UcScenarioDiagrams, UcStateMachine };
+enum Subsystem { SubSubsystems, SubModules, SubModuleDiagrams };
+enum Module { ModVisibilities };
+enum Processor { PrcProcesses };
+enum ScenarioDiagram { SdNotes, SdObjects, SdMessages };
+enum Object { ObjLinks };
+enum StateMachine { SmDiagram, SmStates };
+enum State { StOnEntry, StOnExit, StEntryUntilExit, StEvents, StSubStates, StTransitions };
+enum Transition { TrEvent, TrAction, TrSendAction };
+enum Event { EvAction };
+// Every diagram keeps its notes in its first list.
+enum Diagram { DiaNotes };
+} // namespace L
+
+struct Value {
+    std::string s;
+    short n = 0;
+};
+
+struct Property {
+    std::string name, value;
+};
+struct PropertySet {
+    std::string name;
+    std::vector<Property> props;
+};
+
+class Element;
+class View;
+
+class ExternalDocument : public ToolObject {
+public:
+    ExternalDocument(Instance i, Element* owner, bool link, std::string text)
+        : ToolObject(std::move(i)), owner(owner), link(link), text(std::move(text))
+    {
+    }
+    const Interface& Iface() const override;
+    Element* owner; // cleared when the document is deleted or its element goes
+    bool link;
+    std::string text;
+};
+
+class Element : public ToolObject {
+public:
+    Element(Instance i, Kind k);
+    ~Element() override;
+    const Interface& Iface() const override { return *Def(kind).iface; }
+    const KindDef& def() const { return Def(kind); }
+
+    Kind kind;
+    Element* parent = nullptr; // the holder; cleared when the holder goes
+    std::string name, uid, stereotype, doc;
+    std::vector<Value> vals;
+    std::vector<Ref<ExternalDocument>> extdocs;
+    std::vector<PropertySet> props;
+    std::vector<std::vector<Ref<Element>>> lists;
+    // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
+    // of a role, the link class of an association, the supplier of a visibility, the nodes a
+    // processor or device is connected to.
+    std::vector<std::string> refs;
+    // Units (packages and subsystems) and models: the file; a unit that is not loaded is a stub.
+    std::string file;
+    bool controlled = false;
+    bool loaded = true;
+    // Model: enumeration tables the file overrides, and the lookups built from the tree.
+    std::vector<std::vector<std::pair<short, std::string>>> enumTables;
+    std::unique_ptr<struct ModelIndex> index;
+    // Where the model's lookups put the element in model order (roles only).
+    long order = 0;
+    // Diagrams: the views of the elements shown, in the order they were placed.
+    std::vector<Ref<View>> views;
+
+    // A handle that reads nullptr once the element is gone, for those who must not keep it alive.
+    const std::shared_ptr<Element*>& Handle();
+
+    // The model this element belongs to, or nullptr when detached.
+    Element* ModelOf();
+    // Appends a child (raising when the list is full) and returns it.
+    Element* Adopt(int list, Ref<Element> child, int pos = -1);
+    // Takes over name, uid, fields and children of `from` (a unit read again from its file).
+    void TakeContents(Element& from);
+
+private:
+    std::shared_ptr<Element*> m_handle;
+};
+
+// The view of one element on one diagram: its place and size. The diagram holds its views; a
+// view does not keep its element alive. A view read from a file names its element by unique id
+// until the element is first looked up.
+class View : public ToolObject {
+public:
+    View(Instance i, Element* diagram) : ToolObject(std::move(i)), diagram(diagram) {}
+    const Interface& Iface() const override;
+    // The element shown, or nullptr when it is gone or cannot be found.
+    Element* Shown();
+    void Show(Element& e) { element = e.Handle(); pendingUid.clear(); }
+
+    Element* diagram; // cleared when the diagram goes
+    std::shared_ptr<Element*> element;
+    std::string pendingUid;
+    short geometry[4] = {0, 0, 0, 0}; // position 1, position 2, extent 1, extent 2
+};
+
+// Lookups over one model: elements by unique id and by name (the first in model order wins),
+// and the roles each owner owns. Built on first use and then kept up to date by the changes
+// below, so that a run of changes and queries does not rebuild it each time.
+struct ModelIndex;
+// After e's name or unique id changed from `old`.
+void IndexRenamed(Element& e, const std::string& old);
+void IndexReidentified(Element& e, const std::string& old);
+// After a subtree was added to a model, before one is taken out of it.
+void IndexAdded(Element& e);
+void IndexRemoving(Element& e);
+// Around a change of what a role or an association refers to (its refs, a role's supplier name).
+void IndexRefsChanging(Element& e);
+void IndexRefsChanged(Element& e);
+// After anything else changed the tree of e's model (a unit read again).
+void IndexReset(Element& e);
+
+Element* FindByUid(Element* model, const std::string& uid);
+// Names are looked up for classes, use cases, modules and subsystems.
+Element* FindByName(Element* model, Kind kind, const std::string& name);
+// The owner of a role: its stored owner while that still bears the role's supplier name, else
+// the class (then the use case) of that name.
+Element* RoleOwner(Element* role);
+// The roles an owner (class or use case) owns: in model order, those added later after them.
+std::vector<Element*> RolesOwnedBy(Element* owner);
+// The link class of an association, or nullptr; whether a class is a link class.
+Element* LinkClassOf(Element* association);
+bool IsLinkClass(Element* cls);
+
+// A new element with a fresh unique id.
+Ref<Element> NewElement(const Instance& inst, Kind kind, const std::string& name);
+// A fresh unique id: the same length every time, unique in the process and practically across runs.
+std::string FreshUid();
+
+// Enumerations: the value's name in the model's table (or the tool's), "" when unknown.
+std::string EnumName(Element* model, EnumKind en, short value);
+const char* EnumKindName(EnumKind en);
+bool EnumKindFromName(const std::string& name, EnumKind* en);
+
+// Collections.
+class ListCollection : public ToolObject { // a live view on one child list
+public:
+    ListCollection(Ref<Element> owner, int list) : ToolObject(owner->inst), owner(std::move(owner)), list(list) {}
+    const Interface& Iface() const override;
+    Ref<Element> owner;
+    int list;
+};
+
+class ExtDocCollection : public ToolObject { // a live view on an element's external documents
+public:
+    explicit ExtDocCollection(Ref<Element> owner) : ToolObject(owner->inst), owner(std::move(owner)) {}
+    const Interface& Iface() const override;
+    Ref<Element> owner;
+};
+
+class SnapshotCollection : public ToolObject { // the items as they were when fetched
+public:
+    explicit SnapshotCollection(Instance i) : ToolObject(std::move(i)) {}
+    const Interface& Iface() const override;
+    std::vector<Ref<ToolObject>> items;
+    long total = 0; // the count-only lists report at most 32,767 of it
+};
+
+class PropertyObject : public ToolObject {
+public:
+    PropertyObject(Instance i, Property p) : ToolObject(std::move(i)), prop(std::move(p)) {}
+    const Interface& Iface() const override;
+    Property prop;
+};
+
+class PropertyCollection : public ToolObject {
+public:
+    explicit PropertyCollection(Instance i) : ToolObject(std::move(i)) {}
+    const Interface& Iface() const override;
+    std::vector<Property> props;
+};
+
+class StringCollection : public ToolObject {
+public:
+    explicit StringCollection(Instance i) : ToolObject(std::move(i)) {}
+    const Interface& Iface() const override;
+    std::vector<std::string> strings;
+};
+
+class EnumValue : public ToolObject { // writes through to its element's field
+public:
+    EnumValue(Ref<Element> owner, int field) : ToolObject(owner->inst), owner(std::move(owner)), field(field) {}
+    const Interface& Iface() const override;
+    Ref<Element> owner;
+    int field;
+};
+
+// Model files (modelfile.cpp).
+struct ReadResult {
+    Ref<Element> root;
+    std::string error; // the reason, naming the line and what was expected
+};
+// Reads a model (`unit` false) or a unit file's text. `fileName` names the file in messages.
+ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bool unit, const std::string& fileName);
+// Reads a file; on failure the result holds no root and the error names the file.
+ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool unit);
+std::string WriteModelText(Element& root, bool unit);
+// Writes text atomically: a temporary file beside the target, then a rename. false + why on failure.
+bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* why);
+
+// Reports a problem in the tool's own window (MessageBox, or the test reporter).
+void Report(const std::string& text);
+// Shows information in the tool's own window (what an element is, for its dialog).
+void Inform(const std::string& text);
+
+} // namespace vemo

@@ -1,0 +1,785 @@
+// Model and unit files: text in nested (object Kind "name" ...) forms (see FORMAT.md).
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <unistd.h>
+
+#include "platform/tool/element.h"
+#include "platform/tool/units.h"
+
+namespace vemo {
+
+namespace {
+
+constexpr int kMaxDepth = 200;
+
+// The field that names what an element refers to by unique id, or nullptr.
+const char* RefKey(Kind k)
+{
+    switch (k) {
+    case Kind::Class: return "assignedModule";
+    case Kind::Role: return "owner";
+    case Kind::Association: return "linkClass";
+    case Kind::Visibility: return "supplier";
+    case Kind::Processor:
+    case Kind::Device: return "connection";
+    default: return nullptr;
+    }
+}
+bool RepeatedRefs(Kind k)
+{
+    return k == Kind::Class || k == Kind::Processor || k == Kind::Device;
+}
+
+bool IsDiagram(Kind k)
+{
+    return k == Kind::ClassDiagram || k == Kind::ScenarioDiagram || k == Kind::ModuleDiagram ||
+           k == Kind::DeploymentDiagram || k == Kind::StateDiagram;
+}
+
+enum Tok { tkEnd, tkOpen, tkClose, tkString, tkInt, tkWord };
+
+struct Token {
+    Tok kind = tkEnd;
+    std::string text; // a string's value or a word
+    long value = 0;   // an integer
+    int line = 1;
+};
+
+struct ParseError {
+    int line;
+    std::string what;
+};
+
+class Lexer {
+public:
+    Lexer(const char* data, size_t size) : m_p(data), m_end(data + size) {}
+
+    Token Next()
+    {
+        SkipSpace();
+        Token t;
+        t.line = m_line;
+        if (m_p == m_end) return t;
+        unsigned char ch = static_cast<unsigned char>(*m_p);
+        if (ch == '(') {
+            ++m_p;
+            t.kind = tkOpen;
+        } else if (ch == ')') {
+            ++m_p;
+            t.kind = tkClose;
+        } else if (ch == '"') {
+            ++m_p;
+            t.kind = tkString;
+            ReadString(t.text);
+        } else if (ch == '-' || (ch >= '0' && ch <= '9')) {
+            t.kind = tkInt;
+            ReadInt(t);
+        } else if (IsWordChar(ch)) {
+            t.kind = tkWord;
+            while (m_p != m_end && (IsWordChar(static_cast<unsigned char>(*m_p)) ||
+                                    (*m_p >= '0' && *m_p <= '9')))
+                t.text += *m_p++;
+        } else {
+            throw ParseError{m_line, "binary or stray data (byte 0x" + Hex(ch) + ")"};
+        }
+        return t;
+    }
+
+private:
+    static bool IsWordChar(unsigned char ch)
+    {
+        return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
+    }
+    static std::string Hex(unsigned char ch)
+    {
+        char b[3];
+        std::snprintf(b, sizeof b, "%02X", ch);
+        return b;
+    }
+
+    void SkipSpace()
+    {
+        while (m_p != m_end) {
+            char ch = *m_p;
+            if (ch == '\n') {
+                ++m_line;
+                ++m_p;
+            } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+                ++m_p;
+            } else if (ch == ';') { // a comment runs to the end of the line
+                while (m_p != m_end && *m_p != '\n') ++m_p;
+            } else {
+                return;
+            }
+        }
+    }
+
+    void ReadString(std::string& out)
+    {
+        int start = m_line;
+        for (;;) {
+            if (m_p == m_end) throw ParseError{start, "a closing quotation mark, found the end of the file"};
+            unsigned char ch = static_cast<unsigned char>(*m_p++);
+            if (ch == '"') return;
+            if (ch == '\n') throw ParseError{start, "a closing quotation mark before the end of the line"};
+            if ((ch < 0x20 && ch != '\t') || ch == 0x7F)
+                throw ParseError{m_line, "text, found binary data (byte 0x" + Hex(ch) + ") in a string"};
+            if (ch != '\\') {
+                out += static_cast<char>(ch);
+                continue;
+            }
+            if (m_p == m_end) throw ParseError{start, "a closing quotation mark, found the end of the file"};
+            char e = *m_p++;
+            switch (e) {
+            case '\\': out += '\\'; break;
+            case '"': out += '"'; break;
+            case 'n': out += '\n'; break;
+            case 't': out += '\t'; break;
+            case 'r': out += '\r'; break;
+            case 'x': {
+                int v = 0;
+                for (int i = 0; i < 2; ++i) {
+                    int d = m_p == m_end ? -1 : HexDigit(*m_p);
+                    if (d < 0) throw ParseError{m_line, "two hexadecimal digits after \\x"};
+                    v = v * 16 + d;
+                    ++m_p;
+                }
+                out += static_cast<char>(v);
+                break;
+            }
+            default:
+                throw ParseError{m_line, "one of \\\\ \\\" \\n \\t \\r \\xHH in a string"};
+            }
+        }
+    }
+
+    static int HexDigit(char c)
+    {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    }
+
+    void ReadInt(Token& t)
+    {
+        bool neg = *m_p == '-';
+        if (neg) ++m_p;
+        if (m_p == m_end || *m_p < '0' || *m_p > '9') throw ParseError{m_line, "a digit after the minus sign"};
+        long v = 0;
+        while (m_p != m_end && *m_p >= '0' && *m_p <= '9') {
+            if (v < 1000000) v = v * 10 + (*m_p - '0');
+            ++m_p;
+        }
+        t.value = neg ? -v : v;
+    }
+
+    const char* m_p;
+    const char* m_end;
+    int m_line = 1;
+};
+
+const char* Describe(const Token& t)
+{
+    switch (t.kind) {
+    case tkEnd: return "the end of the file";
+    case tkOpen: return "\"(\"";
+    case tkClose: return "\")\"";
+    case tkString: return "a string";
+    case tkInt: return "a number";
+    default: return "a word";
+    }
+}
+
+std::string Found(const Token& t)
+{
+    if (t.kind == tkWord) return "\"" + t.text + "\"";
+    return Describe(t);
+}
+
+class Parser {
+public:
+    Parser(const Instance& inst, const char* data, size_t size) : m_inst(inst), m_lex(data, size) { Advance(); }
+
+    Ref<Element> ReadRoot(bool unit)
+    {
+        if (m_tok.kind == tkEnd)
+            throw ParseError{m_tok.line, unit ? "a unit, found an empty file" : "a model, found an empty file"};
+        Ref<Element> root = ReadForm(nullptr, 0);
+        if (!root) throw ParseError{m_rootLine, "an element form at the top"};
+        if (unit ? root->kind != Kind::Category && root->kind != Kind::Subsystem : root->kind != Kind::Model)
+            throw ParseError{m_rootLine, std::string(unit ? "(object Class_Category or (object SubSystem"
+                                                          : "(object Model") +
+                                             " at the top, found a " + root->def().caption};
+        if (m_tok.kind != tkEnd) throw ParseError{m_tok.line, "the end of the file, found " + Found(m_tok)};
+        if (root->kind == Kind::Model) CompleteModel(*root);
+        return root;
+    }
+
+private:
+    void Advance() { m_tok = m_lex.Next(); }
+
+    void Expect(Tok kind, const char* what)
+    {
+        if (m_tok.kind != kind) throw ParseError{m_tok.line, std::string(what) + ", found " + Found(m_tok)};
+    }
+
+    std::string TakeString(const std::string& what)
+    {
+        if (m_tok.kind != tkString) throw ParseError{m_tok.line, "a string for " + what + ", found " + Found(m_tok)};
+        std::string s = std::move(m_tok.text);
+        Advance();
+        return s;
+    }
+
+    short TakeShort(const std::string& what)
+    {
+        if (m_tok.kind != tkInt) throw ParseError{m_tok.line, "a number for " + what + ", found " + Found(m_tok)};
+        if (m_tok.value < -32768 || m_tok.value > 32767)
+            throw ParseError{m_tok.line, "a number from -32768 to 32767 for " + what};
+        short v = static_cast<short>(m_tok.value);
+        Advance();
+        return v;
+    }
+
+    bool TakeBool(const std::string& what)
+    {
+        if (m_tok.kind != tkWord || (m_tok.text != "TRUE" && m_tok.text != "FALSE"))
+            throw ParseError{m_tok.line, "TRUE or FALSE for " + what + ", found " + Found(m_tok)};
+        bool v = m_tok.text == "TRUE";
+        Advance();
+        return v;
+    }
+
+    // "(object Kind" has been read up to Kind; reads one form and returns it when it is an
+    // element (the small forms fill `holder` instead).
+    Ref<Element> ReadForm(Element* holder, int depth)
+    {
+        if (depth > kMaxDepth) throw ParseError{m_tok.line, "forms nested at most " + std::to_string(kMaxDepth) + " deep"};
+        Expect(tkOpen, "\"(\"");
+        int line = m_tok.line;
+        if (depth == 0) m_rootLine = line;
+        Advance();
+        if (m_tok.kind != tkWord || m_tok.text != "object")
+            throw ParseError{m_tok.line, "\"object\" after \"(\", found " + Found(m_tok)};
+        Advance();
+        Expect(tkWord, "the kind of the form");
+        std::string kindName = m_tok.text;
+        Advance();
+        Kind kind;
+        if (KindFromFileName(kindName, &kind)) return ReadElement(kind, line, depth);
+        if (!holder) throw ParseError{line, "an element form, found the unknown form \"" + kindName + "\""};
+        if (kindName == "ExternalDocument") ReadExternalDocument(*holder);
+        else if (kindName == "PropertySet") ReadPropertySet(*holder);
+        else if (kindName == "EnumTable" && holder->kind == Kind::Model) ReadEnumTable(*holder);
+        else if (kindName == "View" && IsDiagram(holder->kind)) ReadView(*holder);
+        else throw ParseError{line, "a form that a " + std::string(holder->def().caption) + " can hold, found \"" + kindName + "\""};
+        Expect(tkClose, "\")\" closing the form");
+        Advance();
+        return Ref<Element>();
+    }
+
+    void ReadExternalDocument(Element& e)
+    {
+        Expect(tkWord, "\"file\" or \"link\"");
+        bool link = m_tok.text == "link";
+        if (!link && m_tok.text != "file") throw ParseError{m_tok.line, "\"file\" or \"link\", found " + Found(m_tok)};
+        Advance();
+        std::string text = TakeString("the external document");
+        if (e.extdocs.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "external documents");
+        e.extdocs.push_back(Make<ExternalDocument>(m_inst, &e, link, std::move(text)));
+    }
+
+    // Reads "(object KIND" of the next inner form of a property set or an enumeration; false
+    // when no form follows.
+    bool NextInnerForm(const char* kind, const char* in)
+    {
+        if (m_tok.kind != tkOpen) return false;
+        Advance();
+        if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
+        Advance();
+        if (m_tok.kind != tkWord || m_tok.text != kind)
+            throw ParseError{m_tok.line, "\"" + std::string(kind) + "\" in " + in + ", found " + Found(m_tok)};
+        Advance();
+        return true;
+    }
+
+    void ReadPropertySet(Element& e)
+    {
+        PropertySet set;
+        set.name = TakeString("the property set's name");
+        while (NextInnerForm("Property", "a property set")) {
+            Property p;
+            p.name = TakeString("the property's name");
+            p.value = TakeString("the property's value");
+            Expect(tkClose, "\")\" closing the property");
+            Advance();
+            if (set.props.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "properties in one set");
+            set.props.push_back(std::move(p));
+        }
+        if (e.props.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "property sets");
+        e.props.push_back(std::move(set));
+    }
+
+    void ReadView(Element& diagram)
+    {
+        auto v = Make<View>(m_inst, &diagram);
+        static const char* const kGeometry[] = {"position1", "position2", "extent1", "extent2"};
+        while (m_tok.kind == tkWord) {
+            std::string key = m_tok.text;
+            int line = m_tok.line;
+            Advance();
+            if (key == "element") {
+                v->pendingUid = TakeString(key);
+                continue;
+            }
+            int g = 0;
+            while (g < 4 && key != kGeometry[g]) ++g;
+            if (g == 4) throw ParseError{line, "a field of a view, found the unknown field \"" + key + "\""};
+            v->geometry[g] = TakeShort(key);
+        }
+        if (v->pendingUid.empty()) throw ParseError{m_tok.line, "the element \"uid\" of the view"};
+        if (diagram.views.size() >= static_cast<size_t>(kMaxItems)) TooMany(diagram, "views");
+        diagram.views.push_back(v);
+    }
+
+    void ReadEnumTable(Element& model)
+    {
+        Expect(tkWord, "the enumeration's name");
+        EnumKind en;
+        if (!EnumKindFromName(m_tok.text, &en)) throw ParseError{m_tok.line, "an enumeration's name, found " + Found(m_tok)};
+        Advance();
+        if (model.enumTables.size() < eEnumCount) model.enumTables.resize(eEnumCount);
+        auto& table = model.enumTables[en];
+        table.clear();
+        while (NextInnerForm("Entry", "an enumeration")) {
+            short v = TakeShort("the entry's number");
+            std::string name = TakeString("the entry's name");
+            Expect(tkClose, "\")\" closing the entry");
+            Advance();
+            table.emplace_back(v, std::move(name));
+        }
+    }
+
+    [[noreturn]] void TooMany(Element& e, const char* what) { TooMany(e, what, m_tok.line); }
+    [[noreturn]] void TooMany(Element& e, const char* what, int line)
+    {
+        throw ParseError{line, "at most 32767 " + std::string(what) + " in the " + e.def().caption + " \"" + e.name +
+                                         "\" (the tool counts in 16 bits)"};
+    }
+
+    Ref<Element> ReadElement(Kind kind, int line, int depth)
+    {
+        Ref<Element> e(new Element(m_inst, kind));
+        const KindDef& d = e->def();
+        if (m_tok.kind == tkString) {
+            e->name = std::move(m_tok.text);
+            Advance();
+        }
+        bool uidSeen = false;
+        for (;;) {
+            if (m_tok.kind == tkClose) {
+                Advance();
+                break;
+            }
+            if (m_tok.kind == tkOpen) {
+                Ref<Element> child = ReadForm(e.get(), depth + 1);
+                if (!child) continue;
+                int list = ListFor(kind, child->kind);
+                if (list < 0)
+                    throw ParseError{m_childLine, std::string("a form that a ") + d.caption + " can hold, found \"" +
+                                                      child->def().fileKind + "\""};
+                if (static_cast<int>(e->lists[list].size()) >= d.lists[list].max) {
+                    if (d.lists[list].max < kMaxItems)
+                        throw ParseError{m_childLine, "at most " + std::to_string(d.lists[list].max) + " " +
+                                                          d.lists[list].what + " in a " + d.caption};
+                    TooMany(*e, d.lists[list].what, m_childLine);
+                }
+                child->parent = e.get();
+                e->lists[list].push_back(std::move(child));
+                continue;
+            }
+            if (m_tok.kind != tkWord)
+                throw ParseError{m_tok.line, std::string("a field, a form or \")\" closing the ") + d.caption +
+                                                 " begun on line " + std::to_string(line) + ", found " + Found(m_tok)};
+            std::string key = std::move(m_tok.text);
+            int keyLine = m_tok.line;
+            Advance();
+            if (key == "uid") {
+                e->uid = TakeString("uid");
+                uidSeen = true;
+                auto [it, fresh] = m_uids.emplace(e->uid, keyLine);
+                if (!fresh)
+                    throw ParseError{keyLine, "a unique id of its own, found \"" + e->uid + "\" already given on line " +
+                                                  std::to_string(it->second)};
+            } else if (key == "stereotype") {
+                e->stereotype = TakeString(key);
+            } else if (key == "documentation") {
+                e->doc = TakeString(key);
+            } else if (key == "unit" && (kind == Kind::Category || kind == Kind::Subsystem)) {
+                e->file = TakeString(key);
+                e->controlled = true;
+                e->loaded = false;
+            } else if (RefKey(kind) && key == RefKey(kind)) {
+                if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
+                if (!RepeatedRefs(kind) && !e->refs.empty())
+                    throw ParseError{keyLine, "one \"" + key + "\" in a " + d.caption};
+                e->refs.push_back(TakeString(key));
+            } else {
+                int f = 0;
+                while (f < d.nFields && key != d.fields[f].key) ++f;
+                if (f == d.nFields)
+                    throw ParseError{keyLine, std::string("a field of a ") + d.caption + ", found the unknown field \"" +
+                                                  key + "\""};
+                Value& v = e->vals[static_cast<size_t>(f)];
+                switch (d.fields[f].type) {
+                case fStr: v.s = TakeString(key); break;
+                case fBool: v.n = TakeBool(key) ? 1 : 0; break;
+                case fShort:
+                case fEnum: v.n = TakeShort(key); break;
+                }
+            }
+        }
+        if (!uidSeen) e->uid = FreshUid();
+        if (kind == Kind::StateMachine && e->lists[L::SmDiagram].empty()) // a machine always has its diagram
+            e->Adopt(L::SmDiagram, NewElement(m_inst, Kind::StateDiagram, e->name));
+        m_childLine = line;
+        return e;
+    }
+
+    // A hand-written model may leave out the parts every model has.
+    void CompleteModel(Element& m)
+    {
+        static const char* const kRootNames[] = {"Logical View", "Use Case View"};
+        while (m.lists[L::ModRootCategories].size() < 2)
+            m.Adopt(L::ModRootCategories,
+                    NewElement(m_inst, Kind::Category, kRootNames[m.lists[L::ModRootCategories].size()]));
+        if (m.lists[L::ModRootSubsystem].empty())
+            m.Adopt(L::ModRootSubsystem, NewElement(m_inst, Kind::Subsystem, "Component View"));
+        if (m.lists[L::ModDeployment].empty())
+            m.Adopt(L::ModDeployment, NewElement(m_inst, Kind::DeploymentDiagram, "Deployment View"));
+    }
+
+    const Instance& m_inst;
+    Lexer m_lex;
+    Token m_tok;
+    int m_rootLine = 1;
+    int m_childLine = 1; // the line on which the element just read began
+    std::unordered_map<std::string, int> m_uids;
+};
+
+// --- Writing -----------------------------------------------------------------------------------
+
+void Quote(std::string& out, const std::string& s)
+{
+    out += '"';
+    for (unsigned char ch : s) {
+        switch (ch) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        default:
+            if (ch < 0x20 || ch == 0x7F) {
+                char b[5];
+                std::snprintf(b, sizeof b, "\\x%02X", ch);
+                out += b;
+            } else {
+                out += static_cast<char>(ch);
+            }
+        }
+    }
+    out += '"';
+}
+
+void Indent(std::string& out, int depth)
+{
+    out.append(static_cast<size_t>(depth) * 4, ' ');
+}
+
+void Line(std::string& out, int depth, const char* key, const std::string& text)
+{
+    Indent(out, depth);
+    out += key;
+    out += ' ';
+    Quote(out, text);
+    out += '\n';
+}
+
+void WriteElement(std::string& out, Element& e, int depth, bool top)
+{
+    const KindDef& d = e.def();
+    Indent(out, depth);
+    out += "(object ";
+    out += d.fileKind;
+    if (e.kind != Kind::Model) {
+        out += ' ';
+        Quote(out, e.name);
+    }
+    out += '\n';
+    int in = depth + 1;
+    Line(out, in, "uid", e.uid);
+    bool stub = e.controlled && !top;
+    if (stub) {
+        Line(out, in, "unit", e.file);
+    } else {
+        if (!e.stereotype.empty()) Line(out, in, "stereotype", e.stereotype);
+        if (!e.doc.empty()) Line(out, in, "documentation", e.doc);
+        for (int f = 0; f < d.nFields; ++f) {
+            const FieldDef& fd = d.fields[f];
+            const Value& v = e.vals[static_cast<size_t>(f)];
+            if (fd.type == fStr) {
+                if (v.s != (fd.text ? fd.text : "")) Line(out, in, fd.key, v.s);
+            } else if (v.n != fd.def) {
+                Indent(out, in);
+                out += fd.key;
+                out += ' ';
+                out += fd.type == fBool ? (v.n ? "TRUE" : "FALSE") : std::to_string(v.n);
+                out += '\n';
+            }
+        }
+        if (const char* refKey = RefKey(e.kind))
+            for (auto& r : e.refs) Line(out, in, refKey, r);
+        for (auto& doc : e.extdocs) {
+            Indent(out, in);
+            out += doc->link ? "(object ExternalDocument link " : "(object ExternalDocument file ";
+            Quote(out, doc->text);
+            out += ")\n";
+        }
+        for (auto& set : e.props) {
+            Indent(out, in);
+            out += "(object PropertySet ";
+            Quote(out, set.name);
+            out += '\n';
+            for (auto& p : set.props) {
+                Indent(out, in + 1);
+                out += "(object Property ";
+                Quote(out, p.name);
+                out += ' ';
+                Quote(out, p.value);
+                out += ")\n";
+            }
+            Indent(out, in);
+            out += ")\n";
+        }
+        for (size_t en = 0; en < e.enumTables.size(); ++en) {
+            if (e.enumTables[en].empty()) continue;
+            Indent(out, in);
+            out += "(object EnumTable ";
+            out += EnumKindName(static_cast<EnumKind>(en));
+            out += '\n';
+            for (auto& entry : e.enumTables[en]) {
+                Indent(out, in + 1);
+                out += "(object Entry " + std::to_string(entry.first) + ' ';
+                Quote(out, entry.second);
+                out += ")\n";
+            }
+            Indent(out, in);
+            out += ")\n";
+        }
+        for (auto& list : e.lists)
+            for (auto& child : list) WriteElement(out, *child, in, false);
+        static const char* const kGeometry[] = {"position1", "position2", "extent1", "extent2"};
+        for (auto& v : e.views) {
+            Element* shown = v->Shown();
+            if (!shown && v->pendingUid.empty()) continue; // its element is gone
+            Indent(out, in);
+            out += "(object View element ";
+            Quote(out, shown ? shown->uid : v->pendingUid);
+            for (int g = 0; g < 4; ++g)
+                if (v->geometry[g]) out += std::string(" ") + kGeometry[g] + " " + std::to_string(v->geometry[g]);
+            out += ")\n";
+        }
+    }
+    Indent(out, depth);
+    out += ")\n";
+}
+
+// A unit named by a relative path lies beside the file that names it.
+void ResolveUnitPaths(Element& e, const std::string& dir)
+{
+    if (e.controlled && !e.file.empty() && e.file[0] != '/') e.file = dir + e.file;
+    for (auto& list : e.lists)
+        for (auto& child : list) ResolveUnitPaths(*child, dir);
+}
+
+} // namespace
+
+ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bool unit, const std::string& fileName)
+{
+    ReadResult r;
+    try {
+        Parser p(inst, data, size);
+        r.root = p.ReadRoot(unit);
+    } catch (const ParseError& e) {
+        r.root = Ref<Element>();
+        r.error = "Cannot read \"" + fileName + "\", line " + std::to_string(e.line) + ": expected " + e.what + ".";
+    } catch (const ToolError& e) {
+        r.root = Ref<Element>();
+        r.error = "Cannot read \"" + fileName + "\": " + e.description;
+    }
+    return r;
+}
+
+ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool unit)
+{
+    ReadResult r;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        r.error = "Cannot open \"" + path + "\": " + std::strerror(errno) + ".";
+        return r;
+    }
+    std::string text;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad) {
+        r.error = "Cannot read \"" + path + "\": a read error.";
+        return r;
+    }
+    r = ReadModelText(inst, text.data(), text.size(), unit, path);
+    if (r.root) {
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos) ResolveUnitPaths(*r.root, path.substr(0, slash + 1));
+    }
+    return r;
+}
+
+std::string WriteModelText(Element& root, bool unit)
+{
+    std::string out;
+    WriteElement(out, root, 0, true);
+    return out;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* why)
+{
+    std::string tmp = path + ".saveXXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) {
+        if (why) *why = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
+        return false;
+    }
+    fchmod(fd, 0644);
+    const char* p = text.data();
+    size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t w = ::write(fd, p, left);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        p += w;
+        left -= static_cast<size_t>(w);
+    }
+    int err = ok ? 0 : errno;
+    if (ok && fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        if (why) *why = "Cannot write \"" + path + "\": " + std::strerror(err) + ".";
+    }
+    return ok;
+}
+
+// --- Units and saving ----------------------------------------------------------------------------
+
+namespace {
+// The first unique id that two elements of the tree to be written share, or "". A file with
+// one would be refused when read, so it is never written.
+void FindSharedUid(Element& e, bool top, std::unordered_map<std::string, Element*>& seen, std::string& shared)
+{
+    if (!shared.empty()) return;
+    if (!seen.emplace(e.uid, &e).second) {
+        shared = e.uid;
+        return;
+    }
+    if (e.controlled && !top) return; // a stub: its contents are in its own file
+    for (auto& list : e.lists)
+        for (auto& child : list) FindSharedUid(*child, false, seen, shared);
+}
+
+bool SharedUid(Element& root, const std::string& path, std::string* why)
+{
+    std::unordered_map<std::string, Element*> seen;
+    std::string shared;
+    FindSharedUid(root, true, seen, shared);
+    if (shared.empty()) return false;
+    *why = "Cannot write \"" + path + "\": two elements have the unique id \"" + shared + "\".";
+    return true;
+}
+} // namespace
+
+bool SaveUnitTo(Element& unit, const std::string& path)
+{
+    std::string why;
+    if (!SharedUid(unit, path, &why) && WriteFileAtomic(path, WriteModelText(unit, true), &why)) return true;
+    Report(why);
+    return false;
+}
+
+bool MakeUnit(Element& unit, const std::string& path)
+{
+    unit.controlled = true;
+    unit.loaded = true;
+    unit.file = path;
+    return SaveUnitTo(unit, path);
+}
+
+bool ReloadUnitFromFile(Element& unit)
+{
+    ReadResult r = ReadModelFile(unit.inst, unit.file, true);
+    if (r.root && r.root->kind != unit.kind)
+        r.error = "Cannot load \"" + unit.file + "\": it holds a " + r.root->def().caption + ", not a " +
+                  unit.def().caption + ".";
+    if (!r.error.empty()) {
+        Report(r.error);
+        return false;
+    }
+    unit.TakeContents(*r.root);
+    unit.controlled = true;
+    unit.loaded = true;
+    return true;
+}
+
+namespace {
+void SaveLoadedUnits(Element& e, bool top)
+{
+    if (!top && e.controlled) {
+        if (!e.loaded) return;
+        std::string why;
+        if (SharedUid(e, e.file, &why) || !WriteFileAtomic(e.file, WriteModelText(e, true), &why)) Raise(kErrFile, why);
+    }
+    for (auto& list : e.lists)
+        for (auto& child : list) SaveLoadedUnits(*child, false);
+}
+} // namespace
+
+void SaveModelTo(Element& model, const std::string& path, const std::string& what)
+{
+    std::string why;
+    if (SharedUid(model, path, &why) || !WriteFileAtomic(path, WriteModelText(model, false), &why))
+        Raise(kErrFile, what + ": " + why);
+    SaveLoadedUnits(model, true);
+}
+
+} // namespace vemo

@@ -1,0 +1,299 @@
+#include "platform/tool/toolobject.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "platform/afx/cstring.h"
+#include "platform/tool/vemotool.h"
+
+namespace vemo {
+
+namespace {
+long g_liveObjects = 0;
+ToolObject* g_firstLive = nullptr;
+
+const char kSource[] = "Vemo.Application";
+const char kHelpFile[] = "vemo.hlp";
+
+std::string MemberName(const Interface& itf, const Member* m, DISPID id)
+{
+    std::string s = itf.name;
+    s += "::";
+    if (m) {
+        s += m->name;
+    } else {
+        s += "DISPID ";
+        s += std::to_string(id);
+    }
+    return s;
+}
+
+// The row that answers this DISPID under these flags: a binary search of the sorted table,
+// then the few rows that share the DISPID (a get/put pair).
+const Member* FindMember(Interface& itf, DISPID id, WORD flags)
+{
+    if (!itf.sorted) {
+        std::stable_sort(itf.members, itf.members + itf.count,
+                         [](const Member& a, const Member& b) { return a.id < b.id; });
+        itf.sorted = true;
+    }
+    const Member* begin = itf.members;
+    const Member* end = begin + itf.count;
+    const Member* m = std::lower_bound(begin, end, id, [](const Member& a, DISPID v) { return a.id < v; });
+    for (; m != end && m->id == id; ++m)
+        if (flags & m->shape) return m;
+    return nullptr;
+}
+
+// The member that would answer the DISPID at all, for naming it in a hook's message.
+const Member* AnyMember(Interface& itf, DISPID id)
+{
+    return FindMember(itf, id, kMethod | kGet | kPut | kPutRef);
+}
+
+bool IsPut(const Member& m)
+{
+    return m.shape == kPut || m.shape == kPutRef;
+}
+
+int ParamCount(const Member& m)
+{
+    if (IsPut(m)) return 1;
+    int n = 0;
+    while (n < 4 && m.p[n] != tNone) ++n;
+    return n;
+}
+
+Type ParamType(const Member& m, int i)
+{
+    return IsPut(m) ? m.result : m.p[i]; // a put's value has the property's type
+}
+
+const char* TypeName(Type t)
+{
+    switch (t) {
+    case tStr: return "a string";
+    case tShort: return "a short";
+    case tBool: return "a boolean";
+    case tObj: return "an object";
+    default: return "nothing";
+    }
+}
+
+// Coerces one argument as automation would; false on a value the parameter cannot take.
+bool ReadArg(const VARIANT& v, Type type, Arg& out)
+{
+    if (type == tObj) {
+        if (v.vt == VT_DISPATCH) {
+            out.d = v.pdispVal;
+            return true;
+        }
+        if (v.vt == VT_EMPTY || v.vt == VT_NULL) return true; // no object
+        if (v.vt == VT_UNKNOWN) {
+            out.d = dynamic_cast<IDispatch*>(v.punkVal);
+            return !v.punkVal || out.d;
+        }
+        return false;
+    }
+    VARTYPE want = type == tStr ? VT_BSTR : type == tShort ? VT_I2 : VT_BOOL;
+    if (v.vt == want) {
+        if (want == VT_BSTR) out.s = StringFromBstr(v.bstrVal).str();
+        else if (want == VT_I2) out.i = v.iVal;
+        else out.b = v.boolVal != 0;
+        return true;
+    }
+    if (v.vt != VT_I2 && v.vt != VT_I4 && v.vt != VT_BOOL && v.vt != VT_BSTR) return false;
+    VARIANT c;
+    VariantInit(&c);
+    if (FAILED(VariantChangeType(&c, &v, 0, want))) return false;
+    bool ok = ReadArg(c, type, out);
+    VariantClear(&c);
+    return ok;
+}
+} // namespace
+
+void FillException(EXCEPINFO* info, WORD code, const std::string& description)
+{
+    if (!info) return;
+    std::memset(info, 0, sizeof *info);
+    info->wCode = code;
+    info->bstrSource = SysAllocStringA(kSource);
+    info->bstrDescription = SysAllocStringA(description.c_str());
+    info->bstrHelpFile = SysAllocStringA(kHelpFile);
+    info->dwHelpContext = 1000u + code;
+}
+
+void Raise(WORD code, std::string description)
+{
+    throw ToolError{code, std::move(description)};
+}
+
+ToolObject::ToolObject(Instance instance) : inst(std::move(instance))
+{
+    ++g_liveObjects;
+    m_next = g_firstLive;
+    if (m_next) m_next->m_prev = this;
+    g_firstLive = this;
+}
+
+ToolObject::~ToolObject()
+{
+    --g_liveObjects;
+    if (m_prev) m_prev->m_next = m_next;
+    else g_firstLive = m_next;
+    if (m_next) m_next->m_prev = m_prev;
+}
+
+std::string LiveObjectReport()
+{
+    std::vector<std::pair<std::string, long>> counts;
+    for (ToolObject* o = g_firstLive; o; o = o->m_next) {
+        std::string name = o->Iface().name;
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == name; });
+        if (it == counts.end()) counts.emplace_back(name, 1);
+        else ++it->second;
+    }
+    std::sort(counts.begin(), counts.end());
+    std::string out;
+    for (auto& [name, n] : counts) out += (out.empty() ? "" : ", ") + name + " " + std::to_string(n);
+    return out;
+}
+
+ULONG ToolObject::Release()
+{
+    ULONG n = --m_refs;
+    if (n == 0) delete this;
+    return n;
+}
+
+HRESULT ToolObject::QueryInterface(REFIID iid, void** object)
+{
+    if (!object) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDispatch) {
+        *object = static_cast<IDispatch*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ToolObject* FromDispatch(IDispatch* d)
+{
+    return d ? dynamic_cast<ToolObject*>(d) : nullptr;
+}
+
+void Call::Return(const std::string& s)
+{
+    VariantClear(&result);
+    result.vt = VT_BSTR;
+    result.bstrVal = SysAllocStringA(s.c_str());
+    if (!result.bstrVal) throw std::bad_alloc();
+}
+
+void Call::Return(bool b)
+{
+    VariantClear(&result);
+    result.vt = VT_BOOL;
+    result.boolVal = b ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+void Call::Return(short n)
+{
+    VariantClear(&result);
+    result.vt = VT_I2;
+    result.iVal = n;
+}
+
+void Call::Return(ToolObject* object)
+{
+    VariantClear(&result);
+    result.vt = VT_DISPATCH;
+    result.pdispVal = object;
+    if (object) object->AddRef();
+}
+
+std::string Call::What() const
+{
+    return MemberName(self.Iface(), &member, member.id);
+}
+
+HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+                           EXCEPINFO* excepInfo, UINT* argErr)
+{
+    Hooks& hooks = TheHooks();
+    long n = ++hooks.calls;
+    if (hooks.observer) hooks.observer(id, flags, params);
+    Interface& itf = const_cast<Interface&>(Iface());
+    if (hooks.stopCall > 0 && n >= hooks.stopCall) return RPC_E_SERVER_UNAVAILABLE;
+    if (hooks.failCall > 0 && n == hooks.failCall) {
+        FillException(excepInfo, kErrHook,
+                      "Call " + std::to_string(n) + " to " + MemberName(itf, AnyMember(itf, id), id) +
+                          " failed (test hook).");
+        return DISP_E_EXCEPTION;
+    }
+    if (inst && inst->quit) return RPC_E_SERVER_UNAVAILABLE;
+    const Member* m = FindMember(itf, id, flags);
+    if (!m) return DISP_E_MEMBERNOTFOUND;
+
+    // Arguments: a put takes its value as the one named argument DISPID_PROPERTYPUT.
+    UINT cArgs = params ? params->cArgs : 0;
+    UINT cNamed = params ? params->cNamedArgs : 0;
+    if (IsPut(*m)) {
+        if (cNamed != 1 || !params->rgdispidNamedArgs || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
+            return DISP_E_PARAMNOTFOUND;
+    } else if (cNamed != 0) {
+        return DISP_E_NONAMEDARGS;
+    }
+    int count = ParamCount(*m);
+    if (static_cast<int>(cArgs) != count) return DISP_E_BADPARAMCOUNT;
+    if (count > 0 && !params->rgvarg) return E_INVALIDARG;
+
+    Call call{*this, *m, {}, {}};
+    VariantInit(&call.result);
+    for (int i = 0; i < count; ++i) {
+        UINT slot = cArgs - 1 - static_cast<UINT>(i); // arguments arrive last first
+        Type want = ParamType(*m, i);
+        if (!ReadArg(params->rgvarg[slot], want, call.arg[i])) {
+            if (argErr) *argErr = slot;
+            FillException(excepInfo, kErrType,
+                          MemberName(itf, m, id) + ": argument " + std::to_string(i + 1) + " must be " +
+                              TypeName(want) + ".");
+            return DISP_E_EXCEPTION;
+        }
+    }
+
+    Ref<ToolObject> keep(this); // a handler may drop the last other reference to its receiver
+    try {
+        if (gone) Raise(kErrGone, MemberName(itf, m, id) + ": the object no longer exists.");
+        m->fn(call);
+    } catch (const ToolError& e) {
+        VariantClear(&call.result);
+        FillException(excepInfo, e.code, e.description);
+        return DISP_E_EXCEPTION;
+    } catch (const std::bad_alloc&) {
+        VariantClear(&call.result);
+        return E_OUTOFMEMORY;
+    }
+    if (result) {
+        VariantInit(result);
+        *result = call.result;
+    } else {
+        VariantClear(&call.result);
+    }
+    return S_OK;
+}
+
+} // namespace vemo
+
+long VemoToolLiveObjects()
+{
+    return vemo::g_liveObjects;
+}
+
+std::string VemoToolLiveObjectReport()
+{
+    return vemo::LiveObjectReport();
+}

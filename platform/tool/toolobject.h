@@ -1,0 +1,181 @@
+// The base of every object the tool hands out: reference counting, the live-object count,
+// and IDispatch::Invoke served from one member table per interface.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/ole/oleauto.h"
+
+namespace vemo {
+
+// Counted reference to a tool object.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* p) : m_p(p) { if (m_p) m_p->AddRef(); }
+    Ref(const Ref& o) : Ref(o.m_p) {}
+    Ref(Ref&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
+    template <class U>
+    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    ~Ref() { if (m_p) m_p->Release(); }
+    Ref& operator=(Ref o) noexcept { std::swap(m_p, o.m_p); return *this; }
+    T* get() const { return m_p; }
+    T* operator->() const { return m_p; }
+    T& operator*() const { return *m_p; }
+    explicit operator bool() const { return m_p != nullptr; }
+
+private:
+    T* m_p = nullptr;
+};
+
+template <class T, class... A>
+Ref<T> Make(A&&... a)
+{
+    return Ref<T>(new T(std::forward<A>(a)...));
+}
+
+// Error codes the tool puts in EXCEPINFO::wCode.
+enum ErrorCode : WORD {
+    kErrHook = 1,        // the VEMO_FAIL_CALL hook
+    kErrIndex = 2,       // an index outside 1..count
+    kErrWrongObject = 3, // an object argument of the wrong kind, none, or not the tool's
+    kErrGone = 4,        // the object no longer exists
+    kErrLimit = 5,       // a collection would pass 32,767 items
+    kErrFile = 6,        // a model or unit file could not be written
+    kErrState = 7,       // the call does not fit the object's state
+    kErrType = 8,        // an argument of a type the parameter cannot take
+};
+
+// Thrown by handlers; Invoke turns it into DISP_E_EXCEPTION.
+struct ToolError {
+    WORD code;
+    std::string description;
+};
+[[noreturn]] void Raise(WORD code, std::string description);
+
+// Counts and indexes travel as signed 16-bit values.
+constexpr int kMaxItems = 32767;
+
+class ToolObject;
+struct Call;
+typedef void (*Handler)(Call&);
+
+// The member shapes, as the Invoke flags that select them.
+enum Shape : WORD {
+    kMethod = DISPATCH_METHOD,
+    kGet = DISPATCH_PROPERTYGET,
+    kPut = DISPATCH_PROPERTYPUT,
+    kPutRef = DISPATCH_PROPERTYPUTREF,
+};
+
+// Parameter and result types.
+enum Type : uint8_t { tNone, tStr, tShort, tBool, tObj };
+
+// One row of an interface's member table. `arg` is handed to the handler: the field or list
+// a generic handler serves.
+struct Member {
+    DISPID id;
+    Shape shape;
+    const char* name;
+    Type result;
+    Handler fn;
+    Type p[4] = {tNone, tNone, tNone, tNone};
+    int arg = 0;
+};
+
+// A member table. Rows are kept in DISPID order; the first Invoke sorts a table written otherwise.
+struct Interface {
+    const char* name;
+    Member* members;
+    size_t count;
+    bool sorted = false;
+};
+#define VEMO_INTERFACE(var, name, table) Interface var = {name, table, sizeof(table) / sizeof(table[0])}
+
+// One argument after coercion to the member's parameter type.
+struct Arg {
+    std::string s;
+    short i = 0;
+    bool b = false;
+    IDispatch* d = nullptr; // borrowed: arguments carry no reference
+};
+
+struct Call {
+    ToolObject& self;
+    const Member& member;
+    Arg arg[4];
+    VARIANT result;
+
+    void Return(const std::string& s);
+    void Return(const char* s) { Return(std::string(s)); }
+    void Return(bool b);
+    void Return(short n);
+    void Return(int n) = delete;
+    // Hands out one new reference; nullptr gives a null VT_DISPATCH (no object).
+    void Return(ToolObject* object);
+    template <class T>
+    void Return(const Ref<T>& object) { Return(static_cast<ToolObject*>(object.get())); }
+    // "Interface::Member", for messages.
+    std::string What() const;
+};
+
+// Shared by every object of one tool instance: after QuitTool all of them answer
+// RPC_E_SERVER_UNAVAILABLE.
+struct InstanceState {
+    bool quit = false;
+};
+typedef std::shared_ptr<InstanceState> Instance;
+
+class ToolObject : public IDispatch {
+public:
+    HRESULT QueryInterface(REFIID iid, void** object) override;
+    ULONG AddRef() override { return ++m_refs; }
+    ULONG Release() override;
+    HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
+                   EXCEPINFO* excepInfo, UINT* argErr) override;
+
+    virtual const Interface& Iface() const = 0;
+
+    Instance inst;
+    // Set when the object was deleted (an external document, a role key, a view taken off):
+    // calls on it raise.
+    bool gone = false;
+
+protected:
+    explicit ToolObject(Instance instance);
+    ~ToolObject() override;
+    ToolObject(const ToolObject&) = delete;
+    ToolObject& operator=(const ToolObject&) = delete;
+
+private:
+    friend std::string LiveObjectReport();
+    ULONG m_refs = 0;
+    // Every live object is on one list, for the report of what is still alive.
+    ToolObject* m_prev = nullptr;
+    ToolObject* m_next = nullptr;
+};
+
+// "IVemoClass 2, IVemoItemCollection 1": the objects alive, counted by interface.
+std::string LiveObjectReport();
+
+// The tool object behind a dispatch argument, or nullptr when it is none or not the tool's.
+ToolObject* FromDispatch(IDispatch* d);
+
+// Process-wide hook state (see vemotool.h).
+struct Hooks {
+    long calls = 0;
+    long failCall = 0;
+    long stopCall = 0;
+    bool noServer = false;
+    void (*observer)(DISPID, WORD, const DISPPARAMS*) = nullptr;
+};
+Hooks& TheHooks();
+
+// Fills an exception record as the tool raises it.
+void FillException(EXCEPINFO* info, WORD code, const std::string& description);
+
+} // namespace vemo

@@ -1,0 +1,260 @@
+// Tree-item data, element wrappers, property rows, kind captions and the item map.
+#include <gtest/gtest.h>
+
+#include "core/vdmfatal.h"
+#include "core/vdmkinds.h"
+#include "res/resource.h"
+#include "tests/core/fake_elements.h"
+
+namespace {
+
+CString Text(UINT id)
+{
+    CString s;
+    s.LoadString(id);
+    return s;
+}
+
+TEST(KindCaption, EveryCodeReadsItsCaption)
+{
+    struct Case {
+        int kind;
+        const char* caption;
+    } cases[] = {
+        {KindModel, "Model"},          {KindCategory, "Category"},
+        {KindRole, "Role"},            {KindProcess, "Role"},  // a process reads as a role
+        {17, "Module Visibility"},     {KindModuleVisibility, "Module Visibility"},
+        {KindStateDiagram, "StateDiagram"}, {KindLink, "Link"},
+        {KindNone, "Unknown"},         {39, "Unknown"},
+        {-1, "Unknown"},               {1000, "Unknown"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(Text(GetElementKindCaptionId(c.kind)), c.caption) << c.kind;
+}
+
+TEST(Holder, DefaultRowIsNoNamePlain)
+{
+    VdmHolder row;
+    EXPECT_STREQ(row.m_name, "NoName");
+    EXPECT_TRUE(row.m_value.IsEmpty());
+    EXPECT_EQ(row.m_kind, PlainProperty);
+}
+
+TEST(Holder, OrdersByNameThenValueBytewise)
+{
+    struct Case {
+        VdmHolder a, b;
+        bool less;
+    } cases[] = {
+        {{"a", "z", 0}, {"b", "a", 0}, true},
+        {{"a", "b", 0}, {"a", "c", 0}, true},
+        {{"a", "c", 0}, {"a", "c", 1}, false},  // kind plays no part in the order
+        {{"B", "x", 0}, {"a", "x", 0}, true},   // upper case sorts before lower case
+        {{"\xe9", "", 0}, {"z", "", 0}, false}, // bytes compare unsigned
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a < c.b, c.less) << c.a.m_name << "/" << c.a.m_value;
+        EXPECT_EQ(c.b > c.a, c.less);
+    }
+    EXPECT_FALSE((VdmHolder("a", "c", 0) == VdmHolder("a", "c", 1)));
+    EXPECT_TRUE((VdmHolder("a", "c", 1) == VdmHolder("a", "c", 1)));
+}
+
+TEST(Bridge, OneSidedDataStartsUnmatchedWithDefaultKey)
+{
+    FakeWrapper* w = new FakeWrapper(El(KindClass, "c"));
+    {
+        VdmBridge data(w);
+        EXPECT_EQ(w->m_refCount, 1);
+        EXPECT_EQ(data.m_state, Unmatched);
+        EXPECT_EQ(data.m_kind, KindNone);
+        EXPECT_STREQ(data.m_key, "Refresh the states of the tree items");
+        EXPECT_EQ(data.m_reference, nullptr);
+    }
+    EXPECT_EQ(FakeWrapper::s_alive, 0);
+}
+
+TEST(Bridge, DifferenceItemOfBaseOnlyItemKeepsWrapperUntilBaseItemGoes)
+{
+    CTreeCtrl base, difference;
+    for (CTreeCtrl* tree : {&base, &difference})
+        VdmOwnBridges(*tree);
+    FakeWrapper* w = new FakeWrapper(El(KindClass, "c"));
+    VdmBridge* baseData = new VdmBridge(w);
+    baseData->m_kind = KindClass;
+    baseData->m_key = "c";
+    HTREEITEM b = base.InsertItem(TVIF_TEXT | TVIF_PARAM, "c", 0, 0, 0, 0, (LPARAM)baseData, TVI_ROOT, TVI_LAST);
+
+    VdmBridge* diffData = new VdmBridge(baseData, nullptr, BaseOnly);
+    EXPECT_EQ(diffData->m_base, w);
+    EXPECT_EQ(diffData->m_kind, KindClass);
+    EXPECT_STREQ(diffData->m_key, "c");
+    HTREEITEM d = difference.InsertItem(TVIF_TEXT | TVIF_PARAM, "c", 0, 0, 0, 0, (LPARAM)diffData, TVI_ROOT, TVI_LAST);
+    EXPECT_EQ(w->m_refCount, 2);
+
+    difference.DeleteItem(d);
+    EXPECT_EQ(FakeWrapper::s_alive, 1);
+    EXPECT_EQ(w->m_refCount, 1);
+    base.DeleteItem(b);
+    EXPECT_EQ(FakeWrapper::s_alive, 0);
+}
+
+TEST(Bridge, DifferenceItemTakesKindAndKeyFromReferenceWhenNoBase)
+{
+    FakeWrapper* w = new FakeWrapper(El(KindClass, "c"));
+    VdmBridge referenceData(w);
+    referenceData.m_kind = KindOperation;
+    referenceData.m_key = "op";
+    {
+        VdmBridge diff(nullptr, &referenceData, ReferenceOnly);
+        EXPECT_EQ(diff.m_base, nullptr);
+        EXPECT_EQ(diff.m_reference, w);
+        EXPECT_EQ(diff.m_kind, KindOperation);
+        EXPECT_STREQ(diff.m_key, "op");
+        EXPECT_EQ(w->m_refCount, 2);
+    }
+    EXPECT_EQ(w->m_refCount, 1);
+}
+
+TEST(Bridge, SetWrapperHoldsTheWrapper)
+{
+    FakeWrapper* w = new FakeWrapper(El(KindClass, "c"));
+    VdmBridge referenceData(w);
+    {
+        VdmBridge diff(nullptr, &referenceData, ReferenceOnly);
+        FakeWrapper* created = new FakeWrapper(El(KindClass, "c"));
+        diff.SetWrapper(created, FALSE);
+        EXPECT_EQ(diff.m_base, created);
+        EXPECT_EQ(created->m_refCount, 1);
+        EXPECT_EQ(FakeWrapper::s_alive, 2);
+    }
+    EXPECT_EQ(FakeWrapper::s_alive, 1);
+}
+
+TEST(Wrapper, BaseSlotsAnswerTheirDefaults)
+{
+    FakeWrapper w(El(KindClass, "c"));
+    VdmAutoWrapper& base = w;
+    VdmAutoWrapper* created = reinterpret_cast<VdmAutoWrapper*>(0x1);
+    VdmTreeItemList missing;
+    EXPECT_FALSE(base.VdmAutoWrapper::AddChild(&created, &w));
+    EXPECT_EQ(created, reinterpret_cast<VdmAutoWrapper*>(0x1));  // untouched
+    EXPECT_TRUE(base.VdmAutoWrapper::CollectPrerequisites(missing));
+    EXPECT_TRUE(missing.IsEmpty());
+    EXPECT_FALSE(base.VdmAutoWrapper::OpenSpecification(FALSE));
+    EXPECT_FALSE(base.VdmAutoWrapper::SaveUnit());
+    EXPECT_FALSE(base.VdmAutoWrapper::SaveUnitAs("x.cat"));
+    CString text = "kept";
+    EXPECT_TRUE(base.VdmAutoWrapper::GetDocumentation(text));
+    EXPECT_STREQ(text, "kept");
+}
+
+TEST(RequireInBase, AnswersFromTheItemMap)
+{
+    FakeComparison c;
+    c.ReadBoth(El(KindModel, "", "", {El(KindClass, "both"), El(KindClass, "baseonly")}),
+               El(KindModel, "", "", {El(KindClass, "both"), El(KindClass, "refonly")}));
+    FakeWrapper probe(El(KindClass, "probe"));
+    VdmTreeItemList missing;
+
+    EXPECT_TRUE(probe.RequireInBase(missing, KindClass, "both"));
+    EXPECT_TRUE(missing.IsEmpty());
+
+    EXPECT_FALSE(probe.RequireInBase(missing, KindClass, "refonly"));
+    ASSERT_EQ(missing.GetCount(), 1);
+    EXPECT_EQ(missing.GetTail()->m_item, FindPath(c.reference, {"", "refonly"}));
+
+    EXPECT_FALSE(probe.RequireInBase(missing, KindClass, "nowhere"));
+    ASSERT_EQ(missing.GetCount(), 2);
+    EXPECT_EQ(missing.GetTail()->m_item, nullptr);
+
+    // The kind is part of the key.
+    EXPECT_FALSE(probe.RequireInBase(missing, KindCategory, "both"));
+    VdmDeleteTreeItems(missing);
+}
+
+TEST(ItemMap, LaterRegistrationWinsAndMissKeepsFoundTarget)
+{
+    FakeComparison c;
+    c.ReadBoth(El(KindModel, "", "", {El(KindClass, "a"), El(KindClass, "b")}), El(KindModel, ""));
+    HTREEITEM a = FindPath(c.base, {"", "a"});
+    HTREEITEM b = FindPath(c.base, {"", "b"});
+    EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "a"), a);
+    EXPECT_EQ(c.doc.FindTreeItem(SideReference, KindClass, "a"), nullptr);
+    EXPECT_STREQ(VdmDoc::ItemKey(SideBase, KindClass, "a"), "16 11 a");
+
+    EXPECT_TRUE(c.doc.RegisterTreeItem(c.base, b, KindClass, "a"));
+    EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "a"), b);
+
+    // A miss leaves the last hit as the target of UpdateFoundDispatch.
+    EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "missing"), nullptr);
+    LPDISPATCH marker = reinterpret_cast<LPDISPATCH>(0x10);
+    c.doc.UpdateFoundDispatch(marker);
+    EXPECT_EQ(BridgeOf(c.base, b)->m_base->m_dispatch, marker);
+    EXPECT_EQ(c.doc.FindElementDispatch(SideBase, KindClass, "a"), marker);
+    BridgeOf(c.base, b)->m_base->m_dispatch = NULL;  // not a real interface
+}
+
+TEST(ItemMap, CancelledReadStopsAtTheNextRegisteredItem)
+{
+    FakeComparison c;
+    c.doc.m_cancelled = TRUE;
+    FakeElement root = El(KindCategory, "p", "", {El(KindClass, "a"), El(KindClass, "b")});
+    EXPECT_FALSE(FakeComparison::Read(c.base, root));
+    EXPECT_EQ(c.base.GetCount(), 1u);  // the first item is inserted, then the read stops
+}
+
+TEST(ItemMap, DocumentStopsBeingCurrentOnlyForItself)
+{
+    VdmDoc* first = new VdmDoc;
+    VdmDoc* second = new VdmDoc;
+    EXPECT_EQ(VdmDoc::GetCurrent(), second);
+    delete first;
+    EXPECT_EQ(VdmDoc::GetCurrent(), second);
+    delete second;
+    EXPECT_EQ(VdmDoc::GetCurrent(), nullptr);
+}
+
+// The guarded block hands each failure to its reporter.
+int g_reported[3];
+TEST(Fatal, GuardedBlockSendsEachFailureToItsReporter)
+{
+    VdmFatalReporters previous = VdmSetFatalReporters({
+        [](COleDispatchException*) { ++g_reported[0]; },
+        [](COleException*) { ++g_reported[1]; },
+        [] { ++g_reported[2]; },
+    });
+    EXPECT_FALSE(VdmGuarded([]() -> BOOL { throw new COleDispatchException("boom", 0, 1); }));
+    EXPECT_FALSE(VdmGuarded([]() -> BOOL { throw new COleException(E_FAIL); }));
+    EXPECT_FALSE(VdmGuarded([]() -> BOOL { throw 42; }));
+    EXPECT_FALSE(VdmGuarded([]() -> BOOL { throw new CNotSupportedException; }));
+    EXPECT_TRUE(VdmGuarded([]() -> BOOL { return TRUE; }));
+    EXPECT_EQ(g_reported[0], 1);
+    EXPECT_EQ(g_reported[1], 1);
+    EXPECT_EQ(g_reported[2], 2);
+    VdmSetFatalReporters(previous);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Document, PaneAndWindowCodesInTheirOrderAndNoMore)
+{
+    VdmDoc doc;
+    std::vector<int> panes, windows;
+    for (int k = 0; k < 12; ++k) panes.push_back(doc.GetNextViewKind());
+    for (int k = 0; k < 4; ++k) windows.push_back(doc.GetNextWindowKind());
+    EXPECT_EQ(panes, (std::vector<int>{0x21, 0x22, 0x28, 0x11, 0x12, 0x14, 0x41, 0x42, 0x44, 0x48, 0, 0}));
+    EXPECT_EQ(windows, (std::vector<int>{0x20, 0x10, 0x40, 0}));
+}
+
+TEST(Document, Titles)
+{
+    CString title = VdmDoc::DocumentTitle("a.mdl", "b.mdl");
+    EXPECT_STREQ(title, "a.mdl --- b.mdl");
+    EXPECT_STREQ(VdmDoc::WindowTitle(WindowBase, "a.mdl", "b.mdl", title), "Base - a.mdl");
+    EXPECT_STREQ(VdmDoc::WindowTitle(WindowReference, "a.mdl", "b.mdl", title), "Reference - b.mdl");
+    EXPECT_STREQ(VdmDoc::WindowTitle(WindowDifference, "a.mdl", "b.mdl", title), "Difference - a.mdl --- b.mdl");
+}
+
+}  // namespace

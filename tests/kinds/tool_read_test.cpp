@@ -1,0 +1,203 @@
+// Reading both sides from model files through the substitute tool, and comparing them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/vdmdoc.h"
+#include "core/vdmtreecomparer.h"
+#include "platform/tool/vemotool.h"
+#include "tests/core/fake_elements.h"
+#include "res/resource.h"
+#include "vemo/vemo_model.h"
+
+namespace {
+
+class ToolRead : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VemoToolRegisterServer();
+        VemoToolResetHooks();
+        m_previousReporter = VemoToolSetReporter([](const char*, UINT) {});
+        m_live = VemoToolLiveObjects();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("parvex-read-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_dir);
+        for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
+        ASSERT_TRUE(baseTool.CreateDispatch("Vemo.Application"));
+        ASSERT_TRUE(referenceTool.CreateDispatch("Vemo.Application"));
+    }
+    void TearDown() override
+    {
+        base.DeleteAllItems();
+        reference.DeleteAllItems();
+        difference.DeleteAllItems();
+        baseTool.QuitTool();
+        referenceTool.QuitTool();
+        baseTool.ReleaseDispatch();
+        referenceTool.ReleaseDispatch();
+        EXPECT_EQ(VemoToolLiveObjects(), m_live);  // everything the tool handed out was released
+        VemoToolSetReporter(m_previousReporter);
+        std::filesystem::remove_all(m_dir);
+    }
+    CString Write(const char* name, const char* text)
+    {
+        std::string path = (m_dir / name).string();
+        std::ofstream(path) << text;
+        return path.c_str();
+    }
+
+    VdmDoc doc;
+    CTreeCtrl base, reference, difference;
+    IVemoApplication baseTool, referenceTool;
+    std::filesystem::path m_dir;
+    long m_live = 0;
+    VemoToolReporter m_previousReporter = nullptr;
+};
+
+const char* kBase = R"((object Model
+    uid "M1"
+    (object Class_Category "Logical View"
+        uid "L"
+        (object Class_Category "Same" uid "P1")
+        (object Class_Category "Changed" uid "P2" documentation "old")
+        (object Class_Category "Gone" uid "P3")
+    )
+    (object Class_Category "Use Case View" uid "U")
+)
+)";
+
+const char* kReference = R"((object Model
+    uid "M2"
+    (object Class_Category "Logical View"
+        uid "L"
+        (object Class_Category "Added" uid "P4")
+        (object Class_Category "Changed" uid "P2" documentation "new")
+        (object Class_Category "Same" uid "P1")
+    )
+    (object Class_Category "Use Case View" uid "U")
+)
+)";
+
+TEST_F(ToolRead, BothSidesReadAndCompared)
+{
+    CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", kReference);
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    EXPECT_TRUE(doc.FindTreeItem(SideReference, KindCategory, "P4"));
+    EXPECT_FALSE(doc.FindTreeItem(SideBase, KindCategory, "P4"));
+    ASSERT_TRUE(doc.CompareSides(difference, TRUE));
+    EXPECT_TRUE(doc.m_mergeEnabled);
+    EXPECT_EQ(Lines(difference), (std::vector<std::string>{
+                                     "0 15 Difference found", "1 15 Logical View", "2 1 Same", "2 8 Changed",
+                                     "2 2 Gone", "2 4 Added", "1 1 Use Case View"}));
+}
+
+TEST_F(ToolRead, BaseOpenUnderTheSamePathIsNotLoadedAgain)
+{
+    CString basePath = Write("base.mdl", kBase);
+    IVemoModel open(baseTool.LoadModel(basePath));
+    IVemoCategory logical(open.GetRootCategory());
+    logical.SetName("Renamed in the tool");
+    logical.ReleaseDispatch();
+    open.ReleaseDispatch();
+
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    EXPECT_EQ(Lines(base)[1], "1 16 Renamed in the tool");
+
+    // A path that differs in letter case is loaded.
+    std::filesystem::copy_file((m_dir / "base.mdl").string(), (m_dir / "BASE.mdl").string());
+    CTreeCtrl other;
+    VdmOwnBridges(other);
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, other, baseTool, (m_dir / "BASE.mdl").string().c_str()));
+    EXPECT_EQ(Lines(other)[1], "1 16 Logical View");
+}
+
+TEST_F(ToolRead, AModelTheToolCannotLoadRefusesEveryLaterRead)
+{
+    CString bad = Write("bad.mdl", "(object Model (object Class_Category \"x\" global 3))");
+    CString good = Write("base.mdl", kBase);
+    EXPECT_FALSE(doc.ReadModelSide(SideReference, reference, referenceTool, bad));
+    EXPECT_TRUE(doc.m_cancelled);
+    EXPECT_FALSE(doc.ReadModelSide(SideBase, base, baseTool, good));
+    EXPECT_EQ(base.GetCount(), 0u);
+    EXPECT_FALSE(doc.CompareSides(difference, TRUE));
+}
+
+TEST_F(ToolRead, IdenticalModelsAreNotMergeableOnlyWhenTopLevelDiffers)
+{
+    CString a = Write("a.mdl", kBase), b = Write("b.mdl", kBase);
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, b));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, a));
+    ASSERT_TRUE(doc.CompareSides(difference, FALSE));
+    EXPECT_EQ(difference.GetCount(), 0u);  // all identical and hidden
+    EXPECT_TRUE(doc.m_mergeEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
+{
+    CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", kReference);
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.CompareSides(difference, FALSE));
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(Lines(difference), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
+    // The new package sits after the base's last package.
+    EXPECT_EQ(Lines(base), (std::vector<std::string>{"0 3 " + std::string(basePath), "1 3 Logical View", "2 1 Same",
+                                                     "2 1 Changed", "2 2 Gone", "2 1 Added", "1 1 Use Case View"}));
+    baseTool.SaveModel(TRUE);
+
+    // A fresh comparison of the saved base against the reference.
+    VdmDoc fresh;
+    CTreeCtrl b, r, d;
+    for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
+    IVemoApplication tool;
+    ASSERT_TRUE(tool.CreateDispatch("Vemo.Application"));
+    ASSERT_TRUE(fresh.ReadModelSide(SideReference, r, tool, referencePath));
+    ASSERT_TRUE(fresh.ReadModelSide(SideBase, b, tool, basePath));
+    ASSERT_TRUE(fresh.CompareSides(d, FALSE));
+    EXPECT_EQ(Lines(d), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
+    b.DeleteAllItems();
+    r.DeleteAllItems();
+    d.DeleteAllItems();
+    tool.QuitTool();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolRead, MergedModelKeepsItsNameSoContactHolds)
+{
+    // The model roots differ in their own data, so the root pair is merged too.
+    std::string withStereotype = kReference;
+    withStereotype.insert(withStereotype.find("uid \"M2\"") + 8, " stereotype \"system\"");
+    CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", withStereotype.c_str());
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.CompareSides(difference, TRUE));
+    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+    EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Different | BaseOnly | ReferenceOnly);
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Identical | BaseOnly);
+    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+
+    // Saving; then a save the tool refuses is reported, not taken as done.
+    EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    VemoToolSetFailCall(VemoToolCallCount() + 1);
+    EXPECT_FALSE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    VemoToolResetHooks();
+
+    // Another model opened in the base instance: contact is lost.
+    IVemoModel other(baseTool.LoadModel(referencePath));
+    other.ReleaseDispatch();
+    EXPECT_TRUE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+}
+
+}  // namespace

@@ -1,0 +1,386 @@
+// Model and unit files: what the tool writes it reads back as the same model; what it cannot
+// read it refuses with the file, the line and what it expected.
+#include <csignal>
+#include <sys/resource.h>
+
+#include "tests/tool/tooltest.h"
+
+namespace {
+
+constexpr DISPID kActiveModel = 209, kLoadModel = 210, kSaveModel = 214, kSaveModelAs = 215;
+constexpr DISPID kRootCategory = 422, kSecondRoot = 417, kModelFileName = 423;
+constexpr DISPID kAddClass = 421, kAddCategory = 423, kClasses = 413, kCategories = 414, kGlobal = 412;
+constexpr DISPID kIsLoaded = 438, kIsControlled = 12433, kMakeUnit = 12434, kReloadUnit = 12436,
+                 kFileName = 12441, kSaveUnitAs = 12443;
+
+// Everything a client can read of a package tree, as text, so that two models compare whole.
+void Dump(D& e, std::string& out, int depth)
+{
+    std::string pad(static_cast<size_t>(depth) * 2, ' ');
+    out += pad + e.Str(100).str() + " uid=" + e.CallStr(102).str() + " st=" + e.Str(212).str() +
+           " doc=" + e.Str(203).str() + "\n";
+    D docs = e.Obj(213);
+    for (short i = 1; i <= docs.Count(); ++i) {
+        D d = docs.Item(i);
+        out += pad + " doc " + (d.CallBool(4) ? "link " + d.Str(2).str() : "file " + d.Str(1).str()) + "\n";
+    }
+    D names = e.CallObj(130);
+    for (short i = 1; i <= names.Short(50); ++i) {
+        CString set = names.CallStr(51, VTS_I2, i);
+        D props = e.CallObj(123, VTS_BSTR, static_cast<LPCTSTR>(set));
+        for (short j = 1; j <= props.Count(); ++j)
+            out += pad + " prop " + set.str() + "." + props.Item(j).Str(202).str() + "=" + props.Item(j).Str(203).str() + "\n";
+    }
+}
+
+void DumpPackage(D& p, std::string& out, int depth)
+{
+    Dump(p, out, depth);
+    out += std::string(static_cast<size_t>(depth) * 2, ' ') + " global=" + std::to_string(p.Bool(kGlobal)) + "\n";
+    D classes = p.Obj(kClasses);
+    for (short i = 1; i <= classes.Count(); ++i) {
+        D c = classes.Item(i);
+        Dump(c, out, depth + 1);
+    }
+    D cats = p.Obj(kCategories);
+    for (short i = 1; i <= cats.Count(); ++i) {
+        D c = cats.Item(i);
+        DumpPackage(c, out, depth + 1);
+    }
+}
+
+std::string DumpModel(D& model)
+{
+    std::string out;
+    Dump(model, out, 0);
+    D root = model.Obj(kRootCategory);
+    DumpPackage(root, out, 1);
+    D second = model.Obj(kSecondRoot);
+    DumpPackage(second, out, 1);
+    return out;
+}
+
+using ModelFile = ToolTest;
+
+TEST_F(ModelFile, WrittenModelLoadsAsTheSameModel)
+{
+    std::string path = Path("m.mdl");
+    std::string all;
+    for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+    std::string written;
+    {
+        D app = NewTool();
+        D model = app.Obj(kActiveModel);
+        model.Put(212, "modelStereo");
+        model.CallBool(110, VTS_BSTR VTS_BSTR VTS_BSTR, "default", "version", "3");
+        D root = model.Obj(kRootCategory);
+        root.Put(203, ("line 1\nline \"2\"\t\\ end\n" + all).c_str());
+        root.PutBool(kGlobal, true);
+        D sub = root.CallObj(kAddCategory, VTS_BSTR, "Sub \"quoted\"");
+        sub.Put(212, "boundary");
+        sub.CallObj(214, VTS_BSTR VTS_I2, "/docs/sub.txt", short(1));
+        sub.CallObj(214, VTS_BSTR VTS_I2, "http://example.org/x", short(2));
+        D cls = sub.CallObj(kAddClass, VTS_BSTR, "Customer");
+        cls.CallBool(110, VTS_BSTR VTS_BSTR VTS_BSTR, "cg", "Generate", "True");
+        cls.CallBool(110, VTS_BSTR VTS_BSTR VTS_BSTR, "cg", "Empty", "");
+        cls.CallBool(110, VTS_BSTR VTS_BSTR VTS_BSTR, "idl", "x", all.c_str());
+        cls.CallBool(101, VTS_BSTR, "3A1F0000CUSTOMER");
+        root.CallObj(kAddClass, VTS_BSTR, "");
+        model.Obj(kSecondRoot).CallObj(kAddCategory, VTS_BSTR, "Actors");
+        app.CallVoid(kSaveModelAs, VTS_BSTR VTS_BOOL, path.c_str(), TRUE);
+        EXPECT_EQ(model.Str(100), path.c_str());
+        EXPECT_EQ(model.CallStr(kModelFileName), path.c_str());
+        written = DumpModel(model);
+    }
+    std::string text = Read(path);
+    {
+        D app = NewTool();
+        D model = app.CallObj(kLoadModel, VTS_BSTR, path.c_str());
+        ASSERT_TRUE(model.m_lpDispatch) << (Messages().empty() ? "" : Messages()[0]);
+        EXPECT_EQ(model.Str(100), path.c_str());
+        EXPECT_EQ(app.Obj(kActiveModel).m_lpDispatch, model.m_lpDispatch);
+        EXPECT_EQ(DumpModel(model), written);
+        // Saved again unchanged, the file is the same byte for byte.
+        app.CallVoid(kSaveModel, VTS_BOOL, TRUE);
+        EXPECT_EQ(Read(path), text);
+    }
+    ExpectAllReleased();
+}
+
+TEST_F(ModelFile, HandWrittenModelLoads)
+{
+    std::string path = Path("hand.mdl");
+    Write(path, "; a model written by hand\n"
+                "(object Model\n"
+                "  (object Class_Category \"Logical View\"\n"
+                "    uid \"L1\"\n"
+                "    global TRUE\n"
+                "    (object Class \"Order\" uid \"C1\" documentation \"An order.\\nSecond line.\"\n"
+                "      (object PropertySet \"cg\" (object Property \"a\" \"b\")))\n"
+                "    (object Class \"Line\"))  ; no uid: the tool gives one\n"
+                "  (object Class_Category \"Use Case View\" uid \"U1\"))\n");
+    D app = NewTool();
+    D model = app.CallObj(kLoadModel, VTS_BSTR, path.c_str());
+    ASSERT_TRUE(model.m_lpDispatch) << (Messages().empty() ? "" : Messages()[0]);
+    D root = model.Obj(kRootCategory);
+    EXPECT_TRUE(root.Bool(kGlobal));
+    EXPECT_EQ(root.CallStr(102), "L1");
+    D classes = root.Obj(kClasses);
+    EXPECT_EQ(classes.Names(), (std::vector<std::string>{"Order", "Line"}));
+    EXPECT_EQ(classes.Item(1).Str(203), "An order.\nSecond line.");
+    EXPECT_EQ(classes.Item(1).CallStr(119, VTS_BSTR VTS_BSTR, "cg", "a"), "b");
+    EXPECT_FALSE(classes.Item(2).CallStr(102).IsEmpty());
+    EXPECT_EQ(model.Obj(kSecondRoot).CallStr(102), "U1");
+    // The parts a hand-written file leaves out are there.
+    EXPECT_TRUE(model.Obj(418).m_lpDispatch && model.Obj(420).m_lpDispatch);
+}
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    const char* expected; // in the message, after the file name
+};
+
+class BadModelFile : public ToolTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadModelFile, GivesNoModelAndNamesFileAndLine)
+{
+    const BadFile& c = GetParam();
+    std::string path = Path("bad.mdl");
+    Write(path, c.text);
+    D app = NewTool();
+    D before = app.Obj(kActiveModel);
+    D model = app.CallObj(kLoadModel, VTS_BSTR, path.c_str());
+    EXPECT_EQ(model.m_lpDispatch, nullptr);
+    EXPECT_EQ(app.Obj(kActiveModel).m_lpDispatch, before.m_lpDispatch);
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string& m = Messages()[0];
+    EXPECT_EQ(m.find("\"" + path + "\""), m.find('"')) << m;
+    EXPECT_NE(m.find(c.expected), std::string::npos) << m;
+}
+
+std::string Repeat(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadModelFile,
+    ::testing::Values(
+        BadFile{"empty", "", "line 1: expected a model, found an empty file"},
+        BadFile{"blank", "\n\n  ; only a comment\n", "line 4: expected a model, found an empty file"},
+        BadFile{"truncated", "(object Model\n (object Class_Category \"A\"\n  uid \"x\"\n",
+                "line 4: expected a field, a form or \")\" closing the package begun on line 2, found the end"},
+        BadFile{"truncated string", "(object Model\n (object Class_Category \"A", "line 2: expected a closing quotation mark"},
+        BadFile{"unbalanced", "(object Model)\n)\n", "line 2: expected the end of the file, found \")\""},
+        BadFile{"unknown form", "(object Model\n\n (object Gadget \"g\"))", "line 3: expected a form that a model can hold, found \"Gadget\""},
+        BadFile{"unknown field", "(object Model\n (object Class_Category \"A\" colour \"red\"))", "line 2: expected a field of a package, found the unknown field \"colour\""},
+        BadFile{"wrong value type", "(object Model\n (object Class_Category \"A\"\n  global \"yes\"))",
+                "line 3: expected TRUE or FALSE for global, found a string"},
+        BadFile{"number out of range", "(object Model\n (object Class_Category \"A\"\n (object ScenarioDiagram \"s\" type 40000)))",
+                "line 3: expected a number from -32768 to 32767 for type"},
+        BadFile{"duplicate unique ids", "(object Model\n (object Class_Category \"A\" uid \"X\")\n (object Class_Category \"B\"\n uid \"X\"))",
+                "line 4: expected a unique id of its own, found \"X\" already given on line 2"},
+        BadFile{"binary garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "line 1: expected binary or stray data"},
+        BadFile{"binary in a string", std::string("(object Model\n (object Class_Category \"A\x01\"))"), "line 2: expected text, found binary data (byte 0x01)"},
+        BadFile{"wrong top form", "(object Class_Category \"A\")", "line 1: expected (object Model at the top, found a package"},
+        BadFile{"child of the wrong kind", "(object Model\n (object Class_Category \"A\"\n  (object Attribute \"a\")))",
+                "line 3: expected a form that a package can hold, found \"Attribute\""},
+        BadFile{"third root package", "(object Model (object Class_Category \"A\")\n(object Class_Category \"B\")\n(object Class_Category \"C\"))",
+                "line 3: expected at most 2 root packages in a model"},
+        BadFile{"too deep", Repeat("(object Class_Category \"p\"\n", 300), "expected forms nested at most 200 deep"},
+        BadFile{"more than 32767 in one collection",
+                "(object Model (object Class_Category \"A\"\n" + Repeat("(object Class \"c\")\n", 32768) + "))",
+                "line 32769: expected at most 32767 classes in the package \"A\" (the tool counts in 16 bits)"}),
+    [](const ::testing::TestParamInfo<BadFile>& info) {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    });
+
+TEST_F(ModelFile, FailingSaveLeavesTheOldFileWholeAndRaises)
+{
+    std::string path = Path("keep.mdl");
+    D app = NewTool();
+    D root = app.Obj(kActiveModel).Obj(kRootCategory);
+    app.CallVoid(kSaveModelAs, VTS_BSTR VTS_BOOL, path.c_str(), TRUE);
+    std::string old = Read(path);
+    for (int i = 0; i < 200; ++i) root.CallObj(kAddClass, VTS_BSTR, "a class with a long name to grow the file");
+
+    // The file system refuses a file longer than the old one, in the middle of the write.
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = old.size() + 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Raised r = RaisedBy([&] { app.CallVoid(kSaveModel, VTS_BOOL, TRUE); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(r.status, DISP_E_EXCEPTION);
+    EXPECT_NE(r.description.find(path), std::string::npos) << r.description;
+    EXPECT_EQ(Read(path), old);
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 1);
+}
+
+// Two elements may come to share a unique id in memory; a file with that would be refused when
+// read, so the save is refused instead and the old file stays.
+TEST_F(ModelFile, SaveRefusesTwoElementsWithOneUniqueId)
+{
+    std::string path = Path("dup.mdl");
+    D app = NewTool();
+    D root = app.Obj(kActiveModel).Obj(kRootCategory);
+    D a = root.CallObj(kAddClass, VTS_BSTR, "A");
+    D b = root.CallObj(kAddClass, VTS_BSTR, "B");
+    app.CallVoid(kSaveModelAs, VTS_BSTR VTS_BOOL, path.c_str(), TRUE);
+    std::string old = Read(path);
+    b.CallBool(101, VTS_BSTR, static_cast<LPCTSTR>(a.CallStr(102)));
+    Raised r = RaisedBy([&] { app.CallVoid(kSaveModel, VTS_BOOL, TRUE); });
+    EXPECT_EQ(r.status, DISP_E_EXCEPTION);
+    EXPECT_NE(r.description.find("two elements have the unique id"), std::string::npos) << r.description;
+    EXPECT_EQ(Read(path), old);
+    // A unit is refused the same way, with FALSE and the tool's message.
+    D pkg = root.CallObj(kAddCategory, VTS_BSTR, "P");
+    D c1 = pkg.CallObj(kAddClass, VTS_BSTR, "C1");
+    D c2 = pkg.CallObj(kAddClass, VTS_BSTR, "C2");
+    c2.CallBool(101, VTS_BSTR, static_cast<LPCTSTR>(c1.CallStr(102)));
+    EXPECT_FALSE(pkg.CallBool(kMakeUnit, VTS_BSTR, Path("p.cat").c_str()));
+    EXPECT_FALSE(std::filesystem::exists(Path("p.cat")));
+    ASSERT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(ModelFile, ControlledUnitIsWrittenAtOnceAndReloadedIntoTheSameObject)
+{
+    std::string model = Path("u.mdl"), unit = Path("pkg.cat");
+    {
+        D app = NewTool();
+        D root = app.Obj(kActiveModel).Obj(kRootCategory);
+        D pkg = root.CallObj(kAddCategory, VTS_BSTR, "Billing");
+        pkg.CallObj(kAddClass, VTS_BSTR, "Invoice");
+        EXPECT_TRUE(pkg.CallBool(kMakeUnit, VTS_BSTR, unit.c_str()));
+        EXPECT_TRUE(pkg.CallBool(kIsControlled));
+        EXPECT_EQ(pkg.CallStr(kFileName), unit.c_str());
+        std::string text = Read(unit);
+        EXPECT_EQ(text.substr(0, text.find('\n')), "(object Class_Category \"Billing\"");
+        app.CallVoid(kSaveModelAs, VTS_BSTR VTS_BOOL, model.c_str(), TRUE);
+        EXPECT_EQ(Read(model).find("Invoice"), std::string::npos); // the model holds only the stub
+    }
+    D app = NewTool();
+    D m = app.CallObj(kLoadModel, VTS_BSTR, model.c_str());
+    ASSERT_TRUE(m.m_lpDispatch);
+    D pkg = m.Obj(kRootCategory).Obj(kCategories).Item(1);
+    EXPECT_TRUE(pkg.CallBool(kIsControlled));
+    EXPECT_FALSE(pkg.CallBool(kIsLoaded));
+    EXPECT_EQ(pkg.Obj(kClasses).Count(), 0);
+    EXPECT_TRUE(pkg.CallBool(kReloadUnit));
+    EXPECT_TRUE(pkg.CallBool(kIsLoaded));
+    EXPECT_EQ(pkg.Obj(kClasses).Names(), std::vector<std::string>{"Invoice"});
+    // The same object is in the tree.
+    EXPECT_EQ(m.Obj(kRootCategory).Obj(kCategories).Item(1).m_lpDispatch, pkg.m_lpDispatch);
+
+    // Saved under a new name, the unit stays controlled there.
+    std::string other = Path("other.cat");
+    EXPECT_TRUE(pkg.CallBool(kSaveUnitAs, VTS_BSTR, other.c_str()));
+    EXPECT_EQ(pkg.CallStr(kFileName), other.c_str());
+    EXPECT_NE(Read(other).find("Invoice"), std::string::npos);
+
+    // A unit file that cannot be read: FALSE, the tool shows why, the package is unchanged.
+    Write(other, "(object Class_Category \"Billing\"\n (object Class \"X\"");
+    EXPECT_FALSE(pkg.CallBool(kReloadUnit));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find(other), std::string::npos);
+    EXPECT_EQ(pkg.Obj(kClasses).Names(), std::vector<std::string>{"Invoice"});
+}
+
+TEST_F(ModelFile, RelativeUnitPathLiesBesideTheModel)
+{
+    std::filesystem::create_directories(m_dir / "sub");
+    Write(Path("sub/m.mdl"), "(object Model (object Class_Category \"L\" (object Class_Category \"P\" uid \"P1\" unit \"p.cat\")))");
+    Write(Path("sub/p.cat"), "(object Class_Category \"P\"\n uid \"P1\" (object Class \"Inside\"))");
+    D app = NewTool();
+    D model = app.CallObj(kLoadModel, VTS_BSTR, Path("sub/m.mdl").c_str());
+    ASSERT_TRUE(model.m_lpDispatch);
+    D p = model.Obj(kRootCategory).Obj(kCategories).Item(1);
+    EXPECT_EQ(p.CallStr(kFileName), Path("sub/p.cat").c_str());
+    EXPECT_TRUE(p.CallBool(kReloadUnit)) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(p.Obj(kClasses).Names(), std::vector<std::string>{"Inside"});
+}
+
+TEST_F(ModelFile, SavingAModelWritesItsLoadedUnits)
+{
+    std::string model = Path("m.mdl"), unit = Path("p.cat");
+    D app = NewTool();
+    D pkg = app.Obj(kActiveModel).Obj(kRootCategory).CallObj(kAddCategory, VTS_BSTR, "P");
+    pkg.CallBool(kMakeUnit, VTS_BSTR, unit.c_str());
+    pkg.CallObj(kAddClass, VTS_BSTR, "Later");
+    app.CallVoid(kSaveModelAs, VTS_BSTR VTS_BOOL, model.c_str(), TRUE);
+    EXPECT_NE(Read(unit).find("Later"), std::string::npos);
+}
+
+// A unit read the way the comparison reads one: the unit file moved aside, a package or
+// subsystem of its name made a unit at the path in a new model (which writes a file there),
+// that file deleted, the unit file moved back and the unit reloaded into the new element.
+struct UnitCase {
+    const char* file;
+    const char* text;
+    DISPID parent;    // where the new model holds it: the second root package or the root subsystem
+    DISPID add;       // AddCategory or AddSubsystem
+    DISPID children;  // a list that the unit fills
+    const char* child;
+};
+
+class UnitReading : public ToolTest, public ::testing::WithParamInterface<UnitCase> {};
+
+TEST_P(UnitReading, ReloadFillsTheNewElement)
+{
+    const UnitCase& c = GetParam();
+    std::string unit = Path(c.file);
+    Write(unit, c.text);
+    std::string first = Read(unit).substr(0, Read(unit).find('\n'));
+    std::filesystem::rename(unit, unit + ".tmp");
+    {
+        D app = NewTool();
+        D model = app.CallObj(211);
+        std::string name = first.substr(first.find('"') + 1);
+        name.pop_back();
+        D e = model.Obj(c.parent).CallObj(c.add, VTS_BSTR, name.c_str());
+        e.CallBool(kMakeUnit, VTS_BSTR, unit.c_str());
+        ASSERT_TRUE(std::filesystem::exists(unit)); // written at once
+        std::filesystem::remove(unit);
+        std::filesystem::rename(unit + ".tmp", unit);
+        EXPECT_TRUE(e.CallBool(kReloadUnit));
+        EXPECT_EQ(e.Obj(c.children).Names(), std::vector<std::string>{c.child});
+        EXPECT_EQ(e.CallStr(102), "U1");
+        // Saved again, the unit file keeps its first line.
+        EXPECT_TRUE(e.CallBool(12442));
+        EXPECT_EQ(Read(unit).substr(0, first.size() + 1), first + "\n");
+    }
+    ExpectAllReleased();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnitReading,
+    ::testing::Values(UnitCase{"billing.cat", "(object Class_Category \"Billing\"\n uid \"U1\"\n (object Class \"Invoice\"))\n",
+                               kSecondRoot, kAddCategory, kClasses, "Invoice"},
+                      UnitCase{"core.sub", "(object SubSystem \"Core\"\n uid \"U1\"\n (object Module \"io.cpp\"))\n",
+                               418, 419, 412, "io.cpp"}));
+
+TEST_F(ModelFile, SampleModelsLoadAndDifferInAFewPackages)
+{
+    D baseApp = NewTool(), refApp = NewTool();
+    D base = baseApp.CallObj(kLoadModel, VTS_BSTR, PARVEX_SOURCE_DIR "/examples/base.mdl");
+    D ref = refApp.CallObj(kLoadModel, VTS_BSTR, PARVEX_SOURCE_DIR "/examples/reference.mdl");
+    ASSERT_TRUE(base.m_lpDispatch && ref.m_lpDispatch) << (Messages().empty() ? "" : Messages()[0]);
+    EXPECT_EQ(base.CallStr(102), ref.CallStr(102));
+    EXPECT_EQ(base.Obj(kRootCategory).Obj(kCategories).Names(),
+              (std::vector<std::string>{"Orders", "Customers", "Legacy"}));
+    EXPECT_EQ(ref.Obj(kRootCategory).Obj(kCategories).Names(),
+              (std::vector<std::string>{"Orders", "Customers", "Billing"}));
+    EXPECT_NE(DumpModel(base), DumpModel(ref));
+}
+
+} // namespace

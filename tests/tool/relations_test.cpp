@@ -1,0 +1,183 @@
+// Relations, associations, roles and use cases: suppliers and owners resolved by name from
+// the current model, link classes set by reference, keys that follow removals.
+#include "tests/tool/tooltest.h"
+
+namespace {
+
+constexpr DISPID kActiveModel = 209, kRootCategory = 422, kSecondRoot = 417, kAddClass = 421, kAddCategory = 423,
+                 kAddUseCase = 448, kAssociationsOfPackage = 417;
+constexpr DISPID kAddHas = 430, kAddUses = 431, kAddInherit = 437, kAddAssociation = 429, kClassAssociations = 425,
+                 kIsLinkClass = 439;
+constexpr DISPID kSupplierName = 412, kSupplierItem = 12601;
+constexpr DISPID kRole1 = 413, kRole2 = 414, kLinkClass = 415;
+constexpr DISPID kRoleAssociation = 620, kOwnerClass = 621, kKeys = 622, kAddKey = 623, kDeleteKey = 624,
+                 kRoleClassName = 625, kOwnerItem = 626, kOwnerUseCase = 627, kOwnerIsClass = 628;
+constexpr DISPID kUcAddInherit = 421, kUcAssociations = 426, kUcAddAssociation = 430, kSuperUseCases = 432,
+                 kUcRoles = 434;
+
+class Relations : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        order = pkg.CallObj(kAddClass, VTS_BSTR, "Order");
+        customer = pkg.CallObj(kAddClass, VTS_BSTR, "Customer");
+    }
+    void ReleaseOwn() override
+    {
+        order.ReleaseDispatch();
+        customer.ReleaseDispatch();
+    }
+    static bool Same(const D& a, const D& b) { return a.m_lpDispatch == b.m_lpDispatch; }
+    D order, customer;
+};
+
+TEST_F(Relations, SupplierIsTheClassOfThatNameAndFollowsRenames)
+{
+    for (DISPID add : {kAddHas, kAddUses, kAddInherit}) {
+        D rel = order.CallObj(add, VTS_BSTR VTS_BSTR, "r", "Customer");
+        EXPECT_EQ(rel.Str(kSupplierName), "Customer") << add;
+        EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), customer)) << add;
+        rel.Put(kSupplierName, "Nobody");
+        EXPECT_EQ(rel.CallObj(kSupplierItem).m_lpDispatch, nullptr) << add;
+        customer.Put(100, "Nobody");
+        EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), customer)) << add;
+        customer.Put(100, "Customer");
+        EXPECT_EQ(rel.CallObj(kSupplierItem).m_lpDispatch, nullptr) << add;
+    }
+}
+
+TEST_F(Relations, NameStandsForTheFirstElementInModelOrder)
+{
+    D later = pkg.CallObj(kAddCategory, VTS_BSTR, "B");
+    D earlier = pkg.CallObj(kAddCategory, VTS_BSTR, "A");
+    D rel = order.CallObj(kAddHas, VTS_BSTR VTS_BSTR, "r", "Twin");
+    D inB = later.CallObj(kAddClass, VTS_BSTR, "Twin");
+    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inB));
+    // Package A comes after B in the list, but classes of the package itself come after both.
+    D inA = earlier.CallObj(kAddClass, VTS_BSTR, "Twin");
+    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inB));
+    D here = pkg.CallObj(kAddClass, VTS_BSTR, "Twin");
+    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inB)); // sub-packages come before classes
+    inB.Put(100, "Other");
+    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inA));
+    inA.Put(100, "Other");
+    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), here));
+}
+
+TEST_F(Relations, AssociationRolesAndOwners)
+{
+    D assoc = order.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
+    D r1 = assoc.Obj(kRole1), r2 = assoc.Obj(kRole2);
+    EXPECT_EQ(r1.Str(kSupplierName), "Order");
+    EXPECT_TRUE(Same(r1.Obj(kOwnerItem), order));
+    EXPECT_TRUE(Same(r1.Obj(kOwnerClass), order));
+    EXPECT_EQ(r1.Obj(kOwnerUseCase).m_lpDispatch, nullptr);
+    EXPECT_TRUE(r1.CallBool(kOwnerIsClass));
+    EXPECT_EQ(r2.Str(100), "buyer");
+    EXPECT_TRUE(Same(r2.Obj(kOwnerItem), customer));
+    EXPECT_EQ(r2.CallStr(kRoleClassName), "Customer");
+    EXPECT_TRUE(Same(r2.Obj(kRoleAssociation), assoc));
+    EXPECT_TRUE(Same(order.CallObj(kClassAssociations).Item(1), assoc));
+
+    // A role whose supplier name names a use case is owned by it.
+    D actor = model.Obj(kSecondRoot).CallObj(kAddUseCase, VTS_BSTR, "Pay");
+    r2.Put(kSupplierName, "Pay");
+    EXPECT_FALSE(r2.CallBool(kOwnerIsClass));
+    EXPECT_TRUE(Same(r2.Obj(kOwnerUseCase), actor));
+    EXPECT_EQ(r2.Obj(kOwnerClass).m_lpDispatch, nullptr);
+    EXPECT_EQ(customer.CallObj(kClassAssociations).Count(), 0);
+    EXPECT_TRUE(Same(actor.CallObj(kUcAssociations).Item(1), assoc));
+    EXPECT_TRUE(Same(actor.CallObj(kUcRoles).Item(1), r2));
+    // No owner at all: the class name is the supplier name, and OwnerIsClass holds.
+    r2.Put(kSupplierName, "Nobody");
+    EXPECT_EQ(r2.Obj(kOwnerItem).m_lpDispatch, nullptr);
+    EXPECT_TRUE(r2.CallBool(kOwnerIsClass));
+    EXPECT_EQ(r2.CallStr(kRoleClassName), "Nobody");
+}
+
+TEST_F(Relations, LinkClassIsSetByReferenceAndClearedByNone)
+{
+    D assoc = order.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
+    D link = pkg.CallObj(kAddClass, VTS_BSTR, "Purchase");
+    EXPECT_EQ(assoc.Obj(kLinkClass).m_lpDispatch, nullptr);
+    assoc.SetProperty(kLinkClass, VT_DISPATCH, static_cast<LPDISPATCH>(link)); // sent as PUTREF
+    EXPECT_TRUE(Same(assoc.Obj(kLinkClass), link));
+    EXPECT_TRUE(link.CallBool(kIsLinkClass));
+    EXPECT_FALSE(order.CallBool(kIsLinkClass));
+    // A plain put of the object is no member of the interface.
+    EXPECT_EQ(RaisedBy([&] { assoc.InvokeHelper(kLinkClass, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr,
+                                                reinterpret_cast<const BYTE*>(VTS_DISPATCH),
+                                                static_cast<LPDISPATCH>(link)); }).status,
+              DISP_E_MEMBERNOTFOUND);
+    assoc.SetProperty(kLinkClass, VT_DISPATCH, static_cast<LPDISPATCH>(nullptr));
+    EXPECT_EQ(assoc.Obj(kLinkClass).m_lpDispatch, nullptr);
+    EXPECT_FALSE(link.CallBool(kIsLinkClass));
+    EXPECT_EQ(RaisedBy([&] { assoc.SetProperty(kLinkClass, VT_DISPATCH, static_cast<LPDISPATCH>(pkg)); }).status,
+              DISP_E_EXCEPTION);
+}
+
+// Keys are emptied both ways callers empty a collection that follows removals.
+TEST_F(Relations, KeysFollowRemovalsSoBothEmptyingWaysEmptyThem)
+{
+    D assoc = order.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
+    D role = assoc.Obj(kRole2);
+    for (bool walk : {false, true}) {
+        for (const char* n : {"k1", "k2", "k3"}) role.CallObj(kAddKey, VTS_BSTR VTS_BSTR, n, "Integer");
+        D keys = role.Obj(kKeys);
+        ASSERT_EQ(keys.Count(), 3);
+        EXPECT_EQ(keys.Item(2).Str(413), "Integer");
+        if (walk) {
+            for (short i = 1; i <= keys.Count();) {
+                D k = keys.Item(i);
+                role.CallBool(kDeleteKey, VTS_DISPATCH, static_cast<LPDISPATCH>(k));
+            }
+        } else {
+            short n = keys.Count();
+            for (short i = 0; i < n; ++i) {
+                D k = keys.Item(1);
+                EXPECT_TRUE(role.CallBool(kDeleteKey, VTS_DISPATCH, static_cast<LPDISPATCH>(k)));
+            }
+        }
+        EXPECT_EQ(keys.Count(), 0) << walk;
+    }
+}
+
+TEST_F(Relations, UseCaseInheritsFromUseCasesAndMakesAssociations)
+{
+    D ucs = model.Obj(kSecondRoot);
+    D pay = ucs.CallObj(kAddUseCase, VTS_BSTR, "Pay");
+    D payCard = ucs.CallObj(kAddUseCase, VTS_BSTR, "Pay by card");
+    ucs.CallObj(kAddClass, VTS_BSTR, "Pay"); // a class of the same name is no supplier here
+    D rel = payCard.CallObj(kUcAddInherit, VTS_BSTR VTS_BSTR, "is", "Pay");
+    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), pay));
+    EXPECT_TRUE(Same(payCard.CallObj(kSuperUseCases).Item(1), pay));
+    D assoc = payCard.CallObj(kUcAddAssociation, VTS_BSTR VTS_BSTR, "by", "Customer");
+    EXPECT_TRUE(Same(ucs.Obj(kAssociationsOfPackage).Item(1), assoc));
+    EXPECT_TRUE(Same(payCard.CallObj(kUcRoles).Item(1), assoc.Obj(kRole1)));
+    EXPECT_FALSE(assoc.Obj(kRole1).CallBool(kOwnerIsClass));
+}
+
+TEST_F(Relations, AssociationsAndLinkClassesRoundTripThroughTheFile)
+{
+    D assoc = order.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
+    D link = pkg.CallObj(kAddClass, VTS_BSTR, "Purchase");
+    assoc.SetProperty(kLinkClass, VT_DISPATCH, static_cast<LPDISPATCH>(link));
+    assoc.Obj(kRole2).CallObj(kAddKey, VTS_BSTR VTS_BSTR, "id", "Integer");
+    order.CallObj(kAddHas, VTS_BSTR VTS_BSTR, "lines", "Customer");
+    std::string path = Path("a.mdl");
+    app.CallVoid(215, VTS_BSTR VTS_BOOL, path.c_str(), TRUE);
+
+    D other = NewTool();
+    D model = other.CallObj(210, VTS_BSTR, path.c_str());
+    ASSERT_TRUE(model.m_lpDispatch);
+    D p = model.Obj(kRootCategory);
+    D a = p.Obj(kAssociationsOfPackage).Item(1);
+    EXPECT_EQ(a.Obj(kLinkClass).Str(100), "Purchase");
+    EXPECT_EQ(a.Obj(kRole1).Obj(kOwnerItem).Str(100), "Order");
+    EXPECT_EQ(a.Obj(kRole2).Obj(kKeys).Names(), std::vector<std::string>{"id"});
+    D cls = p.Obj(413).Item(1);
+    EXPECT_EQ(cls.CallObj(422).Item(1).CallObj(kSupplierItem).Str(100), "Customer");
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+#include "ui/mainframe.h"
+
+#include <vector>
+
+#include "app/bindings.h"
+#include "app/fatal.h"
+#include "app/vdmapp.h"
+#include "core/vdmkinds.h"
+#include "platform/win/commdlg.h"
+#include "platform/afx/msgbox.h"
+#include "res/resource.h"
+#include "res/ui_resource.h"
+
+IMPLEMENT_DYNAMIC(VdmMainFrame, CMDIFrameWnd)
+
+
+namespace {
+const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+
+CString LoadText(UINT id)
+{
+    CString s;
+    s.LoadString(id);
+    return s;
+}
+
+// The extension of a path (from its last dot), or "".
+CString ExtensionOf(const CString& path)
+{
+    int slash = path.ReverseFind('/');
+    int dot = path.ReverseFind('.');
+    return dot > slash ? path.Mid(dot) : CString();
+}
+
+// The string id of the file type of an extension, compared exactly; 0 for none of the three.
+UINT FileTypeOf(const CString& extension)
+{
+    for (UINT id : {IDS_FILETYPE_MDL, IDS_FILETYPE_CAT, IDS_FILETYPE_SUB})
+        if (extension == LoadText(id)) return id;
+    return 0;
+}
+}
+
+BEGIN_MESSAGE_MAP(VdmMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_SETFOCUS()
+    ON_MESSAGE(WM_VDM_START_COMPARE, OnStartCompare)
+    ON_COMMAND(ID_COMPARE, OnCompare)
+    ON_UPDATE_COMMAND_UI(ID_COMPARE, OnUpdateCompare)
+END_MESSAGE_MAP()
+
+int VdmMainFrame::OnCreate(LPCREATESTRUCT cs)
+{
+    if (CMDIFrameWnd::OnCreate(cs) == -1) return -1;
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
+                               WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC) ||
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+        return -1;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 4)) return -1;
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_wndToolBar);
+    return 0;
+}
+
+void VdmMainFrame::OnSetFocus(CWnd* oldWnd)
+{
+    if (VdmCheckModelContact(theApp.m_pDoc)) return;
+    CMDIFrameWnd::OnSetFocus(oldWnd);
+}
+
+LRESULT VdmMainFrame::OnStartCompare(WPARAM, LPARAM)
+{
+    StartCompare(FALSE, TRUE);
+    return 0;
+}
+
+void VdmMainFrame::OnCompare()
+{
+    StartCompare(TRUE, TRUE);
+}
+
+void VdmMainFrame::OnUpdateCompare(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!theApp.m_busy);
+}
+
+void VdmMainFrame::CloseComparisonWindows()
+{
+    CMDIChildWnd* first = MDIGetActive();
+    if (!first) return;
+    theApp.m_closingAllWindows = TRUE;
+    int count = 0;
+    do {
+        ++count;
+        MDINext();
+    } while (MDIGetActive() != first && MDIGetActive() && count < 10000);
+    for (int i = 0; i < count; ++i)
+        if (CMDIChildWnd* child = MDIGetActive()) child->SendMessage(WM_CLOSE);
+}
+
+void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
+{
+    theApp.m_busy = TRUE;
+    CloseComparisonWindows();
+    SetActiveWindow();
+    BringWindowToTop();
+    SetFocus();
+
+    CString savedName = theApp.m_baseName;
+    CString savedPath = theApp.m_basePath;
+    if (askBase) {
+        CString name, path;
+        if (!ChooseModelFile(IDS_CAPTION_GIVE_BASE, name, path, 0)) {
+            theApp.m_busy = FALSE;
+            return;
+        }
+        theApp.m_baseName = name;
+        theApp.m_basePath = path;
+    }
+    if (askReference) {
+        CString baseExtension = ExtensionOf(theApp.m_basePath);
+        UINT fileType = FileTypeOf(baseExtension);
+        for (;;) {
+            CString name, path;
+            if (!ChooseModelFile(IDS_CAPTION_GIVE_REFERENCE, name, path, fileType)) {
+                theApp.m_baseName = savedName;
+                theApp.m_basePath = savedPath;
+                theApp.m_busy = FALSE;
+                return;
+            }
+            if (path == theApp.m_basePath && !theApp.m_startedByAutomation) {
+                AfxMessageBox(IDS_MSG_SAME_REFERENCE, MB_OK);
+                continue;
+            }
+            CString extension = ExtensionOf(path);
+            if (extension != baseExtension) {
+                CString text;
+                text.Format(LoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
+                            static_cast<LPCTSTR>(extension));
+                AfxMessageBox(text, MB_OK);
+                continue;
+            }
+            theApp.m_referenceName = name;
+            theApp.m_referencePath = path;
+            break;
+        }
+    }
+    VdmOpenComparison(this);
+    theApp.m_busy = FALSE;
+}
+
+BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullPath, UINT fileType)
+{
+    UINT filter = IDS_FILTER_ANY;
+    if (fileType == IDS_FILETYPE_MDL) filter = IDS_FILTER_MDL;
+    else if (fileType == IDS_FILETYPE_CAT) filter = IDS_FILTER_CAT;
+    else if (fileType == IDS_FILETYPE_SUB) filter = IDS_FILTER_SUB;
+    CString defaultExtension = fileType == IDS_FILETYPE_CAT ? "cat" : fileType == IDS_FILETYPE_SUB ? "sub" : "mdl";
+    CString caption = LoadText(title);
+    // The filter's bars become the zeros that separate its parts.
+    std::string filterText = LoadText(filter).str();
+    for (char& c : filterText)
+        if (c == '|') c = '\0';
+    for (;;) {
+        char path[4096] = "";
+        char name[1024] = "";
+        OPENFILENAME ofn{};
+        ofn.lStructSize = sizeof ofn;
+        ofn.hwndOwner = GetSafeHwnd();
+        ofn.lpstrFilter = filterText.c_str();
+        ofn.nFilterIndex = 1;
+        ofn.lpstrFile = path;
+        ofn.nMaxFile = sizeof path;
+        ofn.lpstrFileTitle = name;
+        ofn.nMaxFileTitle = sizeof name;
+        ofn.lpstrTitle = caption;
+        ofn.lpstrDefExt = defaultExtension;
+        ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+        if (!GetOpenFileName(&ofn)) return FALSE;
+        CString chosen(path);
+        CString chosenName = chosen.Mid(chosen.ReverseFind('/') + 1);
+        if (!FileTypeOf(ExtensionOf(chosenName))) {
+            AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
+            continue;
+        }
+        fileName = chosenName;
+        fullPath = chosen;
+        return TRUE;
+    }
+}
+
+void VdmMainFrame::OpenDifferenceWindow()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    CDocument* document = active ? active->GetActiveDocument() : nullptr;
+    CFrameWnd* frame = document && theApp.m_differenceTemplate
+                           ? theApp.m_differenceTemplate->CreateNewFrame(document, active)
+                           : nullptr;
+    if (!frame) {
+        AfxMessageBox(IDS_MSG_COMMAND_FAILED, MB_OK);
+        return;
+    }
+    theApp.m_differenceTemplate->InitialUpdateFrame(frame, document);
+}
+
+BOOL VdmMainFrame::CloseAllChildren(CWnd*)
+{
+    if (theApp.m_closingAllWindows) return TRUE;
+    theApp.m_closingAllWindows = TRUE;
+    CMDIChildWnd* first = MDIGetActive();
+    if (!first) return FALSE;
+    int guard = 0;
+    do {
+        MDIGetActive()->PostMessage(WM_CLOSE);
+        MDINext();
+    } while (MDIGetActive() && MDIGetActive() != first && ++guard < 10000);
+    return FALSE;
+}
+
+void VdmMainFrame::SetStatusItem(LPCTSTR text, int kind, int)
+{
+    CString line;
+    if (kind != 0)
+        line.Format(LoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(LoadText(GetElementKindCaptionId(kind))), text);
+    m_wndStatusBar.SetPaneText(0, line);
+}

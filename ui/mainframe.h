@@ -1,0 +1,36 @@
+// The main window of Parvex: a multiple-document frame with the toolbar and the status bar. It
+// starts every comparison and keeps the comparison windows together.
+#pragma once
+
+#include "platform/afx/afxwin.h"
+
+class VdmMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNAMIC(VdmMainFrame)
+public:
+    VdmMainFrame() = default;
+
+    // One comparison: closes the open one, asks for the files not given and opens the windows.
+    void StartCompare(BOOL askBase, BOOL askReference);
+    // FALSE when the user cancels. fileType is the string id of ".mdl", ".cat" or ".sub"; any other
+    // value offers all three.
+    BOOL ChooseModelFile(UINT title, CString& fileName, CString& fullPath, UINT fileType);
+    void OpenDifferenceWindow();
+    // TRUE when a close of all comparison windows is already under way; otherwise starts one.
+    BOOL CloseAllChildren(CWnd* window);
+    void SetStatusItem(LPCTSTR text, int kind, int state);
+
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs);
+    void OnSetFocus(CWnd* oldWnd);
+    LRESULT OnStartCompare(WPARAM, LPARAM);
+    void OnCompare();
+    void OnUpdateCompare(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Sends WM_CLOSE to every comparison window.
+    void CloseComparisonWindows();
+};
