@@ -270,3 +270,20 @@ TEST_F(UiDialogTest, EngineTasksRunInTheDialogAndPumpThroughIt)
     VdmSetProgressRunner(nullptr);
     VdmSetMessagePump(nullptr);
 }
+
+TEST_F(UiDialogTest, OpeningFileNoticeShowsWhileItLives)
+{
+    HWND window = NULL;
+    {
+        VdmOpeningFileNotice notice;
+        window = notice.m_hWnd;
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_EQ(win::TextOf(window), "Opening File");
+        EXPECT_EQ(win::TextOf(GetDlgItem(window, IDC_OPENING_TEXT)), "Opening file...this may take a while.");
+        EXPECT_EQ(GetModalWindow(), nullptr);  // nothing waits for the user
+        notice.Close();
+        EXPECT_FALSE(IsWindow(window));
+    }
+    EXPECT_TRUE(win::TopLevelWindows().empty());
+}
