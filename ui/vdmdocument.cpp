@@ -16,9 +16,9 @@
 #include "ui/vdmpanes.h"
 #include "vemo/vemo_model.h"
 
-IMPLEMENT_DYNCREATE(VdmDocument, CDocument)
+IMPLEMENT_DYNCREATE(VdmDocument, VdmDoc)
 
-BEGIN_MESSAGE_MAP(VdmDocument, CDocument)
+BEGIN_MESSAGE_MAP(VdmDocument, VdmDoc)
     ON_COMMAND(ID_AUTOMATIC_MERGE, OnAutomaticMerge)
     ON_UPDATE_COMMAND_UI(ID_AUTOMATIC_MERGE, OnUpdateAutomaticMerge)
     ON_COMMAND(ID_MERGE, OnMerge)
@@ -132,22 +132,17 @@ int VdmDocument::TakeWindowKind(BOOL differenceFrame)
 
 void VdmDocument::GetWindowTitle(int windowKind, CString& title) const
 {
-    switch (windowKind) {
-    case WindowBase: title = LoadText(IDS_TITLE_BASE) + theApp.m_baseName; break;
-    case WindowReference: title = LoadText(IDS_TITLE_REFERENCE) + theApp.m_referenceName; break;
-    case WindowDifference: title = LoadText(IDS_TITLE_DIFFERENCE) + GetTitle(); break;
-    default: title.Empty(); break;
-    }
+    title = WindowTitle(windowKind, theApp.m_baseName, theApp.m_referenceName, GetTitle());
 }
 
 void VdmDocument::UpdateTitle()
 {
-    SetTitle(theApp.m_baseName + LoadText(IDS_TITLE_SEPARATOR) + theApp.m_referenceName);
+    SetTitle(DocumentTitle(theApp.m_baseName, theApp.m_referenceName));
 }
 
 BOOL VdmDocument::OnNewDocument()
 {
-    if (!CDocument::OnNewDocument()) return FALSE;
+    if (!VdmDoc::OnNewDocument()) return FALSE;
     UpdateTitle();
     return TRUE;
 }

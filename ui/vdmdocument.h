@@ -1,5 +1,4 @@
-// The document of one comparison as the windows see it: a framework document over the engine's
-// VdmDoc. It hands each comparison window and pane its code by role, reads each side when its
+// The document of one comparison as the windows see it: the engine's VdmDoc with its windows. It hands each comparison window and pane its code by role, reads each side when its
 // tree pane is first updated, and carries the document commands (merges, hiding identical
 // items, refresh, save, save as), the closing question and the contact check.
 #pragma once
@@ -11,7 +10,7 @@ class VdmTreeView;
 class CEdit;
 class CListCtrl;
 
-class VdmDocument : public CDocument, public VdmDoc {
+class VdmDocument : public VdmDoc {
     DECLARE_DYNCREATE(VdmDocument)
 public:
     // Becomes the application's current document; clears the closing of all windows.
