@@ -6,7 +6,6 @@
 
 void RegisterUiMenus();
 void RegisterUiAccelerators();
-void UiRegisterDialogs();
 
 namespace {
 
@@ -60,7 +59,6 @@ void RegisterUiResources()
 {
     RegisterUiMenus();
     RegisterUiAccelerators();
-    UiRegisterDialogs();
     AfxSetToolBarTables(kToolBars, std::size(kToolBars));
     AfxSetGlyphTables(kGlyphs, std::size(kGlyphs));
 }

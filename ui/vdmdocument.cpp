@@ -2,8 +2,6 @@
 
 #include "app/vdmapp.h"
 #include "core/vdmfatal.h"
-#include "core/vdmprogress.h"
-#include "core/vdmsettings.h"
 #include "core/vdmtreecomparer.h"
 #include "kinds/logical/vdmmodel.h"
 #include "platform/afx/filedlg.h"
@@ -53,29 +51,6 @@ void ShowMessageWith(UINT id, const CString& argument, UINT type = MB_OK, int* a
     if (answer) *answer = result;
 }
 
-// The engine's progress as the running progress dialog.
-class DialogProgress : public VdmProgress {
-public:
-    explicit DialogProgress(VdmProgressDialog& dialog) : m_dialog(dialog) {}
-    void StepIt() override { m_dialog.StepIt(); }
-    void SetText(LPCTSTR text) override { m_dialog.SetText(text); }
-    void End(int result) override { m_dialog.End(result); }
-
-private:
-    VdmProgressDialog& m_dialog;
-};
-
-int RunInProgressDialog(VdmProgressTask& task)
-{
-    return UiRunProgress(
-        static_cast<int>(task.range), task.caption,
-        [&task](VdmProgressDialog& dialog) {
-            DialogProgress progress(dialog);
-            if (task.work) task.work(progress);
-        },
-        task.cancel);
-}
-
 IVemoApplication BaseTool()
 {
     IVemoApplication tool;
@@ -108,9 +83,6 @@ VdmDocument* VdmCurrentDocument() { return static_cast<VdmDocument*>(theApp.m_pD
 
 VdmDocument::VdmDocument()
 {
-    // Long work runs in the progress dialog and pumps the real message queue.
-    VdmSetProgressRunner(RunInProgressDialog);
-    VdmSetMessagePump(UiPumpMessage);
     theApp.m_closingAllWindows = FALSE;
     theApp.m_pDoc = this;
     m_fileType = VdmFileTypeOfPath(theApp.m_basePath);
