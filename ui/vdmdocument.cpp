@@ -133,8 +133,12 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
             AfxMessageBox(m_fileType == IDS_FILETYPE_MDL ? IDS_MSG_MODELS_DIFFER_AT_TOP : IDS_MSG_UNITS_DIFFER_AT_TOP, MB_OK);
         return done;
     }
-    // Controlled units are not read by this window layer yet: a unit comparison does not open.
-    if (m_fileType != IDS_FILETYPE_MDL) return FALSE;
+    // Controlled units are not read yet: the first pane says so, the others refuse with it.
+    if (m_fileType != IDS_FILETYPE_MDL) {
+        m_cancelled = TRUE;
+        AfxMessageBox(IDS_MSG_UNIT_UNREADABLE, MB_OK);
+        return FALSE;
+    }
     const BOOL base = window == WindowBase;
     IVemoApplication tool = base ? BaseTool() : ReferenceTool();
     if (!tool.m_lpDispatch) return FALSE;
