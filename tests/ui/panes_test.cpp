@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "app/vdmapp.h"
+#include "platform/tool/vemotool.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
 #include "tests/afx/afxwintest.h"
 #include "ui/vdmdocument.h"
 #include "ui/vdmpanes.h"
+#include "vemo/vemo_model.h"
 
 namespace {
 
@@ -174,6 +179,91 @@ TEST_F(DocumentTest, CommandsWithoutAComparisonDoNothingWhateverRoutesThem)
         EXPECT_FALSE(theApp.m_busy) << id;
         EXPECT_EQ(GetModalWindow(), nullptr) << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The document against the tool: saving and the contact check -----------------------------
+
+class DocumentToolTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        VemoToolRegisterServer();
+        VemoToolResetHooks();
+        m_previousReporter = VemoToolSetReporter([](const char*, UINT) {});
+        m_dir = std::filesystem::temp_directory_path() / ("parvex-ui-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+        const char* model = "(object Model\n    uid \"5E00000000003001\"\n)\n";
+        m_base = (m_dir / "base.mdl").string();
+        m_other = (m_dir / "other.mdl").string();
+        std::ofstream(m_base) << model;
+        std::ofstream(m_other) << model;
+        theApp.m_basePath = m_base.c_str();
+        theApp.m_baseTool = new COleDispatchDriver;
+        ASSERT_TRUE(theApp.m_baseTool->CreateDispatch("Vemo.Application"));
+        IVemoModel loaded(Tool().LoadModel(theApp.m_basePath));
+        ASSERT_TRUE(loaded.m_lpDispatch);
+    }
+    void TearDown() override
+    {
+        Tool().QuitTool();
+        delete theApp.m_baseTool;
+        theApp.m_baseTool = nullptr;
+        theApp.m_busy = FALSE;
+        VemoToolResetHooks();
+        VemoToolSetReporter(m_previousReporter);
+        std::filesystem::remove_all(m_dir);
+        DocumentTest::TearDown();
+    }
+    IVemoApplication Tool()
+    {
+        IVemoApplication tool;
+        tool.AttachDispatch(theApp.m_baseTool->m_lpDispatch, FALSE);
+        return tool;
+    }
+    std::string m_base, m_other;
+    std::filesystem::path m_dir;
+    VemoToolReporter m_previousReporter = nullptr;
+};
+
+TEST_F(DocumentToolTest, AFailedSaveSaysSoAndKeepsTheDocumentModified)
+{
+    VdmDocument doc;
+    doc.SetModifiedFlag(TRUE);
+    VemoToolSetFailCall(VemoToolCallCount() + 1);
+    doc.OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+    VemoToolResetHooks();
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_FALSE(desk->log.empty());
+    EXPECT_EQ(desk->log.back(), "message The file " + m_base + " could not be saved. The changes are kept.");
+
+    doc.OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocumentToolTest, LostContactClosesTheDocumentOnlyWhenNoOperationRuns)
+{
+    auto* doc = new VdmDocument;  // closing deletes it
+    EXPECT_FALSE(doc->CheckModelContact()) << "quiet while the comparison opens";
+    doc->m_suspendContactCheck = FALSE;
+    EXPECT_FALSE(doc->CheckModelContact()) << "the base model is still open";
+
+    IVemoModel other(Tool().LoadModel(m_other.c_str()));
+    other.ReleaseDispatch();
+    theApp.m_busy = TRUE;  // a merge or a comparison is under way
+    EXPECT_FALSE(doc->CheckModelContact());
+    EXPECT_TRUE(desk->log.empty());
+    EXPECT_EQ(VdmCurrentDocument(), doc);
+
+    theApp.m_busy = FALSE;
+    EXPECT_TRUE(doc->CheckModelContact());
+    ASSERT_EQ(desk->log.size(), 1u);
+    EXPECT_EQ(desk->log[0], "message Contact with model \"" + m_base + "\" has been lost. Closing...");
+    EXPECT_EQ(VdmCurrentDocument(), nullptr) << "the document is gone";
 }
 
 }  // namespace
