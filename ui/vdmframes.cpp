@@ -39,6 +39,8 @@ BOOL VdmSplitterFrame::CreateTreeAndList(LPCREATESTRUCT lpcs, CCreateContext* pC
     if (!m_tree) return FALSE;
     m_tree->SetFrame(this);
     m_tree->m_viewKind = m_windowKind | PaneTree;
+    // The tree is the window's active pane until the user moves on.
+    SetActiveView(m_tree, FALSE);
 
     if (!m_middle.CreateStatic(&m_outer, 2, 1, WS_CHILD | WS_VISIBLE | WS_BORDER, m_outer.IdFromRowCol(0, 1)))
         return FALSE;
