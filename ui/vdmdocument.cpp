@@ -151,28 +151,18 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
     });
 }
 
-void VdmDocument::ShowPropertiesIn(int viewKind, CListCtrl& list)
-{
-    ShowProperties(viewKind, list);
-}
-
-void VdmDocument::ShowDocumentationIn(int viewKind, CEdit& edit)
-{
-    ShowDocumentation(viewKind, edit);
-}
-
 // ---- Hiding identical items and refreshing the lists ------------------------------------------
 
 void VdmDocument::HideIdenticalTreeItems()
 {
-    if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
+    if (!HasComparison()) return;
     VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).HideIdentical();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_TREE);
 }
 
 void VdmDocument::ShowIdenticalTreeItems()
 {
-    if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
+    if (!HasComparison()) return;
     VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).ShowIdentical();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_TREE);
 }
@@ -181,7 +171,7 @@ void VdmDocument::RefreshPropertyLists() { UpdateAllViews(NULL, ID_HIDE_IDENTICA
 
 void VdmDocument::OnHideIdenticalTree()
 {
-    if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
+    if (!HasComparison()) return;
     theApp.m_showIdenticalTreeItems = !theApp.m_showIdenticalTreeItems;
     theApp.UpdateEngineSettings();
     VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, *m_differenceTree);
@@ -270,7 +260,7 @@ void VdmDocument::RunMerge(BOOL selective)
 
 void VdmDocument::OnRefresh()
 {
-    if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
+    if (!HasComparison()) return;
     BeginOperation();
     if (!VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).Refresh())
         AfxMessageBox(IDS_MSG_REFRESH_NOT_COMPLETED, MB_OK);
