@@ -17,6 +17,7 @@ namespace {
 struct MdiClientState {
     HWND active = NULL;
     BOOL maximized = FALSE;
+    BOOL going = FALSE;  // the active child is being destroyed
     CLIENTCREATESTRUCT create{};
 };
 
@@ -49,7 +50,8 @@ void ActivateChild(HWND client, MdiClientState& state, HWND child)
         // A maximised window hands its maximised state to the window that takes its place.
         if (state.maximized) {
             ::ShowWindow(child, SW_MAXIMIZE);
-            if (old) ::ShowWindow(old, SW_RESTORE);
+            // A window on its way out is not shown again.
+            if (old && !state.going) ::ShowWindow(old, SW_RESTORE);
         }
     }
     if (old) ::SendMessage(old, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(child));
@@ -173,7 +175,9 @@ LRESULT MdiClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (state.active == gone) {
             std::vector<HWND> rest = Children(hwnd, gone);
             HWND next = rest.empty() ? NULL : rest.front();
+            state.going = TRUE;
             ActivateChild(hwnd, state, next);
+            state.going = FALSE;
             if (!next) state.maximized = FALSE;
         }
         return 0;
