@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -95,10 +96,8 @@ private:
     std::string socket_;
 };
 
-// Runs the small program of demo_program.cpp. The same steps on parvex itself need: parvex built
-// with its windows (PARVEX_EXE), two model files given on its command line, PARVEX_REGISTRY
-// pointing at a temporary file, and the texts of its menus and dialogs in place of the demo's
-// (File > "Merge Options.." opens the merge dialog, "E&xit" quits).
+// Runs the small program of demo_program.cpp: an MDI window with a tree pane and a dialog of every
+// control kind, on the window layer alone.
 TEST(TerminalInTmux, MenusDialogAndQuit)
 {
     if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
@@ -156,6 +155,73 @@ TEST(TerminalInTmux, MenusDialogAndQuit)
     ASSERT_TRUE(tmux.WaitFor("Dialog: OK shallow", &screen)) << screen;
 
     // Quit by the File menu's mnemonic.
+    tmux.Keys("M-f x");
+    int code = -1;
+    ASSERT_TRUE(tmux.WaitForExit(&code)) << tmux.Screen();
+    EXPECT_EQ(code, 0);
+}
+
+// A temporary folder, removed at the end.
+struct TempDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("parvex-tmux-" + std::to_string(getpid()));
+    TempDir() { std::filesystem::create_directories(path); }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// parvex itself on the two example models, with a registry of its own.
+TEST(TerminalInTmux, ParvexMenusDialogsAndQuit)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    TempDir dir;
+    const std::string examples = std::string(PARVEX_SOURCE_DIR) + "/examples/";
+    TmuxSession tmux;
+    ASSERT_TRUE(tmux.Start("env TERM=screen PARVEX_DESKTOP=terminal PARVEX_REGISTRY='" + (dir.path / "registry").string() +
+                           "' ASAN_OPTIONS=detect_leaks=0 '" + PARVEX_EXE + "' '" + examples + "base.mdl' '" + examples +
+                           "reference.mdl'"));
+    std::string screen;
+
+    // The main frame: its menu bar, the toolbar, the status bar.
+    ASSERT_TRUE(tmux.WaitFor("Ready", &screen)) << screen;
+    EXPECT_NE(screen.find(" File  "), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" Help "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Compare Merge AutoMerge"), std::string::npos) << screen;
+
+    // The File menu by Alt+F, closed by Escape.
+    tmux.Keys("M-f");
+    ASSERT_TRUE(tmux.WaitFor("Merge Options..", &screen)) << screen;
+    EXPECT_NE(screen.find("Settings"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Exit"), std::string::npos) << screen;
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor("Merge Options..", &screen, false)) << screen;
+
+    // The settings dialog from F10 and its letter: a ticked box is forgotten when it is cancelled.
+    const std::string unticked = "[ ] Hide identical tree items", ticked = "[x] Hide identical tree items";
+    tmux.Keys("F10 t");
+    ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen)) << screen;
+    ASSERT_NE(screen.find(unticked), std::string::npos) << screen;
+    tmux.Keys("Space");
+    ASSERT_TRUE(tmux.WaitFor(ticked, &screen)) << screen;
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen, false)) << screen;
+    tmux.Keys("F10 t");
+    ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen)) << screen;
+    EXPECT_NE(screen.find(unticked), std::string::npos) << screen;
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen, false)) << screen;
+
+    // The About dialog from the Help menu, closed by Enter on OK.
+    tmux.Keys("M-h a");
+    ASSERT_TRUE(tmux.WaitFor("< OK >", &screen)) << screen;
+    EXPECT_NE(screen.find("About Parvex"), std::string::npos) << screen;
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("< OK >", &screen, false)) << screen;
+
+    // Exit from the File menu ends the program normally.
     tmux.Keys("M-f x");
     int code = -1;
     ASSERT_TRUE(tmux.WaitForExit(&code)) << tmux.Screen();
