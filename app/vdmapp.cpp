@@ -22,6 +22,7 @@
 #include "ui/mainframe.h"
 #include "ui/mergedlg.h"
 #include "ui/settingsdlg.h"
+#include "ui/vdmdocument.h"
 #include "vemo/vemo_model.h"
 
 VdmApp theApp;
@@ -434,6 +435,15 @@ void VdmApp::OnMergeOptions()
 
 void VdmApp::OnToolSettings()
 {
-    VdmToolSettingsDialog dlg(m_pMainWnd);
-    dlg.DoModal();
+    VdmToolSettingsDialog dialog(m_pMainWnd);
+    dialog.m_hideIdenticalTreeItemsOp = [] {
+        if (VdmDocument* doc = VdmCurrentDocument()) doc->HideIdenticalTreeItems();
+    };
+    dialog.m_showIdenticalTreeItemsOp = [] {
+        if (VdmDocument* doc = VdmCurrentDocument()) doc->ShowIdenticalTreeItems();
+    };
+    dialog.m_refreshPropertyListsOp = [] {
+        if (VdmDocument* doc = VdmCurrentDocument()) doc->RefreshPropertyLists();
+    };
+    dialog.DoModal();
 }

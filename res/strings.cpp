@@ -119,6 +119,7 @@ const AfxStringEntry kStrings[] = {
     {IDS_MSG_UNITS_DIFFER_AT_TOP, "The units compared differ at top level, merge is disabled"},
     {IDS_MSG_SAVE_CHANGES, "The file %1 is modified.\n\nDo you want to save changes?"},
     {IDS_MSG_CONTACT_LOST, "Contact with model \"%1\" has been lost. Closing..."},
+    {IDS_MSG_SAVE_FAILED, "The file %1 could not be saved. The changes are kept."},
 
     // Controlled units.
     {IDS_MSG_UNIT_UNREADABLE, "Unable to read unit file."},

@@ -77,6 +77,7 @@ LRESULT VdmMainFrame::OnStartCompare(WPARAM, LPARAM)
 
 void VdmMainFrame::OnCompare()
 {
+    if (theApp.m_busy) return;  // a key or a script reaches here without the menu's test
     StartCompare(TRUE, TRUE);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/settingsdlg.h"
 
 #include "app/vdmapp.h"
-#include "core/vdmsettings.h"
 #include "platform/afx/msgbox.h"
 #include "res/ui_dialogs.h"
 #include "ui/mainframe.h"

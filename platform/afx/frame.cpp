@@ -185,9 +185,11 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
         }
     }
     if (bMakeVisible) {
+        HWND self = m_hWnd;
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
-        // The first update may have closed the frame (a view that could not fill itself).
-        if (!::IsWindow(m_hWnd)) return;
+        // The first update may have closed the frame (a view that could not fill itself); the
+        // object is gone with it then.
+        if (!::IsWindow(self)) return;
         int nCmdShow = -1;
         CWinApp* app = AfxGetApp();
         if (app && app->m_pMainWnd == this) {

@@ -17,6 +17,7 @@ namespace {
 struct MdiClientState {
     HWND active = NULL;
     BOOL maximized = FALSE;
+    BOOL going = FALSE;  // the active child is being destroyed
     CLIENTCREATESTRUCT create{};
 };
 
@@ -49,7 +50,8 @@ void ActivateChild(HWND client, MdiClientState& state, HWND child)
         // A maximised window hands its maximised state to the window that takes its place.
         if (state.maximized) {
             ::ShowWindow(child, SW_MAXIMIZE);
-            if (old) ::ShowWindow(old, SW_RESTORE);
+            // A window on its way out is not shown again.
+            if (old && !state.going) ::ShowWindow(old, SW_RESTORE);
         }
     }
     if (old) ::SendMessage(old, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(old), reinterpret_cast<LPARAM>(child));
@@ -173,7 +175,9 @@ LRESULT MdiClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (state.active == gone) {
             std::vector<HWND> rest = Children(hwnd, gone);
             HWND next = rest.empty() ? NULL : rest.front();
+            state.going = TRUE;
             ActivateChild(hwnd, state, next);
+            state.going = FALSE;
             if (!next) state.maximized = FALSE;
         }
         return 0;
@@ -205,18 +209,24 @@ void AfxRegisterMDIClientClass()
 namespace {
 constexpr UINT kMaxListedWindows = 9;
 
+// When each document window was opened (a running count), for the Window menu's order.
+std::unordered_map<HWND, unsigned long>& OpenOrder()
+{
+    static std::unordered_map<HWND, unsigned long> order;
+    return order;
+}
+unsigned long g_openCount = 0;
+
 // The document windows in the order they were opened.
 std::vector<HWND> OpenedChildren(HWND client)
 {
     std::vector<HWND> children;
     for (HWND child = ::GetWindow(client, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
         if (::IsWindowVisible(child)) children.push_back(child);
-    std::sort(children.begin(), children.end(), [](HWND a, HWND b) {
-        return ::GetWindowLongPtr(a, GWLP_USERDATA) < ::GetWindowLongPtr(b, GWLP_USERDATA);
-    });
+    auto& order = OpenOrder();
+    std::sort(children.begin(), children.end(), [&](HWND a, HWND b) { return order[a] < order[b]; });
     return children;
 }
-LONG_PTR g_openCount = 0;
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
@@ -519,7 +529,7 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     BOOL ok = CreateEx(WS_EX_MDICHILD, lpszClassName, lpszWindowName, style, x, y, w, h, client,
                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0)), pContext);
     // The Window menu lists the windows in the order they were opened.
-    if (ok) ::SetWindowLongPtr(m_hWnd, GWLP_USERDATA, ++g_openCount);
+    if (ok) OpenOrder()[m_hWnd] = ++g_openCount;
     return ok;
 }
 
@@ -583,6 +593,7 @@ void CMDIChildWnd::OnDestroy()
     // The client activates the next window while this one still exists.
     HWND client = ::GetParent(m_hWnd);
     if (client) ::SendMessage(client, WM_AFX_MDICHILDGONE, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    OpenOrder().erase(m_hWnd);
     CFrameWnd::OnDestroy();
 }
 

@@ -250,7 +250,11 @@ LRESULT AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
-    MSG saved = g_currentMsg;
+    // The message being handled, restored also when a handler throws.
+    struct CurrentMessage {
+        MSG saved = g_currentMsg;
+        ~CurrentMessage() { g_currentMsg = saved; }
+    } current;
     g_currentMsg = MSG{hWnd, nMsg, wParam, lParam, 0, {0, 0}, 0};
     LRESULT result = pWnd->WindowProc(nMsg, wParam, lParam);
     if (nMsg == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd) {
@@ -264,7 +268,6 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
         pWnd->m_pfnSuper = nullptr;
         pWnd->PostNcDestroy();
     }
-    g_currentMsg = saved;
     return result;
 }
 

@@ -73,6 +73,10 @@ void DeskRegisterAction(const std::string& name, DeskActionHandler handler);
 // The handler of a registered action, or nullptr.
 const DeskActionHandler* DeskFindAction(const std::string& name);
 
+// A caption as a person reads it: the '&' that marks the access key left out ("&&" is one '&'),
+// and a menu item's shortcut after a tab left out.
+std::string DeskCaption(const std::string& text);
+
 // The panes of a window and its descendants as transcript lines, in child order: "tree: DEPTH
 // IMAGE STATE TEXT", "row: IMAGE CELL\tCELL...", "text: PANE TEXT"; dialog controls as
 // "control: ID KIND STATE TEXT".

@@ -78,7 +78,7 @@ void DumpPane(HWND hwnd, const DeskPane& pane, std::vector<std::string>& out)
     if (pane.kind == DeskPaneKind::Progress)
         state = std::to_string(pane.value) + "/" + std::to_string(pane.lower) + "-" + std::to_string(pane.upper);
     if (!IsWindowEnabled(hwnd)) state += ",disabled";
-    const std::string& text = pane.kind == DeskPaneKind::Edit ? pane.text : pane.title;
+    const std::string text = pane.kind == DeskPaneKind::Edit ? pane.text : DeskCaption(pane.title);
     out.push_back("control: " + std::to_string(GetDlgCtrlID(hwnd)) + " " + kind + " " + state + " " + DeskEscape(text));
 }
 
@@ -91,6 +91,20 @@ void DumpTree(HWND hwnd, std::vector<std::string>& out)
 }
 
 }  // namespace
+
+std::string DeskCaption(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') out += text[++i];
+            continue;
+        }
+        out += text[i];
+    }
+    size_t tab = out.find('\t');  // a menu item's shortcut text
+    return tab == std::string::npos ? out : out.substr(0, tab);
+}
 
 std::vector<std::string> DeskDumpWindow(HWND hwnd)
 {

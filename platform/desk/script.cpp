@@ -33,21 +33,6 @@ bool SameText(const std::string& a, const std::string& b)
            });
 }
 
-// A caption as a person reads it: without the '&' that marks the access key.
-std::string Caption(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&') {
-            if (i + 1 < text.size() && text[i + 1] == '&') out += text[++i];
-            continue;
-        }
-        out += text[i];
-    }
-    size_t tab = out.find('\t');  // a menu item's shortcut text
-    return tab == std::string::npos ? out : out.substr(0, tab);
-}
-
 bool ParseNumber(const std::string& text, long* value)
 {
     if (text.empty()) return false;
@@ -287,13 +272,6 @@ void ScriptDesktop::Idle(bool, DWORD)
     win::MarkTimersUnfired();
 }
 
-void ScriptDesktop::RunAction(const std::string& text)
-{
-    m_lines.insert(m_lines.begin() + static_cast<long>(m_next), text);
-    Line line;
-    if (NextLine(&line)) Run(line);
-}
-
 void ScriptDesktop::UsedUp()
 {
     HWND main = DeskGetMainWindow();
@@ -506,7 +484,7 @@ HWND FindButton(HWND dialog, const std::string& wanted, int* id)
     std::vector<HWND> all;
     Descendants(dialog, all);
     for (HWND h : all)
-        if (IsWindowVisible(h) && IsButton(h, Describe(h)) && SameText(Caption(win::TextOf(h)), wanted)) {
+        if (IsWindowVisible(h) && IsButton(h, Describe(h)) && SameText(DeskCaption(win::TextOf(h)), wanted)) {
             *id = GetDlgCtrlID(h);
             return h;
         }
@@ -612,7 +590,7 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
             shown += "-";
             continue;
         }
-        shown += DeskEscape(Caption(item.text));
+        shown += DeskEscape(DeskCaption(item.text));
         if (item.flags & (MF_GRAYED | MF_DISABLED)) shown += " (greyed)";
         if (item.flags & MF_CHECKED) shown += " (checked)";
     }
@@ -627,7 +605,7 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
         bool byId = ParseNumber(line.argument, &id);
         for (const win::MenuItem& item : *items) {
             if (item.flags & (MF_SEPARATOR | MF_POPUP)) continue;
-            if (byId ? item.id == static_cast<UINT_PTR>(id) : SameText(Caption(item.text), line.argument)) {
+            if (byId ? item.id == static_cast<UINT_PTR>(id) : SameText(DeskCaption(item.text), line.argument)) {
                 chosen = &item;
                 break;
             }
@@ -637,7 +615,7 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
             Write("refused: menu " + DeskEscape(line.argument));
             continue;
         }
-        Write("popup-menu: " + shown + " -> " + DeskEscape(Caption(chosen->text)));
+        Write("popup-menu: " + shown + " -> " + DeskEscape(DeskCaption(chosen->text)));
         return static_cast<UINT>(chosen->id);
     }
 }

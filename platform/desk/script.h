@@ -28,9 +28,6 @@ public:
     void Finish(int code) override;
     void Note(const std::string& line) override;
 
-    // Runs one action line now, as if the program waited for the user (tests).
-    void RunAction(const std::string& line);
-
 private:
     struct Line {
         int number = 0;

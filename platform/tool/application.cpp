@@ -215,17 +215,30 @@ VemoToolReporter VemoToolSetReporter(VemoToolReporter reporter)
     return old;
 }
 
+namespace {
+// The tool's connection to the server object, made by the first automated start and kept for
+// the later ones. The server object is single use: a new creation would start another server
+// process, so every later call goes through the object already held. All instances live in this
+// one tool process and share it.
+COleDispatchDriver& ServerConnection()
+{
+    static COleDispatchDriver server;
+    return server;
+}
+} // namespace
+
 HRESULT VemoToolAutomatedStart(LPCTSTR modelPath)
 {
     std::string path = modelPath ? modelPath : "";
     Ref<Application> app(new Application());
-    if (!app->Load(path)) return E_FAIL;
+    if (!path.empty() && !app->Load(path)) return E_FAIL;
     Running().push_back(app);
     if (EnvNumber("VEMO_HAND_BACK") != 0) HandBack() = Ref<ToolObject>(app.get());
     try {
-        COleDispatchDriver server;
+        COleDispatchDriver& server = ServerConnection();
         COleException error;
-        if (!server.CreateDispatch("VemoDiffMerge.AppServer", &error)) return FAILED(error.m_sc) ? error.m_sc : E_FAIL;
+        if (!server.m_lpDispatch && !server.CreateDispatch("VemoDiffMerge.AppServer", &error))
+            return FAILED(error.m_sc) ? error.m_sc : E_FAIL;
         static const BYTE kParams[] = VTS_DISPATCH VTS_BSTR;
         server.InvokeHelper(1, DISPATCH_METHOD, VT_EMPTY, nullptr, kParams, static_cast<IDispatch*>(app.get()),
                             path.c_str());
@@ -243,6 +256,7 @@ HRESULT VemoToolAutomatedStart(LPCTSTR modelPath)
 
 void VemoToolQuitRunning()
 {
+    ServerConnection().ReleaseDispatch();
     auto running = std::move(Running());
     Running().clear();
     for (auto& app : running) app->inst->quit = true;

@@ -44,10 +44,13 @@ VemoToolReporter VemoToolSetReporter(VemoToolReporter reporter);
 
 // The tool starts a comparison of the model it has open: a new tool instance opens the model
 // at modelPath and calls SetVemoApplicationObject (DISPID 1) of "VemoDiffMerge.AppServer" with
-// its application object and the path. The instance keeps running until QuitTool. With
-// VEMO_HAND_BACK=1 in the environment, the next creation of "Vemo.Application" hands back this
-// instance. Returns S_OK, or the status of what failed (E_FAIL when the model cannot be opened:
-// the tool has then shown why).
+// its application object and the path. With an empty path the instance keeps the new model it
+// starts with, which has no file yet, and calls with the empty path. The server object that the
+// first call made is kept, and every later call goes through it. The instance keeps running
+// until QuitTool. With VEMO_HAND_BACK=1 in the environment, the next creation of
+// "Vemo.Application" hands back this instance. Returns S_OK, or the status of what failed
+// (E_FAIL when the model cannot be opened: the tool has then shown why).
 HRESULT VemoToolAutomatedStart(LPCTSTR modelPath);
-// Quits and releases the instances that automated starts left running.
+// Quits and releases the instances that automated starts left running, and lets go of the
+// server object.
 void VemoToolQuitRunning();

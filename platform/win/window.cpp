@@ -107,17 +107,6 @@ void SendMove(HWND hwnd)
 
 LRESULT DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, message, wParam, lParam); }
 
-const ClassInfo& InternalClass()
-{
-    static ClassInfo info = [] {
-        ClassInfo c;
-        c.name = "#ParvexWindow";
-        c.wc.lpfnWndProc = DefaultProc;
-        return c;
-    }();
-    return info;
-}
-
 void CollectTree(HWND hwnd, std::vector<HWND>& out)
 {
     out.push_back(hwnd);
@@ -196,8 +185,6 @@ bool InputAllowed(HWND hwnd)
         if (top == modal) return true;
     return false;
 }
-
-HWND DesktopRoot() { return kDesktopWindow; }
 
 void ResetWindowsForTests()
 {
@@ -379,7 +366,7 @@ HWND CreateWindowHandle(LPCTSTR title, DWORD style, HWND parent, WNDPROC proc, L
 {
     static ClassInfo info = [] {
         ClassInfo c;
-        c.name = InternalClass().name;
+        c.name = "#ParvexWindow";  // the class of windows made by CreateWindowHandle
         c.wc.lpfnWndProc = HandleProc;
         return c;
     }();

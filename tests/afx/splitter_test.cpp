@@ -121,3 +121,24 @@ TEST_F(SplitterTest, NestedPanesJoinTheDocumentAndGetTheFirstUpdateInOrder)
 }
 
 }  // namespace
+
+namespace {
+
+// A view whose first update finds nothing to show and closes its frame at once.
+class CClosingView : public CTestView {
+    DECLARE_DYNCREATE(CClosingView)
+public:
+    void OnInitialUpdate() override { GetParentFrame()->DestroyWindow(); }
+};
+IMPLEMENT_DYNCREATE(CClosingView, CTestView)
+
+TEST_F(SplitterTest, AFrameClosedByItsFirstUpdateIsLeftAlone)
+{
+    MakeMainFrame();
+    docTemplate->m_pViewClass = RUNTIME_CLASS(CClosingView);
+    main->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    EXPECT_EQ(main->MDIGetActive(), nullptr);
+    EXPECT_EQ(CTestDoc::s_alive, 0);
+}
+
+}  // namespace

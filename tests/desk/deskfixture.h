@@ -78,7 +78,7 @@ protected:
     ScriptDesktop& Script(std::vector<std::string> lines)
     {
         out.str("");
-        auto owned = std::make_unique<ScriptDesktop>(std::move(lines), getenv("DESK_DEBUG") ? static_cast<std::ostream&>(std::cerr) : out);
+        auto owned = std::make_unique<ScriptDesktop>(std::move(lines), out);
         ScriptDesktop* s = owned.get();
         DeskInstall(std::move(owned));
         return *s;

@@ -167,7 +167,7 @@ TEST_F(ScriptTest, PromptWithoutAnswerEndsTheRunWithStatus70)
 
 TEST_F(ScriptTest, DialogTakesControlLinesThenItsAnswer)
 {
-    Script({"control 10 1", "control 21 1", "control 30 new name", "control 40 1", "answer Apply"});
+    Script({"control 10 1", "control 21 1", "control 30 new name", "control 40 1", "dump", "answer Apply"});
     HWND main = MakeMain();
     HWND dialog = MakeDialog("Merge Options", main);
     HWND changed = Controls::Make(dialog, 10, DeskPaneKind::CheckBox, "&Changed");
@@ -191,7 +191,12 @@ TEST_F(ScriptTest, DialogTakesControlLinesThenItsAnswer)
     EXPECT_EQ(g_events, (std::vector<std::string>{"command 10 0", "command 21 0", "command 30 768", "command 1 0"}));
     DestroyWindow(dialog);
     EXPECT_EQ(Transcript(), (std::vector<std::string>{"window: Parvex", "window: Merge Options", "refused: control 40",
-                                                      "dialog: Merge Options -> Apply", "closed: Merge Options"}));
+                                                      "dump: Merge Options", "control: 10 check 1 Changed",
+                                                      "control: 20 radio 0 Deep", "control: 21 radio 1 Shallow",
+                                                      "control: 22 radio 1 Other group", "control: 30 edit - new name",
+                                                      "control: 40 check 0,disabled Locked", "control: 1 button - Apply",
+                                                      "control: 2 button - Cancel", "dialog: Merge Options -> Apply",
+                                                      "closed: Merge Options"}));
 }
 
 TEST_F(ScriptTest, TimersOfAModalDialogRunBeforeTheScriptIsAsked)

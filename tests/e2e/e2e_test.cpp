@@ -3,7 +3,7 @@
 // with the expected transcript.
 //
 // A case folder holds:
-//   script             the user's actions (may be missing: no actions)
+//   script             the user's actions (may be missing: no actions); $CASE in it names the run's folder
 //   args               command-line arguments, one per line (may be missing)
 //   env                extra environment, NAME=VALUE per line (may be missing)
 //   registry.reg       the registry store at the start (may be missing: an empty registry)
@@ -87,6 +87,12 @@ RunResult RunCase(const fs::path& source, const fs::path& work)
     const fs::path transcript = work / ".transcript";
     const fs::path registry = work / ".registry";
     if (fs::exists(work / "registry.reg")) fs::rename(work / "registry.reg", registry);
+    // A script names the copy's folder as $CASE (the root item of a side is the model's full path).
+    if (fs::exists(work / "script")) {
+        std::string script = ReadFile(work / "script");
+        ReplaceAll(script, "$CASE", fs::canonical(work).string());
+        WriteFile(work / "script", script);
+    }
 
     std::vector<std::string> args = {PARVEX_EXE};
     for (const std::string& a : Lines(ReadFile(work / "args"))) args.push_back(a);

@@ -193,7 +193,34 @@ TEST_F(AutomatedStart, OpensTheModelAndHandsItsApplicationToTheServer)
     EXPECT_EQ(model.Str(kName), m_model.c_str());
     EXPECT_EQ(model.CallStr(423), m_model.c_str());
     EXPECT_EQ(model.Obj(kRootCategory).Obj(kClasses).Names(), std::vector<std::string>{"Shown"});
-    EXPECT_EQ(m_server.refs, 0); // the tool released the server after the call
+    EXPECT_EQ(m_server.refs, 1); // the tool keeps the server object for later starts
+    VemoToolQuitRunning();
+    EXPECT_EQ(m_server.refs, 0);
+}
+
+TEST_F(AutomatedStart, LaterStartsCallTheServerObjectTheFirstOneMade)
+{
+    ASSERT_EQ(VemoToolAutomatedStart(m_model.c_str()), S_OK);
+    IDispatch* first = m_server.app.m_lpDispatch;
+    // The class is gone, as a single-use class is once it has handed out its object.
+    OleRevokeClass(m_cookie);
+    m_cookie = 0;
+    ASSERT_EQ(VemoToolAutomatedStart(m_model.c_str()), S_OK);
+    EXPECT_EQ(m_server.calls, 2);
+    EXPECT_NE(m_server.app.m_lpDispatch, first) << "another instance made the second call";
+    EXPECT_EQ(m_server.refs, 1);
+}
+
+TEST_F(AutomatedStart, WithoutAPathTheInstanceCallsWithItsNewModel)
+{
+    EXPECT_EQ(VemoToolAutomatedStart(""), S_OK);
+    EXPECT_EQ(m_server.calls, 1);
+    EXPECT_EQ(m_server.path, "");
+    ASSERT_TRUE(m_server.app.m_lpDispatch);
+    D model = m_server.app.Obj(kActiveModel);
+    EXPECT_EQ(model.Str(kName), "");
+    EXPECT_EQ(model.CallStr(423), "");
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(AutomatedStart, HandsBackItsInstanceWhenAsked)
@@ -215,7 +242,8 @@ TEST_F(AutomatedStart, ReportsWhatFailed)
     // The server refuses the call.
     m_server.fail = true;
     EXPECT_EQ(VemoToolAutomatedStart(m_model.c_str()), DISP_E_EXCEPTION);
-    // No server registered.
+    // No server registered, and no server object held from before.
+    VemoToolQuitRunning();
     OleRevokeClass(m_cookie);
     m_cookie = 0;
     EXPECT_TRUE(FAILED(VemoToolAutomatedStart(m_model.c_str())));

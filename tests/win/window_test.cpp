@@ -199,3 +199,53 @@ TEST_F(WindowTest, ShowMaximisedChildFillsParentAndVisibilityFollowsAncestors)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> g_hooked;
+
+LRESULT AttachedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) g_hooked.push_back("attached proc sees nccreate");
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(WindowTest, CreateHookAttachesBeforeTheFirstMessage)
+{
+    g_hooked.clear();
+    CREATEWINDOWHOOK previous = SetCreateWindowHook([](HWND hwnd, CREATESTRUCT* cs) {
+        g_hooked.push_back(std::string("hook ") + (cs->lpszName ? cs->lpszName : "") + (IsWindow(hwnd) ? " live" : ""));
+        SetWindowLongPtr(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AttachedProc));
+    });
+    EXPECT_EQ(previous, nullptr);
+    HWND hwnd = Make("framed", WS_OVERLAPPED, nullptr);
+    SetCreateWindowHook(nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(g_hooked, (std::vector<std::string>{"hook framed live", "attached proc sees nccreate"}));
+    EXPECT_EQ(Name(hwnd), "framed");
+}
+
+TEST_F(WindowTest, CoordinatesAddUpThroughParentsAndSetParentMovesTheChild)
+{
+    HWND frame = Make("frame", WS_OVERLAPPED, nullptr);
+    MoveWindow(frame, 2, 3, 50, 20, TRUE);
+    HWND pane = Make("pane", WS_CHILD, frame);
+    MoveWindow(pane, 4, 5, 10, 6, TRUE);
+    HWND other = Make("other", WS_CHILD, frame);
+    POINT p{1, 1};
+    ASSERT_TRUE(ClientToScreen(pane, &p));
+    EXPECT_EQ(p.x, 7);
+    EXPECT_EQ(p.y, 9);
+    ScreenToClient(pane, &p);
+    EXPECT_EQ(p.x, 1);
+    RECT r;
+    GetWindowRect(pane, &r);
+    EXPECT_EQ(r.left, 6);
+    EXPECT_EQ(r.bottom, 14);
+    EXPECT_EQ(SetParent(pane, other), frame);
+    EXPECT_EQ(GetParent(pane), other);
+    EXPECT_EQ(GetWindow(frame, GW_CHILD), other);
+    EXPECT_EQ(SetParent(other, pane), nullptr) << "a window cannot go below its own child";
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The document of one comparison as the windows see it: the engine's VdmDoc with its windows. It hands each comparison window and pane its code by role, reads each side when its
+// tree pane is first updated, and carries the document commands (merges, hiding identical
+// items, refresh, save, save as), the closing question and the contact check.
+#pragma once
+
+#include "core/vdmdoc.h"
+#include "platform/afx/afxwin.h"
+
+class VdmTreeView;
+class CEdit;
+class CListCtrl;
+
+class VdmDocument : public VdmDoc {
+    DECLARE_DYNCREATE(VdmDocument)
+public:
+    // Becomes the application's current document; clears the closing of all windows.
+    VdmDocument();
+    ~VdmDocument() override;
+
+    // The window code of a new comparison frame: the Difference window for the four-pane frame;
+    // for a three-pane frame the Reference window first, then the Base window. 0 when the
+    // comparison already has that window (no such frame is built).
+    int TakeWindowKind(BOOL differenceFrame);
+    void GetWindowTitle(int windowKind, CString& title) const;
+    void UpdateTitle();
+
+    // Fills the tree of one side, or runs the comparison for the Difference tree. FALSE:
+    // cancelled or failed (the pane then closes its window).
+    BOOL ReadSide(int viewKind, VdmTreeView* view);
+    void ShowPropertiesIn(int viewKind, CListCtrl& list);
+    void ShowDocumentationIn(int viewKind, CEdit& edit);
+
+    void HideIdenticalTreeItems();
+    void ShowIdenticalTreeItems();
+    void RefreshPropertyLists();
+
+    BOOL CanMerge();
+    BOOL CanAutomaticMerge();
+    // The Difference tree exists and may be worked on.
+    BOOL HasComparison() const { return m_differenceTree != nullptr; }
+
+    // TRUE when the tool no longer has the base model open and the document has been closed.
+    // While an operation on the document runs the check waits until it has ended.
+    BOOL CheckModelContact();
+
+    BOOL OnNewDocument() override;
+    BOOL SaveModified() override;
+
+    BOOL m_suspendContactCheck = TRUE;
+    BOOL m_merged = FALSE;
+    VdmTreeView* m_activeTree = nullptr;
+    VdmAutoWrapper* m_baseUnit = nullptr;
+    UINT m_fileType = 0;
+
+protected:
+    void OnAutomaticMerge();
+    void OnUpdateAutomaticMerge(CCmdUI* pCmdUI);
+    void OnMerge();
+    void OnUpdateMerge(CCmdUI* pCmdUI);
+    void OnHideIdenticalTree();
+    void OnUpdateHideIdenticalTree(CCmdUI* pCmdUI);
+    void OnHideIdenticalList();
+    void OnUpdateHideIdenticalList(CCmdUI* pCmdUI);
+    void OnRefresh();
+    void OnSave();
+    void OnSaveAs();
+    void OnUpdateAlways(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Saves the base side; on failure says so, naming the file, and keeps the document modified.
+    BOOL SaveBase();
+    // Runs a merge under the busy flag, then marks the document merged and modified.
+    void RunMerge(BOOL selective);
+    // An operation on the document begins and ends; a lost contact noticed meanwhile is acted
+    // on at the end.
+    void BeginOperation() { ++m_operations; }
+    void EndOperation();
+    int m_operations = 0;
+    BOOL m_contactCheckPending = FALSE;
+    BOOL m_hasReferenceWindow = FALSE;
+    BOOL m_hasBaseWindow = FALSE;
+    BOOL m_hasDifferenceWindow = FALSE;
+};
+
+// The document of the running comparison, or NULL.
+VdmDocument* VdmCurrentDocument();
+// The string id of a path's file type (".mdl", ".cat", ".sub", compared exactly), or 0.
+UINT VdmFileTypeOfPath(const CString& path);
