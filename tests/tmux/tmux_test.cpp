@@ -60,10 +60,12 @@ public:
     {
         return Run("tmux -L " + socket_ + " " + args, status);
     }
-    bool Start(const std::string& command)
+    bool Start(const std::string& command, int columns = 80, int rows = 25)
     {
         int status = 0;
-        Tmux("-f /dev/null new-session -d -s t -x 80 -y 25 \"" + command + "\" \\; set-option -t t remain-on-exit on", &status);
+        Tmux("-f /dev/null new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " \"" + command +
+                 "\" \\; set-option -t t remain-on-exit on",
+             &status);
         return status == 0;
     }
     void Keys(const std::string& keys) const { Tmux("send-keys -t t " + keys); }
@@ -182,33 +184,42 @@ TEST(TerminalInTmux, ParvexMenusDialogsAndQuit)
     TmuxSession tmux;
     ASSERT_TRUE(tmux.Start("env TERM=screen PARVEX_DESKTOP=terminal PARVEX_REGISTRY='" + (dir.path / "registry").string() +
                            "' ASAN_OPTIONS=detect_leaks=0 '" + PARVEX_EXE + "' '" + examples + "base.mdl' '" + examples +
-                           "reference.mdl'"));
+                           "reference.mdl'",
+                           120, 30));  // wide enough for the tree pane's lines
     std::string screen;
 
-    // The main frame: its menu bar, the toolbar, the status bar.
-    ASSERT_TRUE(tmux.WaitFor("Ready", &screen)) << screen;
-    EXPECT_NE(screen.find(" File  "), std::string::npos) << screen;
-    EXPECT_NE(screen.find(" Help "), std::string::npos) << screen;
+    // The comparison opens with the Difference window maximised; its root's own data are equal,
+    // so the difference lies below it.
+    ASSERT_TRUE(tmux.WaitFor("Difference - base.mdl --- reference.mdl", &screen)) << screen;
+    ASSERT_TRUE(tmux.WaitFor("~ Difference found", &screen)) << screen;
+    EXPECT_NE(screen.find(" File  Edit  View  Tools  Window  Help"), std::string::npos) << screen;
     EXPECT_NE(screen.find("Compare Merge AutoMerge"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Base Value"), std::string::npos) << screen;  // the list pane's columns
 
-    // The File menu by Alt+F, closed by Escape.
-    tmux.Keys("M-f");
-    ASSERT_TRUE(tmux.WaitFor("Merge Options..", &screen)) << screen;
-    EXPECT_NE(screen.find("Settings"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("Exit"), std::string::npos) << screen;
+    // Arrows reach the tree: Down selects the root, Right opens it.
+    tmux.Keys("Down Right");
+    ASSERT_TRUE(tmux.WaitFor("~ Logical", &screen)) << screen;
+    EXPECT_NE(screen.find("[-]"), std::string::npos) << screen;
+
+    // The Tools menu by Alt+T, closed by Escape: the chords a terminal cannot send show their keys.
+    tmux.Keys("M-t");
+    ASSERT_TRUE(tmux.WaitFor("Merge Options...", &screen)) << screen;
+    EXPECT_TRUE(LineWith(screen, "Compare ", " Ctrl+K")) << screen;
+    EXPECT_TRUE(LineWith(screen, "Merge ", " F7")) << screen;
+    EXPECT_TRUE(LineWith(screen, "Settings ", " Ctrl+T")) << screen;
     tmux.Keys("Escape");
-    ASSERT_TRUE(tmux.WaitFor("Merge Options..", &screen, false)) << screen;
+    ASSERT_TRUE(tmux.WaitFor("Merge Options...", &screen, false)) << screen;
 
-    // The settings dialog from F10 and its letter: a ticked box is forgotten when it is cancelled.
+    // The settings dialog from the Tools menu: a ticked box is forgotten when it is cancelled.
     const std::string unticked = "[ ] Hide identical tree items", ticked = "[x] Hide identical tree items";
-    tmux.Keys("F10 t");
+    tmux.Keys("M-t t");
     ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen)) << screen;
     ASSERT_NE(screen.find(unticked), std::string::npos) << screen;
     tmux.Keys("Space");
     ASSERT_TRUE(tmux.WaitFor(ticked, &screen)) << screen;
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen, false)) << screen;
-    tmux.Keys("F10 t");
+    tmux.Keys("M-t t");
     ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen)) << screen;
     EXPECT_NE(screen.find(unticked), std::string::npos) << screen;
     tmux.Keys("Escape");
