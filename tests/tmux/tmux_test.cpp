@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/tmux/demo_program.h"
 
@@ -98,6 +100,18 @@ private:
     std::string socket_;
 };
 
+// Opens a menu by its keys, finds each label on one line with its shortcut, and closes the menu
+// with Escape.
+void CheckMenu(const TmuxSession& tmux, const std::string& keys, const std::vector<std::pair<std::string, std::string>>& lines)
+{
+    std::string screen;
+    tmux.Keys(keys);
+    ASSERT_TRUE(tmux.WaitFor(lines.front().second, &screen)) << screen;
+    for (const auto& [label, shortcut] : lines) EXPECT_TRUE(LineWith(screen, label, shortcut)) << label << "\n" << screen;
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor(lines.front().second, &screen, false)) << screen;
+}
+
 // Runs the small program of demo_program.cpp: an MDI window with a tree pane and a dialog of every
 // control kind, on the window layer alone.
 TEST(TerminalInTmux, MenusDialogAndQuit)
@@ -125,13 +139,7 @@ TEST(TerminalInTmux, MenusDialogAndQuit)
     ASSERT_TRUE(tmux.WaitFor("Next window", &screen)) << screen;
 
     // The Tools menu by Alt+T: the chord a terminal cannot send is shown as its free key.
-    tmux.Keys("M-t");
-    ASSERT_TRUE(tmux.WaitFor("Ctrl+K", &screen)) << screen;
-    EXPECT_TRUE(LineWith(screen, "Compare ", " Ctrl+K")) << screen;
-    EXPECT_TRUE(LineWith(screen, "Merge ", " F7")) << screen;
-    EXPECT_TRUE(LineWith(screen, "Automatic Merge ", " F8")) << screen;
-    tmux.Keys("Escape");
-    ASSERT_TRUE(tmux.WaitFor("Ctrl+K", &screen, false)) << screen;
+    CheckMenu(tmux, "M-t", {{"Compare ", " Ctrl+K"}, {"Merge ", " F7"}, {"Automatic Merge ", " F8"}});
 
     // F10 opens the File menu; Enter opens the dialog; Space ticks the focused check box; Escape cancels.
     tmux.Keys("F10");
@@ -201,14 +209,8 @@ TEST(TerminalInTmux, ParvexMenusDialogsAndQuit)
     ASSERT_TRUE(tmux.WaitFor("~ Logical", &screen)) << screen;
     EXPECT_NE(screen.find("[-]"), std::string::npos) << screen;
 
-    // The Tools menu by Alt+T, closed by Escape: the chords a terminal cannot send show their keys.
-    tmux.Keys("M-t");
-    ASSERT_TRUE(tmux.WaitFor("Merge Options...", &screen)) << screen;
-    EXPECT_TRUE(LineWith(screen, "Compare ", " Ctrl+K")) << screen;
-    EXPECT_TRUE(LineWith(screen, "Merge ", " F7")) << screen;
-    EXPECT_TRUE(LineWith(screen, "Settings ", " Ctrl+T")) << screen;
-    tmux.Keys("Escape");
-    ASSERT_TRUE(tmux.WaitFor("Merge Options...", &screen, false)) << screen;
+    // The Tools menu by Alt+T: the chords a terminal cannot send show their free keys.
+    CheckMenu(tmux, "M-t", {{"Compare ", " Ctrl+K"}, {"Merge ", " F7"}, {"Merge Options... ", " Ctrl+O"}, {"Settings ", " Ctrl+T"}});
 
     // The settings dialog from the Tools menu: a ticked box is forgotten when it is cancelled.
     const std::string unticked = "[ ] Hide identical tree items", ticked = "[x] Hide identical tree items";
