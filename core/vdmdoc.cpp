@@ -11,6 +11,7 @@
 #include "vemo/vemo_model.h"
 #include "core/vdmstate.h"
 #include "res/resource.h"
+#include "res/ui_resource.h"
 
 namespace {
 VdmDoc* g_current = nullptr;
@@ -18,7 +19,15 @@ VdmDoc* g_current = nullptr;
 
 IMPLEMENT_DYNCREATE(VdmDoc, CDocument)
 
-VdmDoc::VdmDoc() { g_current = this; }
+VdmDoc::VdmDoc()
+{
+    g_current = this;
+    const COLORREF white = RGB(255, 255, 255);
+    m_imageList.Create(IDB_TREE_IMAGES, 16, 0, white);
+    m_imageList.Add(AfxLoadIcon(IDI_MODEL_ROOT));
+    m_imageList.Add(AfxLoadIcon(IDI_DIFFERENCE_ROOT));
+    m_stateImageList.Create(IDB_STATE_IMAGES, 16, 0, white);
+}
 
 VdmDoc::~VdmDoc()
 {

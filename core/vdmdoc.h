@@ -9,6 +9,7 @@
 #include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
 #include "platform/afx/coll.h"
+#include "platform/afx/ctrls.h"
 #include "platform/afx/doc.h"
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
@@ -107,6 +108,10 @@ public:
     CTreeCtrl* m_referenceTree = nullptr;
     CTreeCtrl* m_differenceTree = nullptr;
     VdmItemMap m_itemMap;
+    // The element-kind pictures (the tree strip, then the model root and the difference root) and
+    // the compare-state pictures, which the three trees show.
+    CImageList m_imageList;
+    CImageList m_stateImageList;
     VdmTreeItem* m_foundItem = nullptr;
     int m_foundSide = 0;
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL

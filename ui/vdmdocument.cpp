@@ -121,7 +121,9 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
     if (m_cancelled || !view) return FALSE;
     CTreeCtrl& tree = view->GetTreeCtrl();
     const int window = viewKind & VdmWindowMask;
+    tree.SetImageList(&m_imageList, TVSIL_NORMAL);
     if (window == WindowDifference) {
+        tree.SetImageList(&m_stateImageList, TVSIL_STATE);
         BOOL done = CompareSides(tree, theApp.m_showIdenticalTreeItems);
         // Only a finished comparison tells whether the sides differ at top level.
         if (done && !m_mergeEnabled)
