@@ -332,10 +332,13 @@ void VdmDocument::OnSaveAs()
 
 BOOL VdmDocument::SaveModified()
 {
-    if (IsModified()) {
-        if (ShowMessageWith(IDS_MSG_SAVE_CHANGES, theApp.m_basePath, MB_YESNO | MB_ICONQUESTION) == IDYES) SaveBase();
+    if (!IsModified()) return TRUE;
+    if (ShowMessageWith(IDS_MSG_SAVE_CHANGES, theApp.m_basePath, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        SetModifiedFlag(FALSE);  // the changes are given up: the rest of the closing asks no more
+        return TRUE;
     }
-    return TRUE;  // closing always goes on
+    // A save that failed has told the user the changes are kept: the comparison stays open.
+    return SaveBase();
 }
 
 // ---- Contact with the tool --------------------------------------------------------------------
