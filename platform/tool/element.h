@@ -294,8 +294,7 @@ class SnapshotCollection : public ToolObject { // the items as they were when fe
 public:
     explicit SnapshotCollection(Instance i) : ToolObject(std::move(i)) {}
     const Interface& Iface() const override;
-    std::vector<Ref<ToolObject>> items;
-    long total = 0; // the count-only lists report at most 32,767 of it
+    std::vector<Ref<ToolObject>> items; // the count-only model-wide lists stop at 32,767
 };
 
 class PropertyObject : public ToolObject {
