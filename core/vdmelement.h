@@ -40,6 +40,19 @@ BOOL InsertChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection, Ex
     return TRUE;
 }
 
+// The same for keyless children that keep their place in the collection: each wrapper is
+// given the element's 1-based position.
+template <class Child>
+BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection)
+{
+    IVemoItemCollection items(collection);
+    for (short i = 1; i <= items.GetCount(); ++i) {
+        Child* child = new Child(items.GetItem(i), i);
+        if (!child->InsertTreeItem(tree, parent, new VdmBridge(child))) return FALSE;
+    }
+    return TRUE;
+}
+
 // The rows every kind ends with: "Stereotype", the "ExternalDocument" set and, when asked for,
 // the tool property sets.
 template <class Driver>

@@ -100,3 +100,24 @@ void AddRow(VdmRows& rows, UINT captionId, LPCTSTR value)
 }
 
 void AddBoolRow(VdmRows& rows, UINT captionId, BOOL value) { AddRow(rows, captionId, BoolText(value)); }
+
+void AppendItemSetRows(VdmRows& rows, UINT captionId, LPDISPATCH items)
+{
+    IVemoItemCollection collection(items);
+    CString caption;
+    caption.LoadString(captionId);
+    const INT_PTR begin = rows.Add(VdmHolder(caption, SetBegin));
+    for (short i = 1; i <= collection.GetCount(); ++i) {
+        IVemoItem item(collection.GetItem(i));
+        rows.Add(VdmHolder(caption, item.GetName(), PlainProperty));
+    }
+    SortRows(rows, begin + 1, rows.GetSize() - 1);
+    rows.Add(VdmHolder(caption, SetEnd));
+}
+
+void AddEnumRow(VdmRows& rows, UINT captionId, LPDISPATCH value)
+{
+    IVemoEnumValue enumValue(value);
+    AddRow(rows, captionId, enumValue.GetName());
+}
+

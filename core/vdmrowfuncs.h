@@ -30,6 +30,32 @@ void AddBoolRow(VdmRows& rows, UINT captionId, BOOL value);
 // The text of one external document: its link when it is a link, else its path.
 CString ExternalDocumentText(IVemoExternalDocument& document);
 
+// Appends a multi-valued property: the begin row, one member row per element of the collection
+// (the caption as name, the element's name as value) sorted, and the end row.
+void AppendItemSetRows(VdmRows& rows, UINT captionId, LPDISPATCH items);
+
+// Enumerated values (IVemoEnumValue). A row shows the value's display name; two values are equal
+// when their names and then their numbers are; a merge gives the base value the reference's
+// number, and the tool names it.
+// get is the element driver's member that hands out the value.
+void AddEnumRow(VdmRows& rows, UINT captionId, LPDISPATCH value);
+
+template <class Driver>
+BOOL AreEnumValuesEqual(Driver& base, Driver& reference, LPDISPATCH (Driver::*get)())
+{
+    IVemoEnumValue baseValue((base.*get)());
+    IVemoEnumValue referenceValue((reference.*get)());
+    return baseValue.GetName() == referenceValue.GetName() && baseValue.GetValue() == referenceValue.GetValue();
+}
+
+template <class Driver>
+void CopyEnumValue(Driver& base, Driver& reference, LPDISPATCH (Driver::*get)())
+{
+    IVemoEnumValue baseValue((base.*get)());
+    IVemoEnumValue referenceValue((reference.*get)());
+    baseValue.SetValue(referenceValue.GetValue());
+}
+
 // Replaces the base element's external documents by the reference element's, in the
 // reference's order. Every document the base held before goes, whether or not the tool's
 // collection follows removals at once: the documents are taken first, then deleted.

@@ -5,6 +5,8 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/logical/vdmclass.h"
+#include "vemo/vemo_class.h"
 
 namespace {
 constexpr int kImage = 0;
@@ -18,7 +20,7 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
 {
     return VdmGuarded([&]() -> BOOL {
         HTREEITEM item = NULL;
-        LPDISPATCH categories = NULL;
+        LPDISPATCH categories = NULL, classes = NULL;
         {
             VdmLent<IVemoCategory> category(*this);
             data->m_kind = KindCategory;
@@ -26,12 +28,17 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
             item = InsertElementItem(tree, parent, data, category->GetName(), kImage);
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: sub-packages first.
+        // Children, one collection after the other: sub-packages, then classes.
         {
             VdmLent<IVemoCategory> category(*this);
             categories = category->GetCategories();
         }
-        return InsertChildren<VdmCategory>(tree, item, categories);
+        if (!InsertChildren<VdmCategory>(tree, item, categories)) return FALSE;
+        {
+            VdmLent<IVemoCategory> category(*this);
+            classes = category->GetClasses();
+        }
+        return InsertChildren<VdmClass>(tree, item, classes);
     });
 }
 
@@ -112,6 +119,12 @@ BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceCh
             // A tool that made nothing leaves nothing to wrap: the item stays reference-only.
             if (!element) return FALSE;
             *created = new VdmCategory(element);
+        } else if (typeid(*referenceChild) == typeid(VdmClass)) {
+            VdmLent<IVemoCategory> base(*this);
+            VdmLent<IVemoClass> child(*referenceChild);
+            element = base->AddClass(child->GetName());
+            if (!element) return FALSE;
+            *created = new VdmClass(element);
         } else {
             return TRUE;  // a package holds no other kinds yet
         }

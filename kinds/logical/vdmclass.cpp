@@ -1,0 +1,219 @@
+#include "kinds/logical/vdmclass.h"
+
+#include <typeinfo>
+#include <vector>
+
+#include "core/vdmelement.h"
+#include "core/vdmfatal.h"
+#include "core/vdmkinds.h"
+#include "kinds/logical/vdmattribute.h"
+#include "kinds/logical/vdmclassparameter.h"
+#include "kinds/logical/vdmoperation.h"
+#include "vemo/vemo_class.h"
+
+namespace {
+constexpr int kImage = 1;
+
+// Gives the base class exactly the base counterparts of the reference class's modules, in the
+// reference's order. Every module the base had goes first, whether or not the tool's collection
+// follows removals at once. A reference module with no base counterpart is skipped: nothing is
+// assigned that the base does not hold.
+void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
+{
+    {
+        IVemoModuleCollection modules(base.GetAssignedModules());
+        const short count = modules.GetCount();
+        std::vector<COleDispatchDriver> held(count > 0 ? count : 0);
+        for (short i = 1; i <= count; ++i) held[i - 1].AttachDispatch(modules.GetItem(i), TRUE);
+        for (COleDispatchDriver& module : held) base.RemoveAssignedModule(module.m_lpDispatch);
+    }
+    VdmDoc* doc = VdmDoc::GetCurrent();
+    IVemoModuleCollection modules(reference.GetAssignedModules());
+    for (short i = 1; i <= modules.GetCount(); ++i) {
+        IVemoItem module(modules.GetItem(i));
+        LPDISPATCH counterpart = doc ? doc->FindElementDispatch(SideBase, KindModule, module.GetUniqueID()) : NULL;
+        if (counterpart) base.AddAssignedModule(counterpart);
+    }
+}
+}  // namespace
+
+VdmClass::VdmClass(LPDISPATCH cls) : VdmAutoWrapper(cls) {}
+
+VdmClass::~VdmClass() = default;
+
+BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
+{
+    return VdmGuarded([&]() -> BOOL {
+        HTREEITEM item = NULL;
+        {
+            VdmLent<IVemoClass> cls(*this);
+            data->m_kind = KindClass;
+            data->m_key = cls->GetUniqueID();
+            item = InsertElementItem(tree, parent, data, cls->GetName(), kImage);
+        }
+        if (!RegisterElementItem(tree, item, data)) return FALSE;
+        // Children, one collection after the other: attributes, operations, nested classes,
+        // class parameters.
+        LPDISPATCH collection = NULL;
+        {
+            VdmLent<IVemoClass> cls(*this);
+            collection = cls->GetAttributes();
+        }
+        if (!InsertChildren<VdmAttribute>(tree, item, collection)) return FALSE;
+        {
+            VdmLent<IVemoClass> cls(*this);
+            collection = cls->GetOperations();
+        }
+        if (!InsertChildren<VdmOperation>(tree, item, collection)) return FALSE;
+        {
+            VdmLent<IVemoClass> cls(*this);
+            collection = cls->GetNestedClasses();
+        }
+        if (!InsertChildren<VdmClass>(tree, item, collection)) return FALSE;
+        {
+            VdmLent<IVemoClass> cls(*this);
+            collection = cls->GetClassParameters();
+        }
+        return InsertPositionedChildren<VdmClassParameter>(tree, item, collection);
+    });
+}
+
+BOOL VdmClass::GetProperties(VdmRows& rows, BOOL withToolProperties)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoClass> cls(*this);
+        AddRow(rows, IDS_PROP_NAME, cls->GetName());
+        AddRow(rows, IDS_PROP_CARDINALITY, cls->GetCardinality());
+        AddRow(rows, IDS_PROP_SPACE, cls->GetSpace());
+        AddBoolRow(rows, IDS_PROP_PERSISTENCE, cls->GetPersistence());
+        AddBoolRow(rows, IDS_PROP_ABSTRACT, cls->GetAbstract());
+        AddBoolRow(rows, IDS_PROP_FUNDAMENTAL_TYPE, cls->GetFundamentalType());
+        AddBoolRow(rows, IDS_PROP_LINK_CLASS, cls->IsLinkClass());
+        AddEnumRow(rows, IDS_PROP_EXPORT_CONTROL, cls->GetExportControl());
+        AddEnumRow(rows, IDS_PROP_CLASS_KIND, cls->GetClassKind());
+        AddEnumRow(rows, IDS_PROP_CONCURRENCY, cls->GetConcurrency());
+        AppendItemSetRows(rows, IDS_PROP_ASSOCIATION, cls->GetAssociations());
+        AppendItemSetRows(rows, IDS_PROP_ASSIGNED_MODULE, cls->GetAssignedModules());
+        AddRow(rows, IDS_PROP_UNIQUE_ID, cls->GetUniqueID());
+        AppendStandardTail(*cls, rows, withToolProperties);
+        return TRUE;
+    });
+}
+
+BOOL VdmClass::GetDocumentation(CString& text)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoClass> cls(*this);
+        text = cls->GetDocumentation();
+        return TRUE;
+    });
+}
+
+BOOL VdmClass::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoClass> base(*this);
+        VdmLent<IVemoClass> other(*reference);
+        if (!(base->GetCardinality() == other->GetCardinality())) return FALSE;
+        if (!(base->GetSpace() == other->GetSpace())) return FALSE;
+        if (base->GetPersistence() != other->GetPersistence()) return FALSE;
+        if (base->GetAbstract() != other->GetAbstract()) return FALSE;
+        if (base->GetFundamentalType() != other->GetFundamentalType()) return FALSE;
+        if (base->IsLinkClass() != other->IsLinkClass()) return FALSE;
+        if (!AreEnumValuesEqual(*base, *other, &IVemoClass::GetExportControl)) return FALSE;
+        if (!AreEnumValuesEqual(*base, *other, &IVemoClass::GetClassKind)) return FALSE;
+        if (!AreItemCollectionsEqual(base->GetAssociations(), other->GetAssociations())) return FALSE;
+        if (!AreEnumValuesEqual(*base, *other, &IVemoClass::GetConcurrency)) return FALSE;
+        if (!AreItemCollectionsEqual(base->GetAssignedModules(), other->GetAssignedModules())) return FALSE;
+        if (!(base->GetName() == other->GetName())) return FALSE;
+        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
+        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
+        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
+        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+    });
+}
+
+// The link-class flag and the associations are compared but not copied, and the children are
+// items of their own: the pair is compared again afterwards.
+BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
+{
+    VdmGuarded([&]() {
+        VdmLent<IVemoClass> base(*this);
+        VdmLent<IVemoClass> other(*static_cast<VdmClass*>(reference));
+        base->SetName(other->GetName());
+        CopyUniqueId(*base, *other);
+        base->SetCardinality(other->GetCardinality());
+        base->SetSpace(other->GetSpace());
+        base->SetPersistence(other->GetPersistence());
+        base->SetAbstract(other->GetAbstract());
+        base->SetFundamentalType(other->GetFundamentalType());
+        CopyEnumValue(*base, *other, &IVemoClass::GetExportControl);
+        CopyEnumValue(*base, *other, &IVemoClass::GetClassKind);
+        CopyEnumValue(*base, *other, &IVemoClass::GetConcurrency);
+        ReplaceAssignedModules(*base, *other);
+        base->SetStereotype(other->GetStereotype());
+        base->SetDocumentation(other->GetDocumentation());
+        CopyToolProperties(*base, *other);
+        ReplaceExternalDocuments(*base, *other);
+    });
+    return FALSE;
+}
+
+BOOL VdmClass::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
+{
+    *created = NULL;
+    return VdmGuarded([&]() -> BOOL {
+        const std::type_info& kind = typeid(*referenceChild);
+        {
+            VdmLent<IVemoClass> base(*this);
+            LPDISPATCH element = NULL;
+            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
+            if (kind == typeid(VdmAttribute)) {
+                VdmLent<IVemoAttribute> child(*referenceChild);
+                element = base->AddAttribute(child->GetName(), child->GetType(), child->GetInitValue());
+                if (element) *created = new VdmAttribute(element);
+            } else if (kind == typeid(VdmOperation)) {
+                VdmLent<IVemoOperation> child(*referenceChild);
+                element = base->AddOperation(child->GetName(), child->GetReturnType());
+                if (element) *created = new VdmOperation(element);
+            } else if (kind == typeid(VdmClass)) {
+                VdmLent<IVemoClass> child(*referenceChild);
+                element = base->AddNestedClass(child->GetName());
+                if (element) *created = new VdmClass(element);
+            } else if (kind == typeid(VdmClassParameter)) {
+                VdmLent<IVemoParameter> child(*referenceChild);
+                const int position = static_cast<VdmClassParameter*>(referenceChild)->m_position;
+                element = base->AddClassParameter(child->GetName(), child->GetType(), child->GetInitValue(),
+                                                  static_cast<short>(position));
+                if (element) *created = new VdmClassParameter(element, position);
+            } else {
+                return TRUE;  // a class holds no other kinds yet
+            }
+        }
+        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
+    });
+}
+
+BOOL VdmClass::CollectPrerequisites(VdmTreeItemList& missing)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoClass> cls(*this);
+        IVemoItemCollection modules(cls->GetAssignedModules());
+        BOOL all = TRUE;
+        for (short i = 1; i <= modules.GetCount(); ++i) {
+            IVemoItem module(modules.GetItem(i));
+            if (!RequireInBase(missing, KindModule, module.GetUniqueID())) all = FALSE;
+        }
+        return all;
+    });
+}
+
+BOOL VdmClass::OpenSpecification(BOOL doIt)
+{
+    if (!doIt) return TRUE;
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoClass> cls(*this);
+        cls->OpenSpecification();
+        return TRUE;
+    });
+}
