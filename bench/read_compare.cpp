@@ -1,7 +1,7 @@
 // Read + compare benchmark: generates package model pairs of growing size, reads both sides
 // through the document and the substitute tool, builds the Difference tree, and prints the time
 // and the peak memory of each size beside the time of GNU diff on the same two files.
-// With --merge it then merges every difference automatically and saves the base.
+// With --merge it then merges every difference automatically and saves the base (beside it).
 //   bench_read_compare [--changes F] [--breadth B] [--classes C] [--repeat R] [--merge] [N...]
 // (default N: 1000 10000 100000; with classes N counts elements, else packages)
 #include <sys/resource.h>
@@ -69,7 +69,8 @@ Figures ReadAndCompare(const std::string& basePath, const std::string& reference
         f.mergeSeconds = Seconds(mergeStart);
         f.mergedDifferenceItems = difference.GetCount();
         Clock::time_point saveStart = Clock::now();
-        baseTool.SaveModel(TRUE);
+        // Saved beside the base, so that every run of a size reads the same pair.
+        baseTool.SaveModelAs((basePath + ".merged").c_str(), TRUE);
         f.saveSeconds = Seconds(saveStart);
     }
     rusage usage{};
@@ -193,6 +194,7 @@ int main(int argc, char** argv)
                         f.mergeSeconds, f.saveSeconds, f.mergeSeconds + f.saveSeconds, f.mergedDifferenceItems);
         std::fflush(stdout);
         std::filesystem::remove(basePath);
+        std::filesystem::remove(basePath + ".merged");
         std::filesystem::remove(referencePath);
     }
     std::filesystem::remove_all(dir);

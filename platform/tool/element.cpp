@@ -80,10 +80,13 @@ bool Before(Element* a, Element* b)
 
 struct ModelIndex {
     bool valid = false;
-    struct Names {
-        std::unordered_map<std::string, Element*> first;
-        std::unordered_map<std::string, int> count;
+    // Per key: the first element in model order and how many bear the key. One map, so that
+    // indexing an element hashes its key once.
+    struct Entry {
+        Element* first = nullptr;
+        int count = 0;
     };
+    typedef std::unordered_map<std::string, Entry> Names;
     Names byUid;
     Names byName[kKindCount];
     // The roles that may be owned by an element: by the uid they store, by the supplier name
@@ -95,19 +98,17 @@ struct ModelIndex {
     // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
     void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
     {
-        int& c = n.count[key];
-        auto& first = n.first[key];
-        if (c == 0 || !first || (!inOrder && Before(e, first))) first = e;
-        ++c;
+        Entry& entry = n[key];
+        if (entry.count == 0 || !entry.first || (!inOrder && Before(e, entry.first))) entry.first = e;
+        ++entry.count;
     }
     void Remove(Names& n, Element* e, const std::string& key)
     {
-        auto it = n.count.find(key);
-        if (it == n.count.end()) return;
-        if (--it->second == 0) {
-            n.count.erase(it);
-            n.first.erase(key);
-        } else if (n.first[key] == e) {
+        auto it = n.find(key);
+        if (it == n.end()) return;
+        if (--it->second.count == 0) {
+            n.erase(it);
+        } else if (it->second.first == e) {
             valid = false; // the next of that key is not known without a walk
         }
     }
@@ -157,8 +158,8 @@ struct ModelIndex {
     }
     Element* Find(Names& n, const std::string& key)
     {
-        auto it = n.first.find(key);
-        return it == n.first.end() ? nullptr : it->second;
+        auto it = n.find(key);
+        return it == n.end() ? nullptr : it->second.first;
     }
     static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
     {
