@@ -158,7 +158,7 @@ int main(int argc, char** argv)
                     options.attributes, options.operations, options.parameters);
     std::printf("; best of %d)\n", repeat);
     std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", unit, "seconds", options.classes > 0 ? "us/element" : "us/package",
-                "peak MiB", "diff s", "ratio", "items", "(read reference, read base, compare)");
+                "peak MiB", "diff s", "ratio", "items", "(read reference, read base, compare per unit, us)");
     int failures = 0;
     for (long n : sizes) {
         options.packages = std::max(1L, n / perPackage);
@@ -186,9 +186,9 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        std::printf("%10ld %10.3f %12.2f %12.1f %10.3f %10.2f %8ld   (%.3f, %.3f, %.3f)\n", count, f.seconds,
+        std::printf("%10ld %10.3f %12.2f %12.1f %10.3f %10.2f %8ld   (%.2f, %.2f, %.2f)\n", count, f.seconds,
                     f.seconds * 1e6 / count, f.peakKiB / 1024.0, diff, diff > 0 ? f.seconds / diff : 0.0,
-                    f.differenceItems, f.readReference, f.readBase, f.compare);
+                    f.differenceItems, f.readReference * 1e6 / count, f.readBase * 1e6 / count, f.compare * 1e6 / count);
         if (g_merge)
             std::printf("%10s merge %.3f s, save %.3f s, merge + save %.3f s, difference items left %ld\n", "",
                         f.mergeSeconds, f.saveSeconds, f.mergeSeconds + f.saveSeconds, f.mergedDifferenceItems);

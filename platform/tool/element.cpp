@@ -94,6 +94,18 @@ struct ModelIndex {
     typedef std::unordered_map<std::string, std::vector<Element*>> Refs;
     Refs rolesByOwnerUid, rolesBySupplier, assocsByLink;
     long nextOrder = 0;
+    // The elements of each kind in model order, at most 32,767 each: filled by one walk on first
+    // use, dropped at every change of the tree.
+    bool kindsValid = false;
+    std::vector<Element*> byKind[kKindCount];
+
+    void AddKinds(Element* e)
+    {
+        auto& list = byKind[static_cast<int>(e->kind)];
+        if (list.size() < static_cast<size_t>(kMaxItems)) list.push_back(e);
+        for (auto& children : e->lists)
+            for (auto& child : children) AddKinds(child.get());
+    }
 
     // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
     void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
@@ -382,13 +394,23 @@ void IndexReidentified(Element& e, const std::string& old)
     if (!e.uid.empty()) ix->Add(ix->byUid, &e, e.uid);
 }
 
+namespace {
+void DropKinds(Element& e)
+{
+    Element* model = e.ModelOf();
+    if (model && model->index) model->index->kindsValid = false;
+}
+} // namespace
+
 void IndexAdded(Element& e)
 {
+    DropKinds(e);
     if (ModelIndex* ix = LiveIndex(e)) ix->AddTree(&e);
 }
 
 void IndexRemoving(Element& e)
 {
+    DropKinds(e);
     if (ModelIndex* ix = LiveIndex(e)) ix->RemoveTree(&e);
 }
 
@@ -405,7 +427,22 @@ void IndexRefsChanged(Element& e)
 void IndexReset(Element& e)
 {
     Element* model = e.ModelOf();
-    if (model && model->index) model->index->valid = false;
+    if (model && model->index) {
+        model->index->valid = false;
+        model->index->kindsValid = false;
+    }
+}
+
+const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind)
+{
+    if (!model.index) model.index = std::make_unique<ModelIndex>();
+    ModelIndex& ix = *model.index;
+    if (!ix.kindsValid) {
+        for (auto& list : ix.byKind) list.clear();
+        ix.AddKinds(&model);
+        ix.kindsValid = true;
+    }
+    return ix.byKind[static_cast<int>(kind)];
 }
 
 Element* FindByUid(Element* model, const std::string& uid)

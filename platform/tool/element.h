@@ -252,6 +252,9 @@ void IndexRefsChanged(Element& e);
 // After anything else changed the tree of e's model (a unit read again).
 void IndexReset(Element& e);
 
+// The elements of one kind in a model (the model included), in model order, at most 32,767.
+const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind);
+
 Element* FindByUid(Element* model, const std::string& uid);
 // Names are looked up for classes, use cases, modules and subsystems.
 Element* FindByName(Element* model, Kind kind, const std::string& name);

@@ -166,7 +166,9 @@ void GetList(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    for (auto& child : e.lists[static_cast<size_t>(Slot(c))]) coll->items.emplace_back(child.get());
+    const auto& list = e.lists[static_cast<size_t>(Slot(c))];
+    coll->items.reserve(list.size());
+    for (auto& child : list) coll->items.emplace_back(child.get());
     c.Return(coll);
 }
 
@@ -208,50 +210,14 @@ void GetSecondRootCategory(Call& c)
     c.Return(roots.size() < 2 ? nullptr : static_cast<ToolObject*>(roots[1].get()));
 }
 
-// Whether an element of kind `from` can hold, at any depth, an element of kind `to`: the walk
-// for a model-wide list leaves out the subtrees that cannot.
-bool CanHold(Kind from, Kind to)
-{
-    static const auto table = [] {
-        std::vector<std::vector<bool>> holds(kKindCount, std::vector<bool>(kKindCount, false));
-        for (int k = 0; k < kKindCount; ++k) {
-            const KindDef& d = Def(static_cast<Kind>(k));
-            for (int l = 0; l < d.nLists; ++l) holds[k][static_cast<size_t>(d.lists[l].kind)] = true;
-        }
-        // Transitive closure over the few kinds.
-        for (int m = 0; m < kKindCount; ++m)
-            for (int k = 0; k < kKindCount; ++k)
-                if (holds[k][m])
-                    for (int t = 0; t < kKindCount; ++t)
-                        if (holds[m][t]) holds[k][t] = true;
-        return holds;
-    }();
-    return table[static_cast<size_t>(from)][static_cast<size_t>(to)];
-}
-
-// Appends the elements of one kind in model order until the list is full. FALSE: it is full.
-bool Collect(Element* e, Kind kind, SnapshotCollection& out)
-{
-    if (e->kind == kind) {
-        if (out.items.size() >= static_cast<size_t>(kMaxItems)) return false;
-        out.items.emplace_back(e);
-    }
-    if (!CanHold(e->kind, kind)) return true;
-    const KindDef& d = e->def();
-    for (size_t l = 0; l < e->lists.size(); ++l) {
-        if (l < static_cast<size_t>(d.nLists) && d.lists[l].kind != kind && !CanHold(d.lists[l].kind, kind)) continue;
-        for (auto& child : e->lists[l])
-            if (!Collect(child.get(), kind, out)) return false;
-    }
-    return true;
-}
-
 // A model-wide list of every element of one kind: only counted, so at most 32,767 are listed.
 void ListAll(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    Collect(&e, static_cast<Kind>(Slot(c)), *coll);
+    const std::vector<Element*>& found = ElementsOfKind(e, static_cast<Kind>(Slot(c)));
+    coll->items.reserve(found.size());
+    for (Element* element : found) coll->items.emplace_back(element);
     c.Return(coll);
 }
 

@@ -409,7 +409,7 @@ TEST_F(ModelFile, ModelWideListsFindEveryElementOfTheirKind)
         DISPID list;
         std::vector<std::string> names;
     };
-    const Case cases[] = {
+    Case cases[] = {
         {412, {"Outer", "Inner", "Innermost", "Top"}},
         {432, {"Logical View", "A", "B", "Use Case View"}},
         {433, {"Deep case", "Case"}},
@@ -417,10 +417,21 @@ TEST_F(ModelFile, ModelWideListsFindEveryElementOfTheirKind)
         {435, {"m", "n"}},
         {439, {""}},
     };
-    for (const Case& c : cases) {
-        D list = model.CallObj(c.list);
-        ASSERT_EQ(list.Count(), static_cast<long>(c.names.size())) << c.list;
-        for (size_t k = 0; k < c.names.size(); ++k)
-            EXPECT_EQ(list.Item(static_cast<short>(k + 1)).Str(100), c.names[k].c_str()) << c.list << " item " << k + 1;
-    }
+    auto expectLists = [&](const char* when) {
+        for (const Case& c : cases) {
+            D list = model.CallObj(c.list);
+            ASSERT_EQ(list.Count(), static_cast<long>(c.names.size())) << when << ", list " << c.list;
+            for (size_t k = 0; k < c.names.size(); ++k)
+                EXPECT_EQ(list.Item(static_cast<short>(k + 1)).Str(100), c.names[k].c_str())
+                    << when << ", list " << c.list << " item " << k + 1;
+        }
+    };
+    expectLists("as read");
+    // A class added to "B" afterwards shows in its place in model order.
+    constexpr DISPID kRootCategory = 422, kCategories = 414, kAddClass = 421;
+    D b = model.Obj(kRootCategory).Obj(kCategories).Item(1).Obj(kCategories).Item(1);
+    ASSERT_EQ(b.Str(100), "B");
+    b.CallObj(kAddClass, VTS_BSTR, "Added").ReleaseDispatch();
+    cases[0].names = {"Outer", "Inner", "Innermost", "Added", "Top"};
+    expectLists("after a class was added");
 }
