@@ -98,6 +98,11 @@ struct ModelIndex {
     // use, dropped at every change of the tree.
     bool kindsValid = false;
     std::vector<Element*> byKind[kKindCount];
+    // Whether the model may hold roles, and associations that name a link class: -1 not known
+    // yet, 0 none, 1 some may (kept after a removal). A class's roles and whether it is a link
+    // class then need no lookups in a model without them.
+    int roles = -1;
+    int linkClasses = -1;
 
     void AddKinds(Element* e)
     {
@@ -400,11 +405,43 @@ void DropKinds(Element& e)
     Element* model = e.ModelOf();
     if (model && model->index) model->index->kindsValid = false;
 }
+
+bool IsRole(const Element& e) { return e.kind == Kind::Role; }
+bool IsLinkedAssociation(const Element& e) { return e.kind == Kind::Association && !e.refs.empty(); }
+
+bool Holds(const Element& e, bool (*is)(const Element&))
+{
+    if (is(e)) return true;
+    for (auto& list : e.lists)
+        for (auto& child : list)
+            if (Holds(*child, is)) return true;
+    return false;
+}
+
+// Whether the model may hold an element of the sort: found out by one walk, then kept.
+bool MayHold(Element& model, int ModelIndex::*state, bool (*is)(const Element&))
+{
+    if (!model.index) model.index = std::make_unique<ModelIndex>();
+    int& known = (*model.index).*state;
+    if (known < 0) known = Holds(model, is) ? 1 : 0;
+    return known != 0;
+}
+
+// After e (with its subtree, when `subtree`) joined the model, or e named a link class.
+void NoteHeld(Element& e, bool subtree)
+{
+    Element* model = e.ModelOf();
+    if (!model || !model->index) return;
+    ModelIndex& ix = *model->index;
+    if (ix.roles == 0 && subtree && Holds(e, IsRole)) ix.roles = 1;
+    if (ix.linkClasses == 0 && (subtree ? Holds(e, IsLinkedAssociation) : IsLinkedAssociation(e))) ix.linkClasses = 1;
+}
 } // namespace
 
 void IndexAdded(Element& e)
 {
     DropKinds(e);
+    NoteHeld(e, true);
     if (ModelIndex* ix = LiveIndex(e)) ix->AddTree(&e);
 }
 
@@ -421,6 +458,7 @@ void IndexRefsChanging(Element& e)
 
 void IndexRefsChanged(Element& e)
 {
+    NoteHeld(e, false);
     if (ModelIndex* ix = LiveIndex(e)) ix->AddRefs(&e);
 }
 
@@ -430,6 +468,8 @@ void IndexReset(Element& e)
     if (model && model->index) {
         model->index->valid = false;
         model->index->kindsValid = false;
+        model->index->roles = -1;
+        model->index->linkClasses = -1;
     }
 }
 
@@ -472,7 +512,7 @@ std::vector<Element*> RolesOwnedBy(Element* owner)
 {
     std::vector<Element*> roles;
     Element* model = owner->ModelOf();
-    if (!model) return roles;
+    if (!model || !MayHold(*model, &ModelIndex::roles, IsRole)) return roles;
     ModelIndex& ix = IndexOf(model);
     // The candidates: roles that store the owner's uid or give its name; each is kept when it
     // resolves to the owner.
@@ -493,7 +533,7 @@ Element* LinkClassOf(Element* association)
 bool IsLinkClass(Element* cls)
 {
     Element* model = cls->ModelOf();
-    if (!model) return false;
+    if (!model || !MayHold(*model, &ModelIndex::linkClasses, IsLinkedAssociation)) return false;
     ModelIndex& ix = IndexOf(model);
     if (const auto* assocs = ModelIndex::Of(ix.assocsByLink, cls->uid))
         for (Element* a : *assocs)
