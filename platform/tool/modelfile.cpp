@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -655,6 +656,10 @@ ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool uni
 std::string WriteModelText(Element& root, bool unit)
 {
     std::string out;
+    // Room for about what the file held, so that a large model's text is not copied as it grows.
+    std::error_code error;
+    const auto held = root.file.empty() ? 0 : std::filesystem::file_size(root.file, error);
+    if (!error && held > 0) out.reserve(static_cast<size_t>(held + held / 8));
     WriteElement(out, root, 0, true);
     return out;
 }
