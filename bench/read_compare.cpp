@@ -156,7 +156,7 @@ int main(int argc, char** argv)
     if (options.classes > 0)
         std::printf(", %d classes a package with %d attributes and %d operations of %d parameters", options.classes,
                     options.attributes, options.operations, options.parameters);
-    std::printf("; best of %d)\n", repeat);
+    std::printf("; best of at least %d runs)\n", repeat);
     std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", unit, "seconds", options.classes > 0 ? "us/element" : "us/package",
                 "peak MiB", "diff s", "ratio", "items", "(read reference, read base, compare per unit, us)");
     int failures = 0;
@@ -169,12 +169,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write the models in %s\n", dir.c_str());
             return 1;
         }
+        // Small sizes run more often (up to a second of runs, at most 30): a few milliseconds of
+        // work are easily swamped by other work on the machine.
         Figures f;
         bool ok = true;
-        for (int r = 0; r < repeat && ok; ++r) {
+        double spent = 0;
+        for (int r = 0; ok && (r < repeat || (spent < 1.0 && r < 30)); ++r) {
             Figures run;
             ok = RunChild(basePath, referencePath, run);
             if (ok) KeepBest(f, run, r == 0);
+            spent += run.seconds;
         }
         double diff = -1;
         for (int r = 0; r < repeat; ++r) {
