@@ -14,6 +14,8 @@
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
 
+#include <unordered_map>
+
 class VdmAutoWrapper;
 class VdmProgress;
 class IVemoApplication;
@@ -115,6 +117,8 @@ public:
     VdmTreeItem* m_foundItem = nullptr;
     int m_foundSide = 0;
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
+    CString m_readingFormat;                 // the running read's progress text and kind captions
+    std::unordered_map<int, CString> m_readingCaptions;
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
     int m_viewKindIndex = 0;
