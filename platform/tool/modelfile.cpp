@@ -456,17 +456,28 @@ private:
         return e;
     }
 
-    // A hand-written model may leave out the parts every model has.
+    // A hand-written model may leave out the parts every model has. Each part made up gets an id
+    // from its name, not a fresh one, so two models that both leave it out still hold the same part
+    // (an id the file gives elsewhere is never taken).
     void CompleteModel(Element& m)
     {
         static const char* const kRootNames[] = {"Logical View", "Use Case View"};
         while (m.lists[L::ModRootCategories].size() < 2)
-            m.Adopt(L::ModRootCategories,
-                    NewElement(m_inst, Kind::Category, kRootNames[m.lists[L::ModRootCategories].size()]));
-        if (m.lists[L::ModRootSubsystem].empty())
-            m.Adopt(L::ModRootSubsystem, NewElement(m_inst, Kind::Subsystem, "Component View"));
+            m.Adopt(L::ModRootCategories, MadeUp(Kind::Category, kRootNames[m.lists[L::ModRootCategories].size()]));
+        if (m.lists[L::ModRootSubsystem].empty()) m.Adopt(L::ModRootSubsystem, MadeUp(Kind::Subsystem, "Component View"));
         if (m.lists[L::ModDeployment].empty())
-            m.Adopt(L::ModDeployment, NewElement(m_inst, Kind::DeploymentDiagram, "Deployment View"));
+            m.Adopt(L::ModDeployment, MadeUp(Kind::DeploymentDiagram, "Deployment View"));
+    }
+
+    Ref<Element> MadeUp(Kind kind, const char* name)
+    {
+        Ref<Element> e = NewElement(m_inst, kind, name);
+        uint64_t hash = 14695981039346656037ull;  // FNV-1a of the name
+        for (const char* c = name; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(hash));
+        if (m_uids.emplace(text, 0).second) e->uid = text;
+        return e;
     }
 
     const Instance& m_inst;

@@ -135,6 +135,32 @@ TEST_F(ModelFile, HandWrittenModelLoads)
     EXPECT_TRUE(model.Obj(418).m_lpDispatch && model.Obj(420).m_lpDispatch);
 }
 
+// Two hand-written models that leave out the same parts hold the same parts: same names, same ids.
+// An id the file gives to something else is never taken for a part made up.
+TEST_F(ModelFile, PartsLeftOutAreTheSameInEveryModel)
+{
+    std::string first = Path("first.mdl"), second = Path("second.mdl");
+    Write(first, "(object Model (object Class_Category \"Logical View\" uid \"L1\"))\n");
+    Write(second, "(object Model (object Class_Category \"Logical View\" uid \"L1\" (object Class \"X\" uid \"C\")))\n");
+    D app = NewTool();
+    D a = app.CallObj(kLoadModel, VTS_BSTR, first.c_str());
+    ASSERT_TRUE(a.m_lpDispatch);
+    std::string ids[2][3];
+    ids[0][0] = std::string(a.Obj(kSecondRoot).CallStr(102));
+    ids[0][1] = std::string(a.Obj(418).CallStr(102));
+    ids[0][2] = std::string(a.Obj(420).CallStr(102));
+    D b = app.CallObj(kLoadModel, VTS_BSTR, second.c_str());
+    ASSERT_TRUE(b.m_lpDispatch);
+    ids[1][0] = std::string(b.Obj(kSecondRoot).CallStr(102));
+    ids[1][1] = std::string(b.Obj(418).CallStr(102));
+    ids[1][2] = std::string(b.Obj(420).CallStr(102));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(ids[0][i].empty());
+        EXPECT_EQ(ids[0][i], ids[1][i]) << i;
+    }
+    EXPECT_NE(ids[0][0], ids[0][1]);
+}
+
 struct BadFile {
     const char* what;
     std::string text;
