@@ -10,8 +10,9 @@
 
 int main(int argc, char** argv)
 {
-    // The application object is in a library: naming it here links it in.
-    VdmApp& app = theApp;
+    // The application object is in a library: taking its address through a volatile keeps the
+    // reference in every build, so the linker brings it in.
+    VdmApp* volatile app = &theApp;
     (void)app;
     // A person at a terminal gets the terminal desktop; scripts and batch runs the scripted one.
     DeskSetTerminalFactory(&term::MakeTerminalDesktop);
