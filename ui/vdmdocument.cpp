@@ -42,28 +42,23 @@ CString LoadText(UINT id)
     return text;
 }
 
-// A message whose text has one "%1".
-void ShowMessageWith(UINT id, const CString& argument, UINT type = MB_OK, int* answer = nullptr)
+// A message whose text has one "%1"; the answer.
+int ShowMessageWith(UINT id, const CString& argument, UINT type = MB_OK)
 {
     CString text = LoadText(id);
     text.Replace("%1", argument);
-    int result = AfxMessageBox(text, type);
-    if (answer) *answer = result;
+    return AfxMessageBox(text, type);
 }
 
-IVemoApplication BaseTool()
+// A side's tool instance, borrowed from the application (no interface when it has none).
+IVemoApplication ToolOf(const COleDispatchDriver* connection)
 {
     IVemoApplication tool;
-    if (theApp.m_baseTool) tool.AttachDispatch(theApp.m_baseTool->m_lpDispatch, FALSE);
+    if (connection) tool.AttachDispatch(connection->m_lpDispatch, FALSE);
     return tool;
 }
 
-IVemoApplication ReferenceTool()
-{
-    IVemoApplication tool;
-    if (theApp.m_referenceTool) tool.AttachDispatch(theApp.m_referenceTool->m_lpDispatch, FALSE);
-    return tool;
-}
+IVemoApplication BaseTool() { return ToolOf(theApp.m_baseTool); }
 
 }  // namespace
 
@@ -140,7 +135,7 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
         return FALSE;
     }
     const BOOL base = window == WindowBase;
-    IVemoApplication tool = base ? BaseTool() : ReferenceTool();
+    IVemoApplication tool = ToolOf(base ? theApp.m_baseTool : theApp.m_referenceTool);
     if (!tool.m_lpDispatch) return FALSE;
     const CString path = base ? theApp.m_basePath : theApp.m_referencePath;
     return VdmGuarded([&]() -> BOOL {
@@ -156,28 +151,18 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
     });
 }
 
-void VdmDocument::ShowPropertiesIn(int viewKind, CListCtrl& list)
-{
-    ShowProperties(viewKind, list);
-}
-
-void VdmDocument::ShowDocumentationIn(int viewKind, CEdit& edit)
-{
-    ShowDocumentation(viewKind, edit);
-}
-
 // ---- Hiding identical items and refreshing the lists ------------------------------------------
 
 void VdmDocument::HideIdenticalTreeItems()
 {
-    if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
+    if (!HasComparison()) return;
     VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).HideIdentical();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_TREE);
 }
 
 void VdmDocument::ShowIdenticalTreeItems()
 {
-    if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
+    if (!HasComparison()) return;
     VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).ShowIdentical();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_TREE);
 }
@@ -186,7 +171,7 @@ void VdmDocument::RefreshPropertyLists() { UpdateAllViews(NULL, ID_HIDE_IDENTICA
 
 void VdmDocument::OnHideIdenticalTree()
 {
-    if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
+    if (!HasComparison()) return;
     theApp.m_showIdenticalTreeItems = !theApp.m_showIdenticalTreeItems;
     theApp.UpdateEngineSettings();
     VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, *m_differenceTree);
@@ -275,7 +260,7 @@ void VdmDocument::RunMerge(BOOL selective)
 
 void VdmDocument::OnRefresh()
 {
-    if (!HasComparison() || !m_baseTree || !m_referenceTree) return;
+    if (!HasComparison()) return;
     BeginOperation();
     if (!VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).Refresh())
         AfxMessageBox(IDS_MSG_REFRESH_NOT_COMPLETED, MB_OK);
@@ -346,9 +331,7 @@ void VdmDocument::OnSaveAs()
 BOOL VdmDocument::SaveModified()
 {
     if (IsModified()) {
-        int answer = IDNO;
-        ShowMessageWith(IDS_MSG_SAVE_CHANGES, theApp.m_basePath, MB_YESNO | MB_ICONQUESTION, &answer);
-        if (answer == IDYES) SaveBase();
+        if (ShowMessageWith(IDS_MSG_SAVE_CHANGES, theApp.m_basePath, MB_YESNO | MB_ICONQUESTION) == IDYES) SaveBase();
     }
     return TRUE;  // closing always goes on
 }

@@ -7,8 +7,6 @@
 #include "platform/afx/afxwin.h"
 
 class VdmTreeView;
-class CEdit;
-class CListCtrl;
 
 class VdmDocument : public VdmDoc {
     DECLARE_DYNCREATE(VdmDocument)
@@ -27,8 +25,6 @@ public:
     // Fills the tree of one side, or runs the comparison for the Difference tree. FALSE:
     // cancelled or failed (the pane then closes its window).
     BOOL ReadSide(int viewKind, VdmTreeView* view);
-    void ShowPropertiesIn(int viewKind, CListCtrl& list);
-    void ShowDocumentationIn(int viewKind, CEdit& edit);
 
     void HideIdenticalTreeItems();
     void ShowIdenticalTreeItems();
@@ -36,8 +32,8 @@ public:
 
     BOOL CanMerge();
     BOOL CanAutomaticMerge();
-    // The Difference tree exists and may be worked on.
-    BOOL HasComparison() const { return m_differenceTree != nullptr; }
+    // The three trees exist and may be worked on.
+    BOOL HasComparison() const { return m_baseTree && m_referenceTree && m_differenceTree; }
 
     // TRUE when the tool no longer has the base model open and the document has been closed.
     // While an operation on the document runs the check waits until it has ended.

@@ -228,7 +228,7 @@ void VdmListView::OnInitialUpdate()
 void VdmListView::OnUpdate(CView* sender, LPARAM hint, CObject* object)
 {
     if (hint) {
-        if (auto* doc = dynamic_cast<VdmDocument*>(GetDocument())) doc->ShowPropertiesIn(static_cast<int>(m_viewKind), GetListCtrl());
+        if (auto* doc = dynamic_cast<VdmDocument*>(GetDocument())) doc->ShowProperties(static_cast<int>(m_viewKind), GetListCtrl());
     }
     CListView::OnUpdate(sender, hint, object);
 }
@@ -344,7 +344,7 @@ void VdmTextView::OnInitialUpdate()
 void VdmTextView::OnUpdate(CView* sender, LPARAM hint, CObject* object)
 {
     if (hint) {
-        if (auto* doc = dynamic_cast<VdmDocument*>(GetDocument())) doc->ShowDocumentationIn(m_viewKind, GetEditCtrl());
+        if (auto* doc = dynamic_cast<VdmDocument*>(GetDocument())) doc->ShowDocumentation(m_viewKind, GetEditCtrl());
     }
     CEditView::OnUpdate(sender, hint, object);
 }
