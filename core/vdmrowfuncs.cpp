@@ -30,6 +30,23 @@ BOOL SameSortedTexts(LPDISPATCH base, LPDISPATCH reference, Text text)
     return SortedTexts<Element>(baseItems, count, text) == SortedTexts<Element>(referenceItems, count, text);
 }
 
+// A multi-valued property: the begin row, one member per element of the collection (taken over)
+// with the caption as name and text(element) as value, sorted, and the end row.
+template <class Element, class Text>
+void AppendSetRows(VdmRows& rows, UINT captionId, LPDISPATCH items, Text text)
+{
+    IVemoItemCollection collection(items);
+    CString caption;
+    caption.LoadString(captionId);
+    const INT_PTR begin = rows.Add(VdmHolder(caption, SetBegin));
+    for (short i = 1; i <= collection.GetCount(); ++i) {
+        Element element(collection.GetItem(i));
+        rows.Add(VdmHolder(caption, text(element), PlainProperty));
+    }
+    SortRows(rows, begin + 1, rows.GetSize() - 1);
+    rows.Add(VdmHolder(caption, SetEnd));
+}
+
 }  // namespace
 
 CString ExternalDocumentText(IVemoExternalDocument& document)
@@ -39,16 +56,7 @@ CString ExternalDocumentText(IVemoExternalDocument& document)
 
 BOOL AppendExternalDocumentRows(LPDISPATCH documents, VdmRows& rows)
 {
-    IVemoItemCollection collection(documents);
-    CString caption;
-    caption.LoadString(IDS_PROP_EXTERNAL_DOCUMENT);
-    const INT_PTR begin = rows.Add(VdmHolder(caption, SetBegin));
-    for (short i = 1; i <= collection.GetCount(); ++i) {
-        IVemoExternalDocument document(collection.GetItem(i));
-        rows.Add(VdmHolder(caption, ExternalDocumentText(document), PlainProperty));
-    }
-    SortRows(rows, begin + 1, rows.GetSize() - 1);
-    rows.Add(VdmHolder(caption, SetEnd));
+    AppendSetRows<IVemoExternalDocument>(rows, IDS_PROP_EXTERNAL_DOCUMENT, documents, ExternalDocumentText);
     return TRUE;
 }
 
@@ -103,16 +111,7 @@ void AddBoolRow(VdmRows& rows, UINT captionId, BOOL value) { AddRow(rows, captio
 
 void AppendItemSetRows(VdmRows& rows, UINT captionId, LPDISPATCH items)
 {
-    IVemoItemCollection collection(items);
-    CString caption;
-    caption.LoadString(captionId);
-    const INT_PTR begin = rows.Add(VdmHolder(caption, SetBegin));
-    for (short i = 1; i <= collection.GetCount(); ++i) {
-        IVemoItem item(collection.GetItem(i));
-        rows.Add(VdmHolder(caption, item.GetName(), PlainProperty));
-    }
-    SortRows(rows, begin + 1, rows.GetSize() - 1);
-    rows.Add(VdmHolder(caption, SetEnd));
+    AppendSetRows<IVemoItem>(rows, captionId, items, [](IVemoItem& item) { return item.GetName(); });
 }
 
 void AddEnumRow(VdmRows& rows, UINT captionId, LPDISPATCH value)

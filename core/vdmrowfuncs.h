@@ -36,8 +36,8 @@ void AppendItemSetRows(VdmRows& rows, UINT captionId, LPDISPATCH items);
 
 // Enumerated values (IVemoEnumValue). A row shows the value's display name; two values are equal
 // when their names and then their numbers are; a merge gives the base value the reference's
-// number, and the tool names it.
-// get is the element driver's member that hands out the value.
+// number, and the tool names it. The value is taken over; get is the element driver's member
+// that hands out the value.
 void AddEnumRow(VdmRows& rows, UINT captionId, LPDISPATCH value);
 
 template <class Driver>

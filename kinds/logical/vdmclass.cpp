@@ -16,22 +16,34 @@ constexpr int kImage = 1;
 
 // Gives the base class exactly the base counterparts of the reference class's modules, in the
 // reference's order. Every module the base had goes first, whether or not the tool's collection
-// follows removals at once. A reference module with no base counterpart is skipped: nothing is
-// assigned that the base does not hold.
+// follows removals at once. A module the base class already had is its own counterpart when the
+// item map does not know it, so an assignment both sides share survives even when modules were not
+// read. A reference module with no base counterpart is skipped: nothing is assigned that the base
+// does not hold.
 void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
 {
+    std::vector<COleDispatchDriver> held;
+    std::vector<CString> heldIds;
     {
         IVemoModuleCollection modules(base.GetAssignedModules());
         const short count = modules.GetCount();
-        std::vector<COleDispatchDriver> held(count > 0 ? count : 0);
-        for (short i = 1; i <= count; ++i) held[i - 1].AttachDispatch(modules.GetItem(i), TRUE);
+        held.resize(count > 0 ? count : 0);
+        for (short i = 1; i <= count; ++i) {
+            held[i - 1].AttachDispatch(modules.GetItem(i), TRUE);
+            held[i - 1].m_lpDispatch->AddRef();
+            IVemoItem module(held[i - 1].m_lpDispatch);
+            heldIds.push_back(module.GetUniqueID());
+        }
         for (COleDispatchDriver& module : held) base.RemoveAssignedModule(module.m_lpDispatch);
     }
     VdmDoc* doc = VdmDoc::GetCurrent();
     IVemoModuleCollection modules(reference.GetAssignedModules());
     for (short i = 1; i <= modules.GetCount(); ++i) {
         IVemoItem module(modules.GetItem(i));
-        LPDISPATCH counterpart = doc ? doc->FindElementDispatch(SideBase, KindModule, module.GetUniqueID()) : NULL;
+        const CString id = module.GetUniqueID();
+        LPDISPATCH counterpart = doc ? doc->FindElementDispatch(SideBase, KindModule, id) : NULL;
+        for (size_t k = 0; !counterpart && k < held.size(); ++k)
+            if (heldIds[k] == id) counterpart = held[k].m_lpDispatch;
         if (counterpart) base.AddAssignedModule(counterpart);
     }
 }
@@ -53,28 +65,15 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
         // Children, one collection after the other: attributes, operations, nested classes,
-        // class parameters.
-        LPDISPATCH collection = NULL;
-        {
+        // class parameters. Each collection is asked for when its turn comes.
+        auto collection = [this](LPDISPATCH (IVemoClass::*get)()) {
             VdmLent<IVemoClass> cls(*this);
-            collection = cls->GetAttributes();
-        }
-        if (!InsertChildren<VdmAttribute>(tree, item, collection)) return FALSE;
-        {
-            VdmLent<IVemoClass> cls(*this);
-            collection = cls->GetOperations();
-        }
-        if (!InsertChildren<VdmOperation>(tree, item, collection)) return FALSE;
-        {
-            VdmLent<IVemoClass> cls(*this);
-            collection = cls->GetNestedClasses();
-        }
-        if (!InsertChildren<VdmClass>(tree, item, collection)) return FALSE;
-        {
-            VdmLent<IVemoClass> cls(*this);
-            collection = cls->GetClassParameters();
-        }
-        return InsertPositionedChildren<VdmClassParameter>(tree, item, collection);
+            return ((*cls).*get)();
+        };
+        if (!InsertChildren<VdmAttribute>(tree, item, collection(&IVemoClass::GetAttributes))) return FALSE;
+        if (!InsertChildren<VdmOperation>(tree, item, collection(&IVemoClass::GetOperations))) return FALSE;
+        if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoClass::GetNestedClasses))) return FALSE;
+        return InsertPositionedChildren<VdmClassParameter>(tree, item, collection(&IVemoClass::GetClassParameters));
     });
 }
 

@@ -22,6 +22,7 @@ BOOL VdmClassParameter::GetProperties(VdmRows& rows, BOOL withToolProperties)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoParameter> parameter(*this);
+        rows.RemoveAll();  // the rows replace whatever the array held
         AddRow(rows, IDS_PROP_NAME, parameter->GetName());
         AddRow(rows, IDS_PROP_TYPE, parameter->GetType());
         AddRow(rows, IDS_PROP_INIT_VALUE, parameter->GetInitValue());

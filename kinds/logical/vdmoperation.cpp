@@ -37,6 +37,7 @@ BOOL VdmOperation::GetProperties(VdmRows& rows, BOOL withToolProperties)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoOperation> operation(*this);
+        rows.RemoveAll();  // the rows replace whatever the array held
         AddRow(rows, IDS_PROP_NAME, operation->GetName());
         AddRow(rows, IDS_PROP_RETURN_TYPE, operation->GetReturnType());
         AddEnumRow(rows, IDS_PROP_EXPORT_CONTROL, operation->GetExportControl());

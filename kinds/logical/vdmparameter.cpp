@@ -32,6 +32,7 @@ BOOL VdmParameter::GetProperties(VdmRows& rows, BOOL withToolProperties)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoParameter> parameter(*this);
+        rows.RemoveAll();  // the rows replace whatever the array held
         AddRow(rows, IDS_PROP_NAME, parameter->GetName());
         AddBoolRow(rows, IDS_PROP_CONST, parameter->GetConst());
         AddRow(rows, IDS_PROP_TYPE, parameter->GetType());

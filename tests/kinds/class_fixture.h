@@ -1,0 +1,203 @@
+// Two small models, written to files and read through the substitute tool into the Base and
+// Reference trees, then compared: the fixture of the class, attribute, operation and parameter
+// tests. Models are written with Model(...), which wraps the logical view's contents.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/vdmdoc.h"
+#include "core/vdmfatal.h"
+#include "core/vdmsettings.h"
+#include "core/vdmtreecomparer.h"
+#include "platform/tool/vemotool.h"
+#include "res/resource.h"
+#include "tests/core/fake_elements.h"
+#include "kinds/logical/vdmattribute.h"
+#include "kinds/logical/vdmclass.h"
+#include "kinds/logical/vdmclassparameter.h"
+#include "kinds/logical/vdmoperation.h"
+#include "kinds/logical/vdmparameter.h"
+#include "vemo/vemo_class.h"
+#include "vemo/vemo_model.h"
+
+namespace classtest {
+
+// A model file whose logical view holds body; extra goes after the two root packages (the
+// root subsystem, enumeration tables).
+inline std::string Model(const std::string& body, const std::string& extra = "")
+{
+    return "(object Model\n  (object Class_Category \"Logical View\" uid \"LV\"\n" + body +
+           "\n  )\n  (object Class_Category \"Use Case View\" uid \"UV\")\n" + extra + ")\n";
+}
+
+// Where a failure report went, for the tests that make the tool fail.
+inline int& FailureReports()
+{
+    static int reports = 0;
+    return reports;
+}
+
+class ClassModels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterParvexResources();
+        VemoToolRegisterServer();
+        VemoToolResetHooks();
+        m_previousReporter = VemoToolSetReporter([](const char*, UINT) {});
+        m_previousFatal = VdmSetFatalReporters({[](COleDispatchException*) { ++FailureReports(); },
+                                                [](COleException*) { ++FailureReports(); },
+                                                [] { ++FailureReports(); }});
+        FailureReports() = 0;
+        m_settings = VdmSettings();
+        VdmSettings().showIdenticalTreeItems = TRUE;  // the merged items stay in view
+        m_live = VemoToolLiveObjects();
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& ch : test)
+            if (ch == '/') ch = '-';
+        m_dir = std::filesystem::temp_directory_path() / ("parvex-class-" + std::to_string(::getpid()) + "-" + test);
+        std::filesystem::create_directories(m_dir);
+        for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
+        ASSERT_TRUE(baseTool.CreateDispatch("Vemo.Application"));
+        ASSERT_TRUE(referenceTool.CreateDispatch("Vemo.Application"));
+    }
+    void TearDown() override
+    {
+        base.DeleteAllItems();
+        reference.DeleteAllItems();
+        difference.DeleteAllItems();
+        VemoToolResetHooks();
+        baseTool.QuitTool();
+        referenceTool.QuitTool();
+        baseTool.ReleaseDispatch();
+        referenceTool.ReleaseDispatch();
+        EXPECT_EQ(VemoToolLiveObjects(), m_live);  // everything the tool handed out was released
+        VemoToolSetReporter(m_previousReporter);
+        VdmSetFatalReporters(m_previousFatal);
+        VdmSettings() = m_settings;
+        std::filesystem::remove_all(m_dir);
+    }
+
+    CString Write(const char* name, const std::string& text)
+    {
+        std::string path = (m_dir / name).string();
+        std::ofstream(path) << text;
+        return path.c_str();
+    }
+
+    // Reads both sides and compares them, identical items shown.
+    void Load(const std::string& baseModel, const std::string& referenceModel)
+    {
+        m_basePath = Write("base.mdl", baseModel);
+        m_referencePath = Write("reference.mdl", referenceModel);
+        ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, m_referencePath));
+        ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, m_basePath));
+        ASSERT_TRUE(doc.CompareSides(difference, TRUE));
+    }
+
+    // The item under the tree's root reached by the texts of path, joined by " > ".
+    static HTREEITEM Find(const CTreeCtrl& tree, const std::string& path)
+    {
+        HTREEITEM item = tree.GetRootItem();
+        std::stringstream parts(path);
+        std::string part;
+        while (item && std::getline(parts, part, '>')) {
+            part = part.substr(part.find_first_not_of(' '));
+            part = part.substr(0, part.find_last_not_of(' ') + 1);
+            HTREEITEM child = tree.GetChildItem(item);
+            while (child && std::string(tree.GetItemText(child)) != part) child = tree.GetNextSiblingItem(child);
+            item = child;
+        }
+        EXPECT_TRUE(item) << "no item " << path;
+        return item;
+    }
+    int State(const std::string& path) { return StateOf(difference, Find(difference, path)); }
+
+    // The lines of the Difference tree below the logical view, "DEPTH STATE TEXT".
+    std::vector<std::string> LogicalLines() { return SubtreeLines(difference, "Logical View"); }
+    static std::vector<std::string> SubtreeLines(const CTreeCtrl& tree, const std::string& path)
+    {
+        std::vector<std::string> out;
+        HTREEITEM top = Find(tree, path);
+        int topDepth = -1;  // -1: outside the subtree
+        ForEachLine(tree, [&](HTREEITEM item, int depth) {
+            if (topDepth >= 0 && depth <= topDepth) topDepth = -1;
+            if (item == top) {
+                topDepth = depth;
+            } else if (topDepth >= 0) {
+                out.push_back(std::to_string(depth - topDepth) + " " + std::to_string(StateOf(tree, item)) + " " +
+                              std::string(tree.GetItemText(item)));
+            }
+        });
+        return out;
+    }
+
+    // The element rows of one side's item as "KIND|NAME|VALUE".
+    std::vector<std::string> Rows(CTreeCtrl& tree, const std::string& path, BOOL withToolProperties = FALSE)
+    {
+        VdmRows rows;
+        EXPECT_TRUE(BridgeOf(tree, Find(tree, path))->m_base->GetProperties(rows, withToolProperties));
+        std::vector<std::string> out;
+        for (INT_PTR i = 0; i < rows.GetSize(); ++i)
+            out.push_back(std::to_string(rows[i].m_kind) + "|" + std::string(rows[i].m_name) + "|" +
+                          std::string(rows[i].m_value));
+        return out;
+    }
+
+    // Selects the item of that tree and merges it.
+    BOOL Merge(CTreeCtrl& view, const std::string& path, BOOL referenceOnly, BOOL changed, BOOL deep)
+    {
+        view.SelectItem(Find(view, path));
+        return VdmTreeComparer(base, reference, difference).SelectiveMerge(view, referenceOnly, changed, deep);
+    }
+
+    // Saves the base model and compares the saved file afresh with the reference: the Difference
+    // lines of the new comparison, identical items hidden. Ends the current comparison's document
+    // as the current one, so it comes last in a test.
+    std::vector<std::string> SaveAndCompareAgain()
+    {
+        EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+        std::vector<std::string> lines;
+        {
+            VdmDoc fresh;
+            CTreeCtrl b, r, d;
+            for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
+            IVemoApplication tool;
+            EXPECT_TRUE(tool.CreateDispatch("Vemo.Application"));
+            EXPECT_TRUE(fresh.ReadModelSide(SideReference, r, tool, m_referencePath));
+            EXPECT_TRUE(fresh.ReadModelSide(SideBase, b, tool, m_basePath));
+            EXPECT_TRUE(fresh.CompareSides(d, FALSE));
+            lines = Lines(d);
+            b.DeleteAllItems();
+            r.DeleteAllItems();
+            d.DeleteAllItems();
+            tool.QuitTool();
+        }
+        return lines;
+    }
+
+    std::string BaseFile()
+    {
+        std::ifstream in(m_basePath.str());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    VdmDoc doc;
+    CTreeCtrl base, reference, difference;
+    IVemoApplication baseTool, referenceTool;
+    CString m_basePath, m_referencePath;
+    std::filesystem::path m_dir;
+    long m_live = 0;
+    VemoToolReporter m_previousReporter = nullptr;
+    VdmFatalReporters m_previousFatal{};
+    VdmEngineSettings m_settings;
+};
+
+}  // namespace classtest
