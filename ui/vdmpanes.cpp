@@ -76,6 +76,12 @@ void VdmTreeView::OnSelChanged(NMHDR* header, LRESULT* result)
     if (VdmMainFrame* main = theApp.GetMainFrame()) main->SetStatusItem(text, bridge->m_kind, bridge->m_state);
 }
 
+void VdmTreeView::DescribeItem(HTREEITEM item, DeskTreeLine& line)
+{
+    VdmBridge* bridge = BridgeOf(GetTreeCtrl(), item);
+    line.differentBelow = bridge && line.state == Different && HasOwnIdentical(bridge->m_state);
+}
+
 void VdmTreeView::OnSelChanging(NMHDR*, LRESULT* result)
 {
     *result = 0;  // always allowed

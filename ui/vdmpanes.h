@@ -47,6 +47,8 @@ protected:
     void OnUpdateSpecification(CCmdUI* pCmdUI);
     void OnRButtonDown(UINT flags, CPoint point);
     void OnRButtonUp(UINT flags, CPoint point);
+    // The desktop's line: a "different" picture whose item's own data are equal differs only below.
+    void DescribeItem(HTREEITEM item, DeskTreeLine& line) override;
     DECLARE_MESSAGE_MAP()
 
 private:

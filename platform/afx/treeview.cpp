@@ -1,6 +1,22 @@
 #include "platform/afx/treeview.h"
 
+#include "platform/afx/ctrls.h"
+#include "platform/afx/restables.h"
+
 IMPLEMENT_DYNAMIC(CTreeView, CView)
+
+namespace {
+// The short text of picture `index` of the list: the glyph of the bitmap image it was cut from.
+std::string GlyphOf(const CImageList* images, int index)
+{
+    const CImageList::Image* image = images ? images->GetImage(index) : nullptr;
+    if (!image || !image->bitmapId) return std::string();
+    const AfxGlyphTable* table = AfxFindGlyphs(image->bitmapId);
+    if (!table || image->index < 0 || static_cast<size_t>(image->index) >= table->count || !table->glyphs[image->index])
+        return std::string();
+    return table->glyphs[image->index];
+}
+}  // namespace
 
 CTreeView::CTreeView()
 {
@@ -60,9 +76,11 @@ void CTreeView::Describe(DeskPane& pane)
         line.selected = item == m_tree.GetSelectedItem();
         line.image = line.selected ? selectedImage : image;
         line.state = static_cast<int>((state & TVIS_STATEIMAGEMASK) >> 12);
+        line.glyph = GlyphOf(m_tree.GetImageList(TVSIL_NORMAL), line.image);
         line.text = m_tree.GetItemText(item).str();
         line.expanded = (state & TVIS_EXPANDED) != 0;
         line.hasChildren = m_tree.ItemHasChildren(item) != FALSE;
+        DescribeItem(item, line);
         if (line.selected) selectedLine = static_cast<int>(pane.tree.size());
         pane.tree.push_back(std::move(line));
     }

@@ -28,6 +28,11 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    // The desktop's line of one visible item, filled from the control (depth, images, state
+    // picture, glyph, text); a derived view adds what only its item data tell. Does nothing here.
+    virtual void DescribeItem(HTREEITEM /*item*/, DeskTreeLine& /*line*/) {}
+
 private:
     LRESULT RouteNotify(NMHDR* header);
     void Describe(DeskPane& pane);

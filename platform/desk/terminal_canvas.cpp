@@ -103,11 +103,10 @@ StateLook LookOfState(int state, bool differentBelow)
     }
 }
 
-std::string GlyphOfImage(int image)
+std::string GlyphOfLine(const DeskTreeLine& line)
 {
-    // The element kinds' pictures as two characters: their index in the image strip.
-    std::string s = std::to_string(image % 100);
-    return s.size() < 2 ? " " + s : s;
+    std::string s = line.glyph.empty() ? std::to_string(line.image % 100) : line.glyph.substr(0, 2);
+    return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
 }
 
 std::string TreeLineText(const DeskTreeLine& line)
@@ -115,10 +114,10 @@ std::string TreeLineText(const DeskTreeLine& line)
     std::string s(static_cast<size_t>(std::max(line.depth, 0)) * 2, ' ');
     s += line.hasChildren ? (line.expanded ? "[-]" : "[+]") : "   ";
     s += ' ';
-    s += GlyphOfImage(line.image);
+    s += GlyphOfLine(line);
     s += ' ';
     if (line.state) {
-        s += LookOfState(line.state).mark;
+        s += LookOfState(line.state, line.differentBelow).mark;
         s += ' ';
     }
     s += line.text;
@@ -161,7 +160,7 @@ void DrawPane(Canvas& canvas, const Rect& r, const DeskPane& pane, bool focused)
         int top = ScrollToShow(pane.scroll, SelectedIndex(pane), in.h, count);
         for (int i = 0; i < in.h && top + i < count; ++i) {
             const DeskTreeLine& line = pane.tree[top + i];
-            StateLook look = LookOfState(line.state);
+            StateLook look = LookOfState(line.state, line.differentBelow);
             int y = in.y + i;
             canvas.Text(in.x, y, TreeLineText(line), look.role, in.w);
             if (line.selected) {

@@ -85,8 +85,9 @@ struct StateLook {
 };
 StateLook LookOfState(int state, bool differentBelow = false);
 
-// The short glyph of an image index (the element kinds' pictures).
-std::string GlyphOfImage(int image);
+// A tree line's picture in two cells: the glyph of its image strip, or the image's index when the
+// strip has none.
+std::string GlyphOfLine(const DeskTreeLine& line);
 
 // One tree line as the tree pane shows it: indentation, expand mark, glyph, state mark, text.
 std::string TreeLineText(const DeskTreeLine& line);

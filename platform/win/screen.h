@@ -54,6 +54,10 @@ struct DeskTreeLine {
     bool selected = false;
     bool expanded = false;
     bool hasChildren = false;
+    std::string glyph{};  // the image's short text from its image strip; empty when there is none
+    // A "different" state picture whose difference lies only below the item: its own data are
+    // equal. Only the program knows it (the picture is the same); its tree view says so.
+    bool differentBelow = false;
 };
 
 struct DeskListRow {

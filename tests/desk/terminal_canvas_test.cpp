@@ -23,13 +23,32 @@ DeskTreeLine Line(int depth, int image, int state, const char* text, bool hasChi
     return l;
 }
 
+DeskTreeLine WithGlyph(DeskTreeLine line, const char* glyph, bool differentBelow = false)
+{
+    line.glyph = glyph;
+    line.differentBelow = differentBelow;
+    return line;
+}
+
 TEST(TerminalCanvas, TreeLinesShowIndentExpandMarkGlyphAndState)
 {
-    EXPECT_EQ(term::TreeLineText(Line(0, 1, 8, "Model", true, true)), "[-]  1 * Model");
-    EXPECT_EQ(term::TreeLineText(Line(1, 3, 0, "Logical View", true, false)), "  [+]  3 Logical View");
-    EXPECT_EQ(term::TreeLineText(Line(2, 12, 2, "Gone")), "        12 - Gone");
-    EXPECT_EQ(term::TreeLineText(Line(2, 12, 4, "New")), "        12 + New");
-    EXPECT_EQ(term::TreeLineText(Line(2, 12, 1, "Same")), "        12 = Same");
+    const std::pair<DeskTreeLine, const char*> cases[] = {
+        // Without a glyph the image's index stands in.
+        {Line(0, 1, 8, "Model", true, true), "[-]  1 * Model"},
+        {Line(1, 3, 0, "Logical View", true, false), "  [+]  3 Logical View"},
+        {Line(2, 12, 2, "Gone"), "        12 - Gone"},
+        {Line(2, 12, 4, "New"), "        12 + New"},
+        {Line(2, 12, 1, "Same"), "        12 = Same"},
+        // The strip's glyph, cut or padded to two cells.
+        {WithGlyph(Line(1, 1, 1, "Order"), "Cl"), "      Cl = Order"},
+        {WithGlyph(Line(1, 1, 1, "Order"), "Class"), "      Cl = Order"},
+        {WithGlyph(Line(1, 1, 1, "Order"), "C"), "       C = Order"},
+        // A difference only below the item has its own mark; without the state picture it has none.
+        {WithGlyph(Line(0, 53, 8, "Model", true, true), "Md", true), "[-] Md ~ Model"},
+        {WithGlyph(Line(0, 53, 8, "Model", true, true), "Md", false), "[-] Md * Model"},
+        {WithGlyph(Line(0, 53, 0, "Model", true, true), "Md", true), "[-] Md Model"},
+    };
+    for (const auto& [line, expected] : cases) EXPECT_EQ(term::TreeLineText(line), expected) << line.text << " " << line.glyph;
 }
 
 TEST(TerminalCanvas, EachStateHasItsMarkAndColour)
@@ -53,6 +72,9 @@ TEST(TerminalCanvas, TreePaneScrollsToTheSelectionAndColoursByState)
     pane.title = "Difference";
     for (int i = 0; i < 10; ++i) pane.tree.push_back(Line(1, 2, i == 8 ? 2 : 1, ("Item" + std::to_string(i)).c_str()));
     pane.tree[8].selected = true;
+    pane.tree[6].state = 8;
+    pane.tree[6].differentBelow = true;
+    pane.tree[7].state = 8;
     Canvas canvas(30, 6);  // four lines inside the border
     term::DrawPane(canvas, Rect{0, 0, 30, 6}, pane, true);
     EXPECT_EQ(canvas.Row(0), "+ Difference ----------------+");
@@ -63,7 +85,11 @@ TEST(TerminalCanvas, TreePaneScrollsToTheSelectionAndColoursByState)
     // The state mark keeps the state's colour; the selection covers the text.
     EXPECT_EQ(canvas.At(10, 4).role, Role::BaseOnly);
     EXPECT_EQ(canvas.At(12, 4).role, Role::Selected);
-    EXPECT_EQ(canvas.At(10, 3).role, Role::Normal);
+    EXPECT_EQ(canvas.At(10, 1).role, Role::Normal);
+    // A difference below the item is drawn apart from a difference of its own, text and all.
+    EXPECT_EQ(canvas.Row(2), "|       2 ~ Item6            |");
+    EXPECT_EQ(canvas.At(12, 2).role, Role::DifferentBelow);
+    EXPECT_EQ(canvas.At(12, 3).role, Role::Different);
 
     term::DrawPane(canvas, Rect{0, 0, 30, 6}, pane, false);
     EXPECT_EQ(canvas.At(0, 0).role, Role::Frame);

@@ -1,8 +1,8 @@
 // A small program on the window layer for driving the terminal desktop in tmux: a main window with
 // a menu bar, a toolbar, a status bar, one maximised MDI window with a tree pane, and a modal
 // dialog with a check box, two radio buttons, OK and Cancel.
-// It stands in for parvex until parvex has its windows; the tmux test then runs parvex itself
-// (PARVEX_EXE) with two model files and opens Merge Options from the File menu.
+// It shows in a real terminal what the desktop draws of windows and panes on their own; the
+// other tmux test runs parvex itself.
 #include "tests/tmux/demo_program.h"
 
 #include <cstring>

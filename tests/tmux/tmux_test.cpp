@@ -7,8 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/tmux/demo_program.h"
 
@@ -59,10 +62,12 @@ public:
     {
         return Run("tmux -L " + socket_ + " " + args, status);
     }
-    bool Start(const std::string& command)
+    bool Start(const std::string& command, int columns = 80, int rows = 25)
     {
         int status = 0;
-        Tmux("-f /dev/null new-session -d -s t -x 80 -y 25 \"" + command + "\" \\; set-option -t t remain-on-exit on", &status);
+        Tmux("-f /dev/null new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " \"" + command +
+                 "\" \\; set-option -t t remain-on-exit on",
+             &status);
         return status == 0;
     }
     void Keys(const std::string& keys) const { Tmux("send-keys -t t " + keys); }
@@ -95,10 +100,20 @@ private:
     std::string socket_;
 };
 
-// Runs the small program of demo_program.cpp. The same steps on parvex itself need: parvex built
-// with its windows (PARVEX_EXE), two model files given on its command line, PARVEX_REGISTRY
-// pointing at a temporary file, and the texts of its menus and dialogs in place of the demo's
-// (File > "Merge Options.." opens the merge dialog, "E&xit" quits).
+// Opens a menu by its keys, finds each label on one line with its shortcut, and closes the menu
+// with Escape.
+void CheckMenu(const TmuxSession& tmux, const std::string& keys, const std::vector<std::pair<std::string, std::string>>& lines)
+{
+    std::string screen;
+    tmux.Keys(keys);
+    ASSERT_TRUE(tmux.WaitFor(lines.front().second, &screen)) << screen;
+    for (const auto& [label, shortcut] : lines) EXPECT_TRUE(LineWith(screen, label, shortcut)) << label << "\n" << screen;
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor(lines.front().second, &screen, false)) << screen;
+}
+
+// Runs the small program of demo_program.cpp: an MDI window with a tree pane and a dialog of every
+// control kind, on the window layer alone.
 TEST(TerminalInTmux, MenusDialogAndQuit)
 {
     if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
@@ -124,13 +139,7 @@ TEST(TerminalInTmux, MenusDialogAndQuit)
     ASSERT_TRUE(tmux.WaitFor("Next window", &screen)) << screen;
 
     // The Tools menu by Alt+T: the chord a terminal cannot send is shown as its free key.
-    tmux.Keys("M-t");
-    ASSERT_TRUE(tmux.WaitFor("Ctrl+K", &screen)) << screen;
-    EXPECT_TRUE(LineWith(screen, "Compare ", " Ctrl+K")) << screen;
-    EXPECT_TRUE(LineWith(screen, "Merge ", " F7")) << screen;
-    EXPECT_TRUE(LineWith(screen, "Automatic Merge ", " F8")) << screen;
-    tmux.Keys("Escape");
-    ASSERT_TRUE(tmux.WaitFor("Ctrl+K", &screen, false)) << screen;
+    CheckMenu(tmux, "M-t", {{"Compare ", " Ctrl+K"}, {"Merge ", " F7"}, {"Automatic Merge ", " F8"}});
 
     // F10 opens the File menu; Enter opens the dialog; Space ticks the focused check box; Escape cancels.
     tmux.Keys("F10");
@@ -156,6 +165,76 @@ TEST(TerminalInTmux, MenusDialogAndQuit)
     ASSERT_TRUE(tmux.WaitFor("Dialog: OK shallow", &screen)) << screen;
 
     // Quit by the File menu's mnemonic.
+    tmux.Keys("M-f x");
+    int code = -1;
+    ASSERT_TRUE(tmux.WaitForExit(&code)) << tmux.Screen();
+    EXPECT_EQ(code, 0);
+}
+
+// A temporary folder, removed at the end.
+struct TempDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("parvex-tmux-" + std::to_string(getpid()));
+    TempDir() { std::filesystem::create_directories(path); }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// parvex itself on the two example models, with a registry of its own.
+TEST(TerminalInTmux, ParvexMenusDialogsAndQuit)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    TempDir dir;
+    const std::string examples = std::string(PARVEX_SOURCE_DIR) + "/examples/";
+    TmuxSession tmux;
+    ASSERT_TRUE(tmux.Start("env TERM=screen PARVEX_DESKTOP=terminal PARVEX_REGISTRY='" + (dir.path / "registry").string() +
+                           "' ASAN_OPTIONS=detect_leaks=0 '" + PARVEX_EXE + "' '" + examples + "base.mdl' '" + examples +
+                           "reference.mdl'",
+                           120, 30));  // wide enough for the tree pane's lines
+    std::string screen;
+
+    // The comparison opens with the Difference window maximised; its root's own data are equal,
+    // so the difference lies below it.
+    ASSERT_TRUE(tmux.WaitFor("Difference - base.mdl --- reference.mdl", &screen)) << screen;
+    ASSERT_TRUE(tmux.WaitFor("~ Difference found", &screen)) << screen;
+    EXPECT_NE(screen.find(" File  Edit  View  Tools  Window  Help"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Compare Merge AutoMerge"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Base Value"), std::string::npos) << screen;  // the list pane's columns
+
+    // Arrows reach the tree: Down selects the root, Right opens it.
+    tmux.Keys("Down Right");
+    ASSERT_TRUE(tmux.WaitFor("~ Logical", &screen)) << screen;
+    EXPECT_NE(screen.find("[-]"), std::string::npos) << screen;
+
+    // The Tools menu by Alt+T: the chords a terminal cannot send show their free keys.
+    CheckMenu(tmux, "M-t", {{"Compare ", " Ctrl+K"}, {"Merge ", " F7"}, {"Merge Options... ", " Ctrl+O"}, {"Settings ", " Ctrl+T"}});
+
+    // The settings dialog from the Tools menu: a ticked box is forgotten when it is cancelled.
+    const std::string unticked = "[ ] Hide identical tree items", ticked = "[x] Hide identical tree items";
+    tmux.Keys("M-t t");
+    ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen)) << screen;
+    ASSERT_NE(screen.find(unticked), std::string::npos) << screen;
+    tmux.Keys("Space");
+    ASSERT_TRUE(tmux.WaitFor(ticked, &screen)) << screen;
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen, false)) << screen;
+    tmux.Keys("M-t t");
+    ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen)) << screen;
+    EXPECT_NE(screen.find(unticked), std::string::npos) << screen;
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor("< Cancel >", &screen, false)) << screen;
+
+    // The About dialog from the Help menu, closed by Enter on OK.
+    tmux.Keys("M-h a");
+    ASSERT_TRUE(tmux.WaitFor("< OK >", &screen)) << screen;
+    EXPECT_NE(screen.find("About Parvex"), std::string::npos) << screen;
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("< OK >", &screen, false)) << screen;
+
+    // Exit from the File menu ends the program normally.
     tmux.Keys("M-f x");
     int code = -1;
     ASSERT_TRUE(tmux.WaitForExit(&code)) << tmux.Screen();
