@@ -1,5 +1,6 @@
 // parvex_genmodel: writes a base and a reference package model for benchmarks and trials.
-//   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S] BASE REFERENCE
+//   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]
+//                   [--classes C] [--attributes A] [--operations O] [--parameters P] BASE REFERENCE
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,15 +27,23 @@ int main(int argc, char** argv)
         else if (const char* v = value("--depth")) options.depth = std::atoi(v);
         else if (const char* v = value("--changes")) options.changes = std::atof(v);
         else if (const char* v = value("--seed")) options.seed = static_cast<unsigned>(std::atol(v));
+        else if (const char* v = value("--classes")) options.classes = std::atoi(v);
+        else if (const char* v = value("--attributes")) options.attributes = std::atoi(v);
+        else if (const char* v = value("--operations")) options.operations = std::atoi(v);
+        else if (const char* v = value("--parameters")) options.parameters = std::atoi(v);
         else if (given < 2) paths[given++] = argv[i];
         else {
             std::fprintf(stderr, "unexpected argument %s\n", argv[i]);
             return 2;
         }
     }
-    if (given != 2 || options.packages < 0 || options.breadth < 1 || options.breadth > 32767) {
+    const bool membersFit = options.classes >= 0 && options.classes <= 16383 && options.attributes >= 0 &&
+                            options.attributes <= 16383 && options.operations >= 0 && options.operations <= 32767 &&
+                            options.parameters >= 0 && options.parameters <= 32767;
+    if (given != 2 || options.packages < 0 || options.breadth < 1 || options.breadth > 32767 || !membersFit) {
         std::fprintf(stderr,
-                     "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S] BASE REFERENCE\n");
+                     "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
+                     "                       [--classes C] [--attributes A] [--operations O] [--parameters P] BASE REFERENCE\n");
         return 2;
     }
     ModelGenResult result;
@@ -42,7 +51,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the models (or the depth leaves no room for %ld packages)\n", options.packages);
         return 1;
     }
-    std::printf("%ld packages; %ld changed, %ld removed, %ld added in the reference\n", result.basePackages,
-                result.changed, result.removed, result.added);
+    std::printf("%ld packages, %ld elements; %ld packages changed, %ld removed, %ld added in the reference", result.basePackages,
+                result.elements, result.changed, result.removed, result.added);
+    if (options.classes > 0) std::printf("; %ld class members changed, removed or added", result.changedMembers);
+    std::printf("\n");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "bench/modelgen.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -13,7 +14,71 @@ struct Package {
     int change = 0;  // 0 none, 1 documentation, 2 removed from the reference, 3 a sibling added after it
 };
 
-void WritePackage(std::ofstream& out, const std::vector<Package>& packages, long index, int indent, bool reference)
+// Whether the element numbered `id` of one sort (tag) is changed, and how (1..kinds): drawn from
+// the seed and the number alone, so that both sides agree without storing the decisions.
+int MemberChange(const ModelGenOptions& options, unsigned tag, long id, int kinds)
+{
+    uint64_t x = (static_cast<uint64_t>(options.seed) << 40) ^ (static_cast<uint64_t>(tag) << 56) ^ static_cast<uint64_t>(id);
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    const double share = static_cast<double>(x >> 11) / static_cast<double>(1ull << 53);
+    if (share >= options.changes) return 0;
+    return 1 + static_cast<int>((x & 0xFF) % static_cast<uint64_t>(kinds));
+}
+
+enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter };
+
+// Classes of one package: a class's change is 1 documentation, 2 removed, 3 a class added after
+// it; an attribute's, operation's or parameter's change is its type.
+void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
+                  bool reference, long* changedMembers)
+{
+    auto changed = [&](unsigned tag, long id, int kinds) {
+        int c = MemberChange(options, tag, id, kinds);
+        if (c && !reference && changedMembers) ++*changedMembers;
+        return reference ? c : 0;
+    };
+    for (int k = 0; k < options.classes; ++k) {
+        const long cls = package * options.classes + k;
+        const int change = changed(TagClass, cls, 3);
+        if (change == 2) continue;
+        out << pad << "(object Class \"Class" << cls << "\"\n";
+        out << pad << "    uid \"C" << cls << "\"\n";
+        out << pad << "    documentation \"" << (change == 1 ? "Changed class" : "Text of a class") << "\"\n";
+        for (int a = 0; a < options.attributes; ++a) {
+            const long id = cls * options.attributes + a;
+            out << pad << "    (object Attribute \"attribute" << a << "\"\n";
+            out << pad << "        uid \"T" << id << "\"\n";
+            out << pad << "        type \"" << (changed(TagAttribute, id, 1) ? "long" : "int") << "\"\n";
+            out << pad << "    )\n";
+        }
+        for (int o = 0; o < options.operations; ++o) {
+            const long op = cls * options.operations + o;
+            out << pad << "    (object Operation \"operation" << o << "\"\n";
+            out << pad << "        uid \"O" << op << "\"\n";
+            out << pad << "        returnType \"" << (changed(TagOperation, op, 1) ? "bool" : "void") << "\"\n";
+            for (int q = 0; q < options.parameters; ++q) {
+                const long id = op * options.parameters + q;
+                out << pad << "        (object Parameter \"p" << q << "\"\n";
+                out << pad << "            uid \"R" << id << "\"\n";
+                out << pad << "            type \"" << (changed(TagParameter, id, 1) ? "double" : "float") << "\"\n";
+                out << pad << "        )\n";
+            }
+            out << pad << "    )\n";
+        }
+        out << pad << ")\n";
+        if (change == 3) {
+            out << pad << "(object Class \"Added" << cls << "\"\n";
+            out << pad << "    uid \"AC" << cls << "\"\n";
+            out << pad << ")\n";
+        }
+    }
+}
+
+void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std::vector<Package>& packages, long index,
+                  int indent, bool reference, long* changedMembers)
 {
     const Package& p = packages[index];
     if (reference && p.change == 2) return;
@@ -23,7 +88,8 @@ void WritePackage(std::ofstream& out, const std::vector<Package>& packages, long
     out << pad << "(object Class_Category \"Package " << p.id << "\"\n";
     out << pad << "    uid \"" << uid << "\"\n";
     out << pad << "    documentation \"" << (reference && p.change == 1 ? "Changed text" : "Text of a package") << "\"\n";
-    for (long child : p.children) WritePackage(out, packages, child, indent + 1, reference);
+    for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, changedMembers);
+    WriteClasses(out, options, p.id, pad + "    ", reference, changedMembers);
     out << pad << ")\n";
     if (reference && p.change == 3) {
         out << pad << "(object Class_Category \"Added " << p.id << "\"\n";
@@ -32,13 +98,14 @@ void WritePackage(std::ofstream& out, const std::vector<Package>& packages, long
     }
 }
 
-bool WriteModel(const std::string& path, const std::vector<Package>& packages, const std::vector<long>& tops, bool reference)
+bool WriteModel(const std::string& path, const ModelGenOptions& options, const std::vector<Package>& packages,
+                const std::vector<long>& tops, bool reference, long* changedMembers)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << "(object Model\n    uid \"M0000000001\"\n";
     out << "    (object Class_Category \"Logical View\"\n        uid \"L0000000001\"\n";
-    for (long top : tops) WritePackage(out, packages, top, 2, reference);
+    for (long top : tops) WritePackage(out, options, packages, top, 2, reference, changedMembers);
     out << "    )\n";
     out << "    (object Class_Category \"Use Case View\"\n        uid \"U0000000001\"\n    )\n";
     out << ")\n";
@@ -88,6 +155,16 @@ bool GenerateModelPair(const ModelGenOptions& options, const std::string& basePa
         if (p.change == 2) ++counts.removed;
     }
     counts.referencePackages = options.packages + counts.added - counts.removed;  // before subtrees
+    counts.elements = options.packages * ElementsPerPackage(options);
+    const bool written = WriteModel(basePath, options, packages, tops, false, &counts.changedMembers) &&
+                         WriteModel(referencePath, options, packages, tops, true, nullptr);
     if (result) *result = counts;
-    return WriteModel(basePath, packages, tops, false) && WriteModel(referencePath, packages, tops, true);
+    return written;
+}
+
+long ElementsPerPackage(const ModelGenOptions& options)
+{
+    const long perOperation = 1 + options.parameters;
+    const long perClass = 1 + options.attributes + options.operations * perOperation;
+    return 1 + options.classes * perClass;
 }

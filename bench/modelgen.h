@@ -8,9 +8,18 @@ struct ModelGenOptions {
     long packages = 1000;   // packages below the logical view (the two root packages not counted)
     int breadth = 10;       // sub-packages per package, filled breadth first
     int depth = 0;          // deepest level of packages; 0: as deep as the count needs
-    double changes = 0.1;   // share of packages changed in the reference
+    double changes = 0.1;   // share of packages (and of class members) changed in the reference
     unsigned seed = 1;
+    // Each package holds `classes` classes; each class `attributes` attributes and `operations`
+    // operations; each operation `parameters` parameters.
+    int classes = 0;
+    int attributes = 3;
+    int operations = 2;
+    int parameters = 2;
 };
+
+// The elements one package stands for: itself, its classes and their members.
+long ElementsPerPackage(const ModelGenOptions& options);
 
 struct ModelGenResult {
     long basePackages = 0;
@@ -18,6 +27,8 @@ struct ModelGenResult {
     long changed = 0;  // packages whose documentation differs
     long removed = 0;  // base packages (with their subtrees) missing from the reference
     long added = 0;    // packages only the reference has
+    long elements = 0;        // elements of the base below the logical view
+    long changedMembers = 0;  // classes, attributes, operations and parameters changed, removed or added
 };
 
 // Writes the two model files. Returns false when a file cannot be written.

@@ -1,6 +1,7 @@
 #include "core/vdmdoc.h"
 
 #include <iterator>
+#include <string>
 
 #include "core/vdmbridge.h"
 #include "core/vdmfatal.h"
@@ -11,6 +12,7 @@
 #include "vemo/vemo_model.h"
 #include "core/vdmstate.h"
 #include "res/resource.h"
+#include "res/ui_resource.h"
 
 namespace {
 VdmDoc* g_current = nullptr;
@@ -18,7 +20,15 @@ VdmDoc* g_current = nullptr;
 
 IMPLEMENT_DYNCREATE(VdmDoc, CDocument)
 
-VdmDoc::VdmDoc() { g_current = this; }
+VdmDoc::VdmDoc()
+{
+    g_current = this;
+    const COLORREF white = RGB(255, 255, 255);
+    m_imageList.Create(IDB_TREE_IMAGES, 16, 0, white);
+    m_imageList.Add(AfxLoadIcon(IDI_MODEL_ROOT));
+    m_imageList.Add(AfxLoadIcon(IDI_DIFFERENCE_ROOT));
+    m_stateImageList.Create(IDB_STATE_IMAGES, 16, 0, white);
+}
 
 VdmDoc::~VdmDoc()
 {
@@ -78,9 +88,13 @@ CString VdmDoc::DocumentTitle(const CString& baseName, const CString& referenceN
 
 CString VdmDoc::ItemKey(int side, int kind, const CString& key)
 {
-    CString text;
-    text.Format("%d %d %s", side, kind, static_cast<LPCTSTR>(key));
-    return text;
+    // "side kind key", built without a format: it is made for every item read and looked up.
+    std::string text = std::to_string(side);
+    text += ' ';
+    text += std::to_string(kind);
+    text += ' ';
+    text += key.str();
+    return CString(text);
 }
 
 CTreeCtrl* VdmDoc::TreeOfSide(int side) const
@@ -103,11 +117,12 @@ BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const C
     if (m_cancelled) return FALSE;
 
     if (m_readProgress && IsReadProgressKind(kind)) {
-        CString caption, text;
-        caption.LoadString(GetElementKindCaptionId(kind));
-        CString format;
-        format.LoadString(IDS_FMT_READING_ITEM);
-        text.Format(format, static_cast<LPCTSTR>(caption), static_cast<LPCTSTR>(tree.GetItemText(item)));
+        // The texts are loaded once a read, not for every item.
+        if (m_readingFormat.IsEmpty()) m_readingFormat.LoadString(IDS_FMT_READING_ITEM);
+        CString& caption = m_readingCaptions[kind];
+        if (caption.IsEmpty()) caption.LoadString(GetElementKindCaptionId(kind));
+        CString text;
+        text.Format(m_readingFormat, static_cast<LPCTSTR>(caption), static_cast<LPCTSTR>(tree.GetItemText(item)));
         m_readProgress->StepIt();
         m_readProgress->SetText(text);
     }
@@ -192,6 +207,8 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
     bool ran = false;
     task.work = [&](VdmProgress& progress) {
         ran = true;
+        m_readingFormat.Empty();
+        m_readingCaptions.clear();
         m_readProgress = &progress;
         HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
         root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);

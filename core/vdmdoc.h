@@ -9,9 +9,12 @@
 #include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
 #include "platform/afx/coll.h"
+#include "platform/afx/ctrls.h"
 #include "platform/afx/doc.h"
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
+
+#include <unordered_map>
 
 class VdmAutoWrapper;
 class VdmProgress;
@@ -107,9 +110,15 @@ public:
     CTreeCtrl* m_referenceTree = nullptr;
     CTreeCtrl* m_differenceTree = nullptr;
     VdmItemMap m_itemMap;
+    // The element-kind pictures (the tree strip, then the model root and the difference root) and
+    // the compare-state pictures, which the three trees show.
+    CImageList m_imageList;
+    CImageList m_stateImageList;
     VdmTreeItem* m_foundItem = nullptr;
     int m_foundSide = 0;
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
+    CString m_readingFormat;                 // the running read's progress text and kind captions
+    std::unordered_map<int, CString> m_readingCaptions;
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
     int m_viewKindIndex = 0;

@@ -208,9 +208,11 @@ void VdmMainFrame::OpenDifferenceWindow()
 BOOL VdmMainFrame::CloseAllChildren(CWnd*)
 {
     if (theApp.m_closingAllWindows) return TRUE;
-    theApp.m_closingAllWindows = TRUE;
     CMDIChildWnd* first = MDIGetActive();
     if (!first) return FALSE;
+    // The closing question comes before any window goes, so that a failed save keeps all three.
+    if (CDocument* doc = first->GetActiveDocument(); doc && !doc->SaveModified()) return FALSE;
+    theApp.m_closingAllWindows = TRUE;
     int guard = 0;
     do {
         MDIGetActive()->PostMessage(WM_CLOSE);

@@ -121,7 +121,9 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
     if (m_cancelled || !view) return FALSE;
     CTreeCtrl& tree = view->GetTreeCtrl();
     const int window = viewKind & VdmWindowMask;
+    tree.SetImageList(&m_imageList, TVSIL_NORMAL);
     if (window == WindowDifference) {
+        tree.SetImageList(&m_stateImageList, TVSIL_STATE);
         BOOL done = CompareSides(tree, theApp.m_showIdenticalTreeItems);
         // Only a finished comparison tells whether the sides differ at top level.
         if (done && !m_mergeEnabled)
@@ -330,10 +332,13 @@ void VdmDocument::OnSaveAs()
 
 BOOL VdmDocument::SaveModified()
 {
-    if (IsModified()) {
-        if (ShowMessageWith(IDS_MSG_SAVE_CHANGES, theApp.m_basePath, MB_YESNO | MB_ICONQUESTION) == IDYES) SaveBase();
+    if (!IsModified()) return TRUE;
+    if (ShowMessageWith(IDS_MSG_SAVE_CHANGES, theApp.m_basePath, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        SetModifiedFlag(FALSE);  // the changes are given up: the rest of the closing asks no more
+        return TRUE;
     }
-    return TRUE;  // closing always goes on
+    // A save that failed has told the user the changes are kept: the comparison stays open.
+    return SaveBase();
 }
 
 // ---- Contact with the tool --------------------------------------------------------------------

@@ -227,9 +227,10 @@ public:
     BOOL RemoveKey(ARG_KEY key)
     {
         if (m_buckets.empty()) return FALSE;
-        Assoc** link = &m_buckets[HashKey<ARG_KEY>(key) % m_buckets.size()];
+        const UINT hash = HashKey<ARG_KEY>(key);
+        Assoc** link = &m_buckets[hash % m_buckets.size()];
         for (; *link; link = &(*link)->next) {
-            if ((*link)->key == key) {
+            if ((*link)->hash == hash && (*link)->key == key) {
                 Assoc* gone = *link;
                 *link = gone->next;
                 delete gone;
@@ -279,23 +280,27 @@ private:
     struct Assoc : __POSITION {
         Assoc* next = nullptr;
         size_t bucket = 0;
+        UINT hash = 0;  // kept, so that a lookup compares keys only on a match and growing hashes nothing
         KEY key;
         VALUE value{};
     };
     Assoc* Find(ARG_KEY key) const
     {
         if (m_buckets.empty()) return nullptr;
-        for (Assoc* a = m_buckets[HashKey<ARG_KEY>(key) % m_buckets.size()]; a; a = a->next)
-            if (a->key == key) return a;
+        const UINT hash = HashKey<ARG_KEY>(key);
+        for (Assoc* a = m_buckets[hash % m_buckets.size()]; a; a = a->next)
+            if (a->hash == hash && a->key == key) return a;
         return nullptr;
     }
     Assoc* Insert(ARG_KEY key)
     {
         if (m_buckets.empty()) m_buckets.assign(17, nullptr);
-        if (static_cast<size_t>(m_count) >= m_buckets.size() * 2) Grow();
-        size_t b = HashKey<ARG_KEY>(key) % m_buckets.size();
+        if (static_cast<size_t>(m_count) >= m_buckets.size()) Grow();
+        const UINT hash = HashKey<ARG_KEY>(key);
+        size_t b = hash % m_buckets.size();
         Assoc* a = new Assoc;
         a->key = key;
+        a->hash = hash;
         a->bucket = b;
         a->next = m_buckets[b];
         m_buckets[b] = a;
@@ -309,7 +314,7 @@ private:
         for (Assoc* head : old) {
             while (head) {
                 Assoc* next = head->next;
-                size_t b = HashKey<ARG_KEY>(head->key) % m_buckets.size();
+                size_t b = head->hash % m_buckets.size();
                 head->bucket = b;
                 head->next = m_buckets[b];
                 m_buckets[b] = head;

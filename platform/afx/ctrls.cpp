@@ -29,10 +29,20 @@ BOOL CImageList::Create(UINT bitmapId, int cx, int grow, COLORREF mask)
     return TRUE;
 }
 
+HICON AfxLoadIcon(UINT id)
+{
+    return id ? reinterpret_cast<HICON>(static_cast<UINT_PTR>(id)) : nullptr;
+}
+
+UINT AfxIconResource(HICON icon)
+{
+    return static_cast<UINT>(reinterpret_cast<UINT_PTR>(icon));
+}
+
 int CImageList::Add(HICON icon)
 {
     if (!m_created || !icon) return -1;
-    m_images.push_back(Image{0, 0, icon});
+    m_images.push_back(Image{AfxIconResource(icon), 0, icon});
     return GetImageCount() - 1;
 }
 

@@ -22,6 +22,9 @@
 struct HICON__;
 typedef HICON__* HICON;
 typedef DWORD COLORREF;
+#ifndef RGB
+#define RGB(r, g, b) ((COLORREF)(((BYTE)(r)) | ((WORD)((BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
+#endif
 
 #define WC_BUTTON "Button"
 #define WC_STATIC "Static"
@@ -52,10 +55,15 @@ void AfxRegisterControlClasses();
 
 // CImageList: a numbered strip of pictures. A picture is an image of a bitmap resource (cut into
 // images of the list's width) or an icon; the desktop shows each as the glyph of its source.
+// Icons of the program's resources. Here an icon is its resource: the handle names the id, so an
+// image list can show an icon by the glyph of that resource.
+HICON AfxLoadIcon(UINT id);
+UINT AfxIconResource(HICON icon);
+
 class CImageList {
 public:
     struct Image {
-        UINT bitmapId = 0;  // the bitmap it was cut from, or 0 for an icon
+        UINT bitmapId = 0;  // the bitmap it was cut from, or the resource of an icon (0: none known)
         int index = 0;      // its index within that bitmap
         HICON icon = nullptr;
     };

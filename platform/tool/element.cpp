@@ -80,10 +80,13 @@ bool Before(Element* a, Element* b)
 
 struct ModelIndex {
     bool valid = false;
-    struct Names {
-        std::unordered_map<std::string, Element*> first;
-        std::unordered_map<std::string, int> count;
+    // Per key: the first element in model order and how many bear the key. One map, so that
+    // indexing an element hashes its key once.
+    struct Entry {
+        Element* first = nullptr;
+        int count = 0;
     };
+    typedef std::unordered_map<std::string, Entry> Names;
     Names byUid;
     Names byName[kKindCount];
     // The roles that may be owned by an element: by the uid they store, by the supplier name
@@ -91,23 +94,38 @@ struct ModelIndex {
     typedef std::unordered_map<std::string, std::vector<Element*>> Refs;
     Refs rolesByOwnerUid, rolesBySupplier, assocsByLink;
     long nextOrder = 0;
+    // The elements of each kind in model order, at most 32,767 each: filled by one walk on first
+    // use, dropped at every change of the tree.
+    bool kindsValid = false;
+    std::vector<Element*> byKind[kKindCount];
+    // Whether the model may hold roles, and associations that name a link class: -1 not known
+    // yet, 0 none, 1 some may (kept after a removal). A class's roles and whether it is a link
+    // class then need no lookups in a model without them.
+    int roles = -1;
+    int linkClasses = -1;
+
+    void AddKinds(Element* e)
+    {
+        auto& list = byKind[static_cast<int>(e->kind)];
+        if (list.size() < static_cast<size_t>(kMaxItems)) list.push_back(e);
+        for (auto& children : e->lists)
+            for (auto& child : children) AddKinds(child.get());
+    }
 
     // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
     void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
     {
-        int& c = n.count[key];
-        auto& first = n.first[key];
-        if (c == 0 || !first || (!inOrder && Before(e, first))) first = e;
-        ++c;
+        Entry& entry = n[key];
+        if (entry.count == 0 || !entry.first || (!inOrder && Before(e, entry.first))) entry.first = e;
+        ++entry.count;
     }
     void Remove(Names& n, Element* e, const std::string& key)
     {
-        auto it = n.count.find(key);
-        if (it == n.count.end()) return;
-        if (--it->second == 0) {
-            n.count.erase(it);
-            n.first.erase(key);
-        } else if (n.first[key] == e) {
+        auto it = n.find(key);
+        if (it == n.end()) return;
+        if (--it->second.count == 0) {
+            n.erase(it);
+        } else if (it->second.first == e) {
             valid = false; // the next of that key is not known without a walk
         }
     }
@@ -157,8 +175,8 @@ struct ModelIndex {
     }
     Element* Find(Names& n, const std::string& key)
     {
-        auto it = n.first.find(key);
-        return it == n.first.end() ? nullptr : it->second;
+        auto it = n.find(key);
+        return it == n.end() ? nullptr : it->second.first;
     }
     static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
     {
@@ -381,13 +399,55 @@ void IndexReidentified(Element& e, const std::string& old)
     if (!e.uid.empty()) ix->Add(ix->byUid, &e, e.uid);
 }
 
+namespace {
+void DropKinds(Element& e)
+{
+    Element* model = e.ModelOf();
+    if (model && model->index) model->index->kindsValid = false;
+}
+
+bool IsRole(const Element& e) { return e.kind == Kind::Role; }
+bool IsLinkedAssociation(const Element& e) { return e.kind == Kind::Association && !e.refs.empty(); }
+
+bool Holds(const Element& e, bool (*is)(const Element&))
+{
+    if (is(e)) return true;
+    for (auto& list : e.lists)
+        for (auto& child : list)
+            if (Holds(*child, is)) return true;
+    return false;
+}
+
+// Whether the model may hold an element of the sort: found out by one walk, then kept.
+bool MayHold(Element& model, int ModelIndex::*state, bool (*is)(const Element&))
+{
+    if (!model.index) model.index = std::make_unique<ModelIndex>();
+    int& known = (*model.index).*state;
+    if (known < 0) known = Holds(model, is) ? 1 : 0;
+    return known != 0;
+}
+
+// After e (with its subtree, when `subtree`) joined the model, or e named a link class.
+void NoteHeld(Element& e, bool subtree)
+{
+    Element* model = e.ModelOf();
+    if (!model || !model->index) return;
+    ModelIndex& ix = *model->index;
+    if (ix.roles == 0 && subtree && Holds(e, IsRole)) ix.roles = 1;
+    if (ix.linkClasses == 0 && (subtree ? Holds(e, IsLinkedAssociation) : IsLinkedAssociation(e))) ix.linkClasses = 1;
+}
+} // namespace
+
 void IndexAdded(Element& e)
 {
+    DropKinds(e);
+    NoteHeld(e, true);
     if (ModelIndex* ix = LiveIndex(e)) ix->AddTree(&e);
 }
 
 void IndexRemoving(Element& e)
 {
+    DropKinds(e);
     if (ModelIndex* ix = LiveIndex(e)) ix->RemoveTree(&e);
 }
 
@@ -398,13 +458,31 @@ void IndexRefsChanging(Element& e)
 
 void IndexRefsChanged(Element& e)
 {
+    NoteHeld(e, false);
     if (ModelIndex* ix = LiveIndex(e)) ix->AddRefs(&e);
 }
 
 void IndexReset(Element& e)
 {
     Element* model = e.ModelOf();
-    if (model && model->index) model->index->valid = false;
+    if (model && model->index) {
+        model->index->valid = false;
+        model->index->kindsValid = false;
+        model->index->roles = -1;
+        model->index->linkClasses = -1;
+    }
+}
+
+const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind)
+{
+    if (!model.index) model.index = std::make_unique<ModelIndex>();
+    ModelIndex& ix = *model.index;
+    if (!ix.kindsValid) {
+        for (auto& list : ix.byKind) list.clear();
+        ix.AddKinds(&model);
+        ix.kindsValid = true;
+    }
+    return ix.byKind[static_cast<int>(kind)];
 }
 
 Element* FindByUid(Element* model, const std::string& uid)
@@ -434,7 +512,7 @@ std::vector<Element*> RolesOwnedBy(Element* owner)
 {
     std::vector<Element*> roles;
     Element* model = owner->ModelOf();
-    if (!model) return roles;
+    if (!model || !MayHold(*model, &ModelIndex::roles, IsRole)) return roles;
     ModelIndex& ix = IndexOf(model);
     // The candidates: roles that store the owner's uid or give its name; each is kept when it
     // resolves to the owner.
@@ -455,7 +533,7 @@ Element* LinkClassOf(Element* association)
 bool IsLinkClass(Element* cls)
 {
     Element* model = cls->ModelOf();
-    if (!model) return false;
+    if (!model || !MayHold(*model, &ModelIndex::linkClasses, IsLinkedAssociation)) return false;
     ModelIndex& ix = IndexOf(model);
     if (const auto* assocs = ModelIndex::Of(ix.assocsByLink, cls->uid))
         for (Element* a : *assocs)

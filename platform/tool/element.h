@@ -252,6 +252,9 @@ void IndexRefsChanged(Element& e);
 // After anything else changed the tree of e's model (a unit read again).
 void IndexReset(Element& e);
 
+// The elements of one kind in a model (the model included), in model order, at most 32,767.
+const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind);
+
 Element* FindByUid(Element* model, const std::string& uid);
 // Names are looked up for classes, use cases, modules and subsystems.
 Element* FindByName(Element* model, Kind kind, const std::string& name);
@@ -294,8 +297,7 @@ class SnapshotCollection : public ToolObject { // the items as they were when fe
 public:
     explicit SnapshotCollection(Instance i) : ToolObject(std::move(i)) {}
     const Interface& Iface() const override;
-    std::vector<Ref<ToolObject>> items;
-    long total = 0; // the count-only lists report at most 32,767 of it
+    std::vector<Ref<ToolObject>> items; // the count-only model-wide lists stop at 32,767
 };
 
 class PropertyObject : public ToolObject {

@@ -166,7 +166,9 @@ void GetList(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    for (auto& child : e.lists[static_cast<size_t>(Slot(c))]) coll->items.emplace_back(child.get());
+    const auto& list = e.lists[static_cast<size_t>(Slot(c))];
+    coll->items.reserve(list.size());
+    for (auto& child : list) coll->items.emplace_back(child.get());
     c.Return(coll);
 }
 
@@ -208,22 +210,14 @@ void GetSecondRootCategory(Call& c)
     c.Return(roots.size() < 2 ? nullptr : static_cast<ToolObject*>(roots[1].get()));
 }
 
-void Collect(Element* e, Kind kind, SnapshotCollection& out)
-{
-    if (e->kind == kind) {
-        if (out.items.size() < static_cast<size_t>(kMaxItems)) out.items.emplace_back(e);
-        ++out.total;
-    }
-    for (auto& list : e->lists)
-        for (auto& child : list) Collect(child.get(), kind, out);
-}
-
 // A model-wide list of every element of one kind: only counted, so at most 32,767 are listed.
 void ListAll(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    Collect(&e, static_cast<Kind>(Slot(c)), *coll);
+    const std::vector<Element*>& found = ElementsOfKind(e, static_cast<Kind>(Slot(c)));
+    coll->items.reserve(found.size());
+    for (Element* element : found) coll->items.emplace_back(element);
     c.Return(coll);
 }
 

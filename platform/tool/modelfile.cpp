@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -203,7 +204,11 @@ std::string Found(const Token& t)
 
 class Parser {
 public:
-    Parser(const Instance& inst, const char* data, size_t size) : m_inst(inst), m_lex(data, size) { Advance(); }
+    Parser(const Instance& inst, const char* data, size_t size) : m_inst(inst), m_lex(data, size)
+    {
+        m_uids.reserve(size / 128); // an element takes some lines of text: room without regrowing
+        Advance();
+    }
 
     Ref<Element> ReadRoot(bool unit)
     {
@@ -635,6 +640,9 @@ ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool uni
         return r;
     }
     std::string text;
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError) text.reserve(static_cast<size_t>(size));
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
@@ -655,6 +663,10 @@ ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool uni
 std::string WriteModelText(Element& root, bool unit)
 {
     std::string out;
+    // Room for about what the file held, so that a large model's text is not copied as it grows.
+    std::error_code error;
+    const auto held = root.file.empty() ? 0 : std::filesystem::file_size(root.file, error);
+    if (!error && held > 0) out.reserve(static_cast<size_t>(held + held / 8));
     WriteElement(out, root, 0, true);
     return out;
 }

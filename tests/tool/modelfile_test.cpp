@@ -384,3 +384,54 @@ TEST_F(ModelFile, SampleModelsLoadAndDifferInAFewPackages)
 }
 
 } // namespace
+
+// The model-wide lists find their kind at any depth, also under other kinds (a class nested in a
+// class, a use case in a sub-package, a module in a sub-subsystem), and in model order.
+TEST_F(ModelFile, ModelWideListsFindEveryElementOfTheirKind)
+{
+    std::string path = Path("deep.mdl");
+    Write(path, "(object Model\n"
+                "  (object Class_Category \"Logical View\"\n"
+                "    (object Class_Category \"A\"\n"
+                "      (object Class_Category \"B\"\n"
+                "        (object Class \"Outer\" (object Class \"Inner\" (object Class \"Innermost\")))\n"
+                "        (object UseCase \"Deep case\")\n"
+                "        (object Association \"\" (object Role \"r1\") (object Role \"r2\")))\n"
+                "      (object Class \"Top\")))\n"
+                "  (object Class_Category \"Use Case View\" (object UseCase \"Case\"))\n"
+                "  (object SubSystem \"Component View\"\n"
+                "    (object SubSystem \"S\" (object SubSystem \"T\" (object Module \"m\")))\n"
+                "    (object Module \"n\")))\n");
+    D app = NewTool();
+    D model = app.CallObj(kLoadModel, VTS_BSTR, path.c_str());
+    ASSERT_TRUE(model.m_lpDispatch) << (Messages().empty() ? "" : Messages()[0]);
+    struct Case {
+        DISPID list;
+        std::vector<std::string> names;
+    };
+    Case cases[] = {
+        {412, {"Outer", "Inner", "Innermost", "Top"}},
+        {432, {"Logical View", "A", "B", "Use Case View"}},
+        {433, {"Deep case", "Case"}},
+        {434, {"Component View", "S", "T"}},
+        {435, {"m", "n"}},
+        {439, {""}},
+    };
+    auto expectLists = [&](const char* when) {
+        for (const Case& c : cases) {
+            D list = model.CallObj(c.list);
+            ASSERT_EQ(list.Count(), static_cast<long>(c.names.size())) << when << ", list " << c.list;
+            for (size_t k = 0; k < c.names.size(); ++k)
+                EXPECT_EQ(list.Item(static_cast<short>(k + 1)).Str(100), c.names[k].c_str())
+                    << when << ", list " << c.list << " item " << k + 1;
+        }
+    };
+    expectLists("as read");
+    // A class added to "B" afterwards shows in its place in model order.
+    constexpr DISPID kRootCategory = 422, kCategories = 414, kAddClass = 421;
+    D b = model.Obj(kRootCategory).Obj(kCategories).Item(1).Obj(kCategories).Item(1);
+    ASSERT_EQ(b.Str(100), "B");
+    b.CallObj(kAddClass, VTS_BSTR, "Added").ReleaseDispatch();
+    cases[0].names = {"Outer", "Inner", "Innermost", "Added", "Top"};
+    expectLists("after a class was added");
+}

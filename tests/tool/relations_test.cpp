@@ -67,6 +67,8 @@ TEST_F(Relations, NameStandsForTheFirstElementInModelOrder)
 
 TEST_F(Relations, AssociationRolesAndOwners)
 {
+    // Asked while the model holds no roles, the answer does not stick.
+    EXPECT_EQ(order.CallObj(kClassAssociations).Count(), 0);
     D assoc = order.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
     D r1 = assoc.Obj(kRole1), r2 = assoc.Obj(kRole2);
     EXPECT_EQ(r1.Str(kSupplierName), "Order");
@@ -101,6 +103,8 @@ TEST_F(Relations, LinkClassIsSetByReferenceAndClearedByNone)
     D assoc = order.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
     D link = pkg.CallObj(kAddClass, VTS_BSTR, "Purchase");
     EXPECT_EQ(assoc.Obj(kLinkClass).m_lpDispatch, nullptr);
+    // Asked while no association names a link class, the answer does not stick.
+    EXPECT_FALSE(link.CallBool(kIsLinkClass));
     assoc.SetProperty(kLinkClass, VT_DISPATCH, static_cast<LPDISPATCH>(link)); // sent as PUTREF
     EXPECT_TRUE(Same(assoc.Obj(kLinkClass), link));
     EXPECT_TRUE(link.CallBool(kIsLinkClass));

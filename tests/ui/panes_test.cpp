@@ -245,6 +245,29 @@ TEST_F(DocumentToolTest, AFailedSaveSaysSoAndKeepsTheDocumentModified)
     EXPECT_FALSE(doc.IsModified());
 }
 
+// The closing question: No gives the changes up and asks no more; Yes saves, and a save that fails
+// keeps the comparison open with its changes.
+TEST_F(DocumentToolTest, TheClosingQuestionStopsTheCloseOnlyWhenTheSaveFails)
+{
+    VdmDocument doc;
+    doc.SetModifiedFlag(TRUE);
+    desk->messageAnswer = IDYES;
+    VemoToolSetFailCall(VemoToolCallCount() + 1);
+    EXPECT_FALSE(doc.SaveModified());
+    VemoToolResetHooks();
+    EXPECT_TRUE(doc.IsModified());
+
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_FALSE(doc.IsModified());
+
+    doc.SetModifiedFlag(TRUE);
+    desk->messageAnswer = IDNO;
+    EXPECT_TRUE(doc.SaveModified());
+    const size_t asked = desk->log.size();
+    EXPECT_TRUE(doc.SaveModified()) << "asked once";
+    EXPECT_EQ(desk->log.size(), asked);
+}
+
 TEST_F(DocumentToolTest, LostContactClosesTheDocumentOnlyWhenNoOperationRuns)
 {
     auto* doc = new VdmDocument;  // closing deletes it
