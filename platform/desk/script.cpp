@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -575,7 +576,8 @@ BOOL ScriptDesktop::FileDialog(OPENFILENAME* ofn, bool save)
             std::vector<char> cwd(4096);
             if (getcwd(cwd.data(), cwd.size())) path = std::string(cwd.data()) + "/" + path;
         }
-        return WinSetChosenFile(ofn, path);
+        // As a real dialog, it hands back the path without "." and ".." steps.
+        return WinSetChosenFile(ofn, std::filesystem::path(path).lexically_normal().string());
     }
 }
 
