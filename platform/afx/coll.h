@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -16,6 +17,68 @@ typedef __POSITION* POSITION;
 
 // ---------------------------------------------------------------------------------------------
 // CArray: a growable array; ARG_TYPE is the type in which elements are passed in.
+
+// Storage for the nodes of a list, map or tree: slots cut from blocks of growing size and reused
+// through a free list, so that nodes made one after another lie side by side in memory and a
+// walk over them stays in few cache lines. The owner destroys every live node before the pool.
+// Under AddressSanitizer each node is a heap object of its own, so that misuse stays detectable.
+template <class T>
+class CNodePool {
+public:
+    CNodePool() = default;
+    CNodePool(const CNodePool&) = delete;
+    CNodePool& operator=(const CNodePool&) = delete;
+    ~CNodePool()
+    {
+        for (Slot* block : m_blocks) ::operator delete(block);
+    }
+
+    T* New()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return new T;
+#else
+        if (!m_free) Refill();
+        Slot* slot = m_free;
+        m_free = slot->next;
+        return ::new (static_cast<void*>(slot)) T;
+#endif
+    }
+    void Delete(T* node)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        delete node;
+#else
+        if (!node) return;
+        node->~T();
+        Slot* slot = reinterpret_cast<Slot*>(node);
+        slot->next = m_free;
+        m_free = slot;
+#endif
+    }
+
+private:
+    union Slot {
+        Slot* next;
+        alignas(T) unsigned char storage[sizeof(T)];
+    };
+    void Refill()
+    {
+        const size_t count = m_nextCount;
+        if (m_nextCount < kMaxBlock) m_nextCount *= 2;
+        Slot* block = static_cast<Slot*>(::operator new(count * sizeof(Slot)));
+        m_blocks.push_back(block);
+        // Chained so that the first slot is handed out first.
+        for (size_t i = count; i-- > 0;) {
+            block[i].next = m_free;
+            m_free = &block[i];
+        }
+    }
+    static constexpr size_t kMaxBlock = 4096;
+    std::vector<Slot*> m_blocks;
+    Slot* m_free = nullptr;
+    size_t m_nextCount = 16;
+};
 
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray : public CObject {
@@ -233,7 +296,7 @@ public:
             if ((*link)->hash == hash && (*link)->key == key) {
                 Assoc* gone = *link;
                 *link = gone->next;
-                delete gone;
+                m_pool.Delete(gone);
                 --m_count;
                 return TRUE;
             }
@@ -245,7 +308,7 @@ public:
         for (Assoc*& head : m_buckets) {
             while (head) {
                 Assoc* next = head->next;
-                delete head;
+                m_pool.Delete(head);
                 head = next;
             }
         }
@@ -298,7 +361,7 @@ private:
         if (static_cast<size_t>(m_count) >= m_buckets.size()) Grow();
         const UINT hash = HashKey<ARG_KEY>(key);
         size_t b = hash % m_buckets.size();
-        Assoc* a = new Assoc;
+        Assoc* a = m_pool.New();
         a->key = key;
         a->hash = hash;
         a->bucket = b;
@@ -324,4 +387,5 @@ private:
     }
     std::vector<Assoc*> m_buckets;
     INT_PTR m_count = 0;
+    CNodePool<Assoc> m_pool;  // declared last: destroyed after RemoveAll has run
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include "platform/afx/coll.h"
 
 struct CTreeCtrl::Node : HTREEITEM__ {
     Node* parent = nullptr;
@@ -9,11 +10,11 @@ struct CTreeCtrl::Node : HTREEITEM__ {
     Node* last = nullptr;
     Node* next = nullptr;
     Node* prev = nullptr;
-    CString text;
+    DWORD_PTR data = 0;  // before the text: a walk reading links and data stays in one cache line
+    UINT state = 0;
     int image = 0;
     int selectedImage = 0;
-    UINT state = 0;
-    DWORD_PTR data = 0;
+    CString text;
 };
 
 namespace {
@@ -28,12 +29,12 @@ CTreeCtrl::Node* CTreeCtrl::N(HTREEITEM item)
     return (item && !IsSpecial(item)) ? static_cast<Node*>(item) : nullptr;
 }
 
-CTreeCtrl::CTreeCtrl() : m_root(new Node) {}
+CTreeCtrl::CTreeCtrl() : m_nodes(new CNodePool<Node>), m_root(m_nodes->New()) {}
 
 CTreeCtrl::~CTreeCtrl()
 {
     DeleteAllItems();
-    delete m_root;
+    m_nodes->Delete(m_root);
 }
 
 LRESULT CTreeCtrl::SendNotify(NMHDR* header) { return m_notify ? m_notify(header) : 0; }
@@ -62,7 +63,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
                                 LPARAM param, HTREEITEM parent, HTREEITEM after)
 {
     Node* p = Parent(parent);
-    Node* node = new Node;
+    Node* node = m_nodes->New();
     node->parent = p;
     if (mask & TVIF_TEXT) node->text = text;
     if (mask & TVIF_IMAGE) node->image = image;
@@ -128,7 +129,7 @@ void CTreeCtrl::DeleteSubtree(Node* top)
         Node* parent = cur->parent;
         bool done = cur == top;
         Unlink(cur);
-        delete cur;
+        m_nodes->Delete(cur);
         --m_count;
         if (done) break;
         cur = parent;

@@ -12,11 +12,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/afx/commctrl.h"
 #include "platform/afx/cstring.h"
 
 class CImageList;
+template <class T>
+class CNodePool;
 
 class CTreeCtrl {
 public:
@@ -106,6 +109,7 @@ private:
         if (m_changed) m_changed();
     }
 
+    std::unique_ptr<CNodePool<Node>> m_nodes;  // the storage of every node, the hidden one too
     Node* m_root = nullptr;  // a hidden node above the root level
     HTREEITEM m_selected = NULL;
     HTREEITEM m_dropHilite = NULL;

@@ -182,21 +182,24 @@ public:
     const Interface& Iface() const override { return *Def(kind).iface; }
     const KindDef& def() const { return Def(kind); }
 
+    // The members every walk over the tree reads come first, so that they share a cache line or two.
     Kind kind;
+    // Units (packages and subsystems) and models: whether the element has a file of its own
+    // (`file` below); a unit that is not loaded is a stub.
+    bool controlled = false;
+    bool loaded = true;
     Element* parent = nullptr; // the holder; cleared when the holder goes
-    std::string name, uid, stereotype, doc;
+    std::vector<std::vector<Ref<Element>>> lists;
     std::vector<Value> vals;
+    std::string name, uid, stereotype, doc;
     std::vector<Ref<ExternalDocument>> extdocs;
     std::vector<PropertySet> props;
-    std::vector<std::vector<Ref<Element>>> lists;
     // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
     // of a role, the link class of an association, the supplier of a visibility, the nodes a
     // processor or device is connected to.
     std::vector<std::string> refs;
-    // Units (packages and subsystems) and models: the file; a unit that is not loaded is a stub.
+    // Units (packages and subsystems) and models: the file.
     std::string file;
-    bool controlled = false;
-    bool loaded = true;
     // Model: enumeration tables the file overrides, and the lookups built from the tree.
     std::vector<std::vector<std::pair<short, std::string>>> enumTables;
     std::unique_ptr<struct ModelIndex> index;
