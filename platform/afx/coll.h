@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "platform/afx/cstring.h"
 #include "platform/afx/object.h"
 
@@ -21,7 +25,7 @@ typedef __POSITION* POSITION;
 // Storage for the nodes of a list, map or tree: slots cut from blocks of growing size and reused
 // through a free list, so that nodes made one after another lie side by side in memory and a
 // walk over them stays in few cache lines. The owner destroys every live node before the pool.
-// Under AddressSanitizer each node is a heap object of its own, so that misuse stays detectable.
+// Under AddressSanitizer a free slot is poisoned, so that a use after deletion is still caught.
 template <class T>
 class CNodePool {
 public:
@@ -30,31 +34,28 @@ public:
     CNodePool& operator=(const CNodePool&) = delete;
     ~CNodePool()
     {
-        for (Slot* block : m_blocks) ::operator delete(block);
+        for (const Block& block : m_blocks) {
+            Unpoison(block.slots, block.count * sizeof(Slot));
+            ::operator delete(block.slots);
+        }
     }
 
     T* New()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        return new T;
-#else
         if (!m_free) Refill();
         Slot* slot = m_free;
+        Unpoison(slot, sizeof(Slot));
         m_free = slot->next;
         return ::new (static_cast<void*>(slot)) T;
-#endif
     }
     void Delete(T* node)
     {
-#if defined(__SANITIZE_ADDRESS__)
-        delete node;
-#else
         if (!node) return;
         node->~T();
         Slot* slot = reinterpret_cast<Slot*>(node);
         slot->next = m_free;
         m_free = slot;
-#endif
+        Poison(slot, sizeof(Slot));
     }
 
 private:
@@ -62,20 +63,32 @@ private:
         Slot* next;
         alignas(T) unsigned char storage[sizeof(T)];
     };
+    struct Block {
+        Slot* slots;
+        size_t count;
+    };
     void Refill()
     {
         const size_t count = m_nextCount;
         if (m_nextCount < kMaxBlock) m_nextCount *= 2;
-        Slot* block = static_cast<Slot*>(::operator new(count * sizeof(Slot)));
-        m_blocks.push_back(block);
+        Slot* slots = static_cast<Slot*>(::operator new(count * sizeof(Slot)));
+        m_blocks.push_back({slots, count});
         // Chained so that the first slot is handed out first.
         for (size_t i = count; i-- > 0;) {
-            block[i].next = m_free;
-            m_free = &block[i];
+            slots[i].next = m_free;
+            m_free = &slots[i];
         }
+        Poison(slots, count * sizeof(Slot));
     }
+#if defined(__SANITIZE_ADDRESS__)
+    static void Poison(void* p, size_t size) { __asan_poison_memory_region(p, size); }
+    static void Unpoison(void* p, size_t size) { __asan_unpoison_memory_region(p, size); }
+#else
+    static void Poison(void*, size_t) {}
+    static void Unpoison(void*, size_t) {}
+#endif
     static constexpr size_t kMaxBlock = 4096;
-    std::vector<Slot*> m_blocks;
+    std::vector<Block> m_blocks;
     Slot* m_free = nullptr;
     size_t m_nextCount = 16;
 };
