@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+
 #include "platform/afx/coll.h"
 
 struct CTreeCtrl::Node : HTREEITEM__ {
