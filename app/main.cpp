@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    WinStartWithLargePages(argv);
     // The application object is in a library: taking its address through a volatile keeps the
     // reference in every build, so the linker brings it in.
     VdmApp* volatile app = &theApp;

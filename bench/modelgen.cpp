@@ -108,6 +108,9 @@ bool WriteModel(const std::string& path, const ModelGenOptions& options, const s
     for (long top : tops) WritePackage(out, options, packages, top, 2, reference, changedMembers);
     out << "    )\n";
     out << "    (object Class_Category \"Use Case View\"\n        uid \"U0000000001\"\n    )\n";
+    // The parts every model the tool writes holds.
+    out << "    (object SubSystem \"Component View\"\n        uid \"S0000000001\"\n    )\n";
+    out << "    (object DeploymentDiagram \"Deployment View\"\n        uid \"D0000000001\"\n    )\n";
     out << ")\n";
     return static_cast<bool>(out.flush());
 }

@@ -21,6 +21,7 @@
 #include "core/vdmdoc.h"
 #include "core/vdmtreecomparer.h"
 #include "platform/tool/vemotool.h"
+#include "platform/win/winuser.h"
 #include "res/resource.h"
 #include "vemo/vemo_model.h"
 
@@ -128,6 +129,8 @@ void KeepBest(Figures& best, const Figures& f, bool first)
 
 int main(int argc, char** argv)
 {
+    // As the program itself does.
+    WinStartWithLargePages(argv);
     ModelGenOptions options;
     std::vector<long> sizes;
     int repeat = 3;

@@ -473,6 +473,18 @@ void IndexReset(Element& e)
     }
 }
 
+void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>& inModelOrder)
+{
+    if (!model.index) model.index = std::make_unique<ModelIndex>();
+    ModelIndex& ix = *model.index;
+    for (auto& list : ix.byKind) list.clear();
+    for (const auto& [e, kind] : inModelOrder) {
+        auto& list = ix.byKind[static_cast<int>(kind)];
+        if (list.size() < static_cast<size_t>(kMaxItems)) list.push_back(e);
+    }
+    ix.kindsValid = true;
+}
+
 const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind)
 {
     if (!model.index) model.index = std::make_unique<ModelIndex>();

@@ -255,6 +255,9 @@ void IndexRefsChanged(Element& e);
 // After anything else changed the tree of e's model (a unit read again).
 void IndexReset(Element& e);
 
+// Hands the model its lookups by kind, from its elements in model order with their kinds (a
+// reader that met them in that order), so that the first lookup needs no walk over the tree.
+void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>& inModelOrder);
 // The elements of one kind in a model (the model included), in model order, at most 32,767.
 const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind);
 
@@ -336,6 +339,8 @@ public:
 struct ReadResult {
     Ref<Element> root;
     std::string error; // the reason, naming the line and what was expected
+    // The units the text names by a path (controlled packages and subsystems), in file order.
+    std::vector<Element*> units;
 };
 // Reads a model (`unit` false) or a unit file's text. `fileName` names the file in messages.
 ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bool unit, const std::string& fileName);

@@ -207,6 +207,7 @@ public:
     Parser(const Instance& inst, const char* data, size_t size) : m_inst(inst), m_lex(data, size)
     {
         m_uids.reserve(size / 128); // an element takes some lines of text: room without regrowing
+        m_made.reserve(size / 128);
         Advance();
     }
 
@@ -221,9 +222,14 @@ public:
                                                           : "(object Model") +
                                              " at the top, found a " + root->def().caption};
         if (m_tok.kind != tkEnd) throw ParseError{m_tok.line, "the end of the file, found " + Found(m_tok)};
-        if (root->kind == Kind::Model) CompleteModel(*root);
+        // The elements came in model order unless some element's children came out of list
+        // order, or parts were made up (they join at the ends of their lists).
+        if (root->kind == Kind::Model && !CompleteModel(*root) && m_inListOrder) IndexSetKinds(*root, m_made);
         return root;
     }
+
+    // The units named by a path, in file order.
+    std::vector<Element*>& Units() { return m_units; }
 
 private:
     void Advance() { m_tok = m_lex.Next(); }
@@ -380,7 +386,9 @@ private:
     Ref<Element> ReadElement(Kind kind, int line, int depth)
     {
         Ref<Element> e(new Element(m_inst, kind));
+        m_made.emplace_back(e.get(), kind);
         const KindDef& d = e->def();
+        int lastList = 0;
         if (m_tok.kind == tkString) {
             e->name = std::move(m_tok.text);
             Advance();
@@ -404,6 +412,8 @@ private:
                                                           d.lists[list].what + " in a " + d.caption};
                     TooMany(*e, d.lists[list].what, m_childLine);
                 }
+                if (list < lastList) m_inListOrder = false;
+                lastList = list;
                 child->parent = e.get();
                 e->lists[list].push_back(std::move(child));
                 continue;
@@ -427,6 +437,7 @@ private:
                 e->doc = TakeString(key);
             } else if (key == "unit" && (kind == Kind::Category || kind == Kind::Subsystem)) {
                 e->file = TakeString(key);
+                if (!e->controlled) m_units.push_back(e.get());
                 e->controlled = true;
                 e->loaded = false;
             } else if (RefKey(kind) && key == RefKey(kind)) {
@@ -450,8 +461,10 @@ private:
             }
         }
         if (!uidSeen) e->uid = FreshUid();
-        if (kind == Kind::StateMachine && e->lists[L::SmDiagram].empty()) // a machine always has its diagram
+        if (kind == Kind::StateMachine && e->lists[L::SmDiagram].empty()) { // a machine always has its diagram
             e->Adopt(L::SmDiagram, NewElement(m_inst, Kind::StateDiagram, e->name));
+            m_inListOrder = false;
+        }
         m_childLine = line;
         return e;
     }
@@ -459,14 +472,24 @@ private:
     // A hand-written model may leave out the parts every model has. Each part made up gets an id
     // from its name, not a fresh one, so two models that both leave it out still hold the same part
     // (an id the file gives elsewhere is never taken).
-    void CompleteModel(Element& m)
+    // Whether any part was made up.
+    bool CompleteModel(Element& m)
     {
         static const char* const kRootNames[] = {"Logical View", "Use Case View"};
-        while (m.lists[L::ModRootCategories].size() < 2)
+        bool madeUp = false;
+        while (m.lists[L::ModRootCategories].size() < 2) {
             m.Adopt(L::ModRootCategories, MadeUp(Kind::Category, kRootNames[m.lists[L::ModRootCategories].size()]));
-        if (m.lists[L::ModRootSubsystem].empty()) m.Adopt(L::ModRootSubsystem, MadeUp(Kind::Subsystem, "Component View"));
-        if (m.lists[L::ModDeployment].empty())
+            madeUp = true;
+        }
+        if (m.lists[L::ModRootSubsystem].empty()) {
+            m.Adopt(L::ModRootSubsystem, MadeUp(Kind::Subsystem, "Component View"));
+            madeUp = true;
+        }
+        if (m.lists[L::ModDeployment].empty()) {
             m.Adopt(L::ModDeployment, MadeUp(Kind::DeploymentDiagram, "Deployment View"));
+            madeUp = true;
+        }
+        return madeUp;
     }
 
     Ref<Element> MadeUp(Kind kind, const char* name)
@@ -486,6 +509,10 @@ private:
     int m_rootLine = 1;
     int m_childLine = 1; // the line on which the element just read began
     std::unordered_map<std::string, int> m_uids;
+    // Every element in the order it was read, with its kind.
+    std::vector<std::pair<Element*, Kind>> m_made;
+    bool m_inListOrder = true; // every element's children came list by list
+    std::vector<Element*> m_units;
 };
 
 // --- Writing -----------------------------------------------------------------------------------
@@ -617,11 +644,10 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
 }
 
 // A unit named by a relative path lies beside the file that names it.
-void ResolveUnitPaths(Element& e, const std::string& dir)
+void ResolveUnitPaths(const std::vector<Element*>& units, const std::string& dir)
 {
-    if (e.controlled && !e.file.empty() && e.file[0] != '/') e.file = dir + e.file;
-    for (auto& list : e.lists)
-        for (auto& child : list) ResolveUnitPaths(*child, dir);
+    for (Element* e : units)
+        if (!e->file.empty() && e->file[0] != '/') e->file = dir + e->file;
 }
 
 } // namespace
@@ -632,6 +658,7 @@ ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bo
     try {
         Parser p(inst, data, size);
         r.root = p.ReadRoot(unit);
+        r.units = std::move(p.Units());
     } catch (const ParseError& e) {
         r.root = Ref<Element>();
         r.error = "Cannot read \"" + fileName + "\", line " + std::to_string(e.line) + ": expected " + e.what + ".";
@@ -666,7 +693,7 @@ ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool uni
     r = ReadModelText(inst, text.data(), text.size(), unit, path);
     if (r.root) {
         size_t slash = path.rfind('/');
-        if (slash != std::string::npos) ResolveUnitPaths(*r.root, path.substr(0, slash + 1));
+        if (slash != std::string::npos) ResolveUnitPaths(r.units, path.substr(0, slash + 1));
     }
     return r;
 }

@@ -1,8 +1,11 @@
 // Model and unit files: what the tool writes it reads back as the same model; what it cannot
 // read it refuses with the file, the line and what it expected.
-#include <csignal>
 #include <sys/resource.h>
 
+#include <csignal>
+#include <cstring>
+
+#include "platform/tool/element.h"
 #include "tests/tool/tooltest.h"
 
 namespace {
@@ -460,4 +463,49 @@ TEST_F(ModelFile, ModelWideListsFindEveryElementOfTheirKind)
     b.CallObj(kAddClass, VTS_BSTR, "Added").ReleaseDispatch();
     cases[0].names = {"Outer", "Inner", "Innermost", "Added", "Top"};
     expectLists("after a class was added");
+}
+
+// The lookups by kind that the reader hands the model are those a walk over the tree finds,
+// whatever order the file gives the children in and whatever parts it leaves out.
+TEST(ModelFileKinds, ReaderLookupsByKindMatchAWalk)
+{
+    const char* const texts[] = {
+        // Every part given, children list by list.
+        "(object Model\n"
+        "  (object Class_Category \"Logical View\"\n"
+        "    (object Class \"C1\" (object Class \"C2\"))\n"
+        "    (object Class_Category \"P\" (object Class \"C3\") (object Class_Category \"Q\")))\n"
+        "  (object Class_Category \"Use Case View\" (object UseCase \"U\"))\n"
+        "  (object SubSystem \"Component View\" (object SubSystem \"S\" (object Module \"m\")))\n"
+        "  (object DeploymentDiagram \"Deployment View\"))\n",
+        // A category's classes after its sub-packages, the roots out of order.
+        "(object Model\n"
+        "  (object SubSystem \"Component View\" (object Module \"m\"))\n"
+        "  (object Class_Category \"Logical View\"\n"
+        "    (object Class_Category \"P\" (object Class \"C3\"))\n"
+        "    (object Class \"C1\"))\n"
+        "  (object DeploymentDiagram \"Deployment View\")\n"
+        "  (object Class_Category \"Use Case View\"))\n",
+        // Parts left out.
+        "(object Model (object Class_Category \"Logical View\" (object Class \"C1\")))\n",
+        // A state machine without its diagram.
+        "(object Model\n"
+        "  (object Class_Category \"Logical View\" (object Class \"C1\" (object StateMachine \"M\" (object State \"s\"))))\n"
+        "  (object Class_Category \"Use Case View\")\n"
+        "  (object SubSystem \"Component View\")\n"
+        "  (object DeploymentDiagram \"Deployment View\"))\n",
+    };
+    vemo::Instance inst = std::make_shared<vemo::InstanceState>();
+    auto byKind = [](vemo::Element& model) {
+        std::vector<std::vector<vemo::Element*>> all;
+        for (int k = 0; k < vemo::kKindCount; ++k) all.push_back(vemo::ElementsOfKind(model, static_cast<vemo::Kind>(k)));
+        return all;
+    };
+    for (const char* text : texts) {
+        vemo::ReadResult r = vemo::ReadModelText(inst, text, std::strlen(text), false, "kinds.mdl");
+        ASSERT_TRUE(r.root) << r.error;
+        auto asRead = byKind(*r.root);
+        vemo::IndexReset(*r.root);
+        EXPECT_EQ(asRead, byKind(*r.root)) << text;
+    }
 }
