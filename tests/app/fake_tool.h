@@ -8,21 +8,13 @@
 
 #include "platform/ole/classtable.h"
 #include "platform/ole/dispdriver.h"
+#include "tests/common/query_dispatch.h"
 
 namespace fake {
 
 class Object : public IDispatch {
 public:
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *object = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
+    HRESULT QueryInterface(REFIID iid, void** object) override { return QueryStandInDispatch(this, iid, object); }
     ULONG AddRef() override { return ++refs; }
     ULONG Release() override { return --refs; }  // owned by the test, never freed here
     ULONG refs = 1;

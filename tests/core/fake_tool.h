@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ole/oleauto.h"
+#include "tests/common/query_dispatch.h"
 
 namespace faketool {
 
@@ -54,16 +55,7 @@ class Obj : public IDispatch {
 public:
     explicit Obj(Shape shape) : shape(shape) { ++LiveObjects(); }
 
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *object = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
+    HRESULT QueryInterface(REFIID iid, void** object) override { return QueryStandInDispatch(this, iid, object); }
     ULONG AddRef() override { return ++refs; }
     ULONG Release() override
     {

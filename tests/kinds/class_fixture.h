@@ -19,6 +19,7 @@
 #include "platform/tool/vemotool.h"
 #include "res/resource.h"
 #include "tests/core/fake_elements.h"
+#include "tests/kinds/tool_sides.h"
 #include "kinds/logical/vdmattribute.h"
 #include "kinds/logical/vdmclass.h"
 #include "kinds/logical/vdmclassparameter.h"
@@ -44,52 +45,25 @@ inline int& FailureReports()
     return reports;
 }
 
-class ClassModels : public ::testing::Test {
+class ClassModels : public ToolSides {
 protected:
+    ClassModels() : ToolSides("parvex-class-") {}
+
     void SetUp() override
     {
-        RegisterParvexResources();
-        VemoToolRegisterServer();
-        VemoToolResetHooks();
-        m_previousReporter = VemoToolSetReporter([](const char*, UINT) {});
         m_previousFatal = VdmSetFatalReporters({[](COleDispatchException*) { ++FailureReports(); },
                                                 [](COleException*) { ++FailureReports(); },
                                                 [] { ++FailureReports(); }});
         FailureReports() = 0;
         m_settings = VdmSettings();
         VdmSettings().showIdenticalTreeItems = TRUE;  // the merged items stay in view
-        m_live = VemoToolLiveObjects();
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& ch : test)
-            if (ch == '/') ch = '-';
-        m_dir = std::filesystem::temp_directory_path() / ("parvex-class-" + std::to_string(::getpid()) + "-" + test);
-        std::filesystem::create_directories(m_dir);
-        for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
-        ASSERT_TRUE(baseTool.CreateDispatch("Vemo.Application"));
-        ASSERT_TRUE(referenceTool.CreateDispatch("Vemo.Application"));
+        ToolSides::SetUp();
     }
     void TearDown() override
     {
-        base.DeleteAllItems();
-        reference.DeleteAllItems();
-        difference.DeleteAllItems();
-        VemoToolResetHooks();
-        baseTool.QuitTool();
-        referenceTool.QuitTool();
-        baseTool.ReleaseDispatch();
-        referenceTool.ReleaseDispatch();
-        EXPECT_EQ(VemoToolLiveObjects(), m_live);  // everything the tool handed out was released
-        VemoToolSetReporter(m_previousReporter);
+        ToolSides::TearDown();
         VdmSetFatalReporters(m_previousFatal);
         VdmSettings() = m_settings;
-        std::filesystem::remove_all(m_dir);
-    }
-
-    CString Write(const char* name, const std::string& text)
-    {
-        std::string path = (m_dir / name).string();
-        std::ofstream(path) << text;
-        return path.c_str();
     }
 
     // Reads both sides and compares them, identical items shown.
@@ -189,13 +163,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    VdmDoc doc;
-    CTreeCtrl base, reference, difference;
-    IVemoApplication baseTool, referenceTool;
     CString m_basePath, m_referencePath;
-    std::filesystem::path m_dir;
-    long m_live = 0;
-    VemoToolReporter m_previousReporter = nullptr;
     VdmFatalReporters m_previousFatal{};
     VdmEngineSettings m_settings;
 };

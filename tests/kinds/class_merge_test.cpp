@@ -3,6 +3,7 @@
 #include "tests/kinds/class_fixture.h"
 
 #include "vemo/vemo_component.h"
+#include "tests/common/query_dispatch.h"
 
 namespace {
 
@@ -162,16 +163,7 @@ TEST_F(ClassModels, AFullMergeLeavesOnlyBaseOnlyItemsAndWhatIsNotCopied)
 class CreatesNothing : public IDispatch {
 public:
     CreatesNothing(LPDISPATCH element, DISPID refused) : m_element(element), m_refused(refused) {}
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *object = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
+    HRESULT QueryInterface(REFIID iid, void** object) override { return QueryStandInDispatch(this, iid, object); }
     ULONG AddRef() override { return ++m_refs; }
     ULONG Release() override
     {

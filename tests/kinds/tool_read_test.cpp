@@ -8,53 +8,15 @@
 #include "core/vdmtreecomparer.h"
 #include "platform/tool/vemotool.h"
 #include "tests/core/fake_elements.h"
+#include "tests/kinds/tool_sides.h"
 #include "res/resource.h"
 #include "vemo/vemo_model.h"
 
 namespace {
 
-class ToolRead : public ::testing::Test {
+class ToolRead : public ToolSides {
 protected:
-    void SetUp() override
-    {
-        VemoToolRegisterServer();
-        VemoToolResetHooks();
-        m_previousReporter = VemoToolSetReporter([](const char*, UINT) {});
-        m_live = VemoToolLiveObjects();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("parvex-read-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-        for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
-        ASSERT_TRUE(baseTool.CreateDispatch("Vemo.Application"));
-        ASSERT_TRUE(referenceTool.CreateDispatch("Vemo.Application"));
-    }
-    void TearDown() override
-    {
-        base.DeleteAllItems();
-        reference.DeleteAllItems();
-        difference.DeleteAllItems();
-        baseTool.QuitTool();
-        referenceTool.QuitTool();
-        baseTool.ReleaseDispatch();
-        referenceTool.ReleaseDispatch();
-        EXPECT_EQ(VemoToolLiveObjects(), m_live);  // everything the tool handed out was released
-        VemoToolSetReporter(m_previousReporter);
-        std::filesystem::remove_all(m_dir);
-    }
-    CString Write(const char* name, const char* text)
-    {
-        std::string path = (m_dir / name).string();
-        std::ofstream(path) << text;
-        return path.c_str();
-    }
-
-    VdmDoc doc;
-    CTreeCtrl base, reference, difference;
-    IVemoApplication baseTool, referenceTool;
-    std::filesystem::path m_dir;
-    long m_live = 0;
-    VemoToolReporter m_previousReporter = nullptr;
+    ToolRead() : ToolSides("parvex-read-") {}
 };
 
 const char* kBase = R"((object Model

@@ -4,6 +4,7 @@
 
 #include "platform/ole/classtable.h"
 #include "tests/tool/tooltest.h"
+#include "tests/common/query_dispatch.h"
 
 namespace {
 
@@ -101,16 +102,7 @@ TEST(HookEnvironment, ReadAtFirstUse)
 // Stands in for Parvex's server object: records the call it gets and keeps the application.
 class FakeServer : public IDispatch {
 public:
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *object = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
+    HRESULT QueryInterface(REFIID iid, void** object) override { return QueryStandInDispatch(this, iid, object); }
     ULONG AddRef() override { return ++refs; }
     ULONG Release() override { return --refs; } // a static object: never freed
     HRESULT Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT*, EXCEPINFO* info,

@@ -10,6 +10,7 @@
 
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
+#include "tests/common/query_dispatch.h"
 
 namespace vemotest {
 
@@ -46,17 +47,7 @@ public:
         return live;
     }
 
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *object = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
+    HRESULT QueryInterface(REFIID iid, void** object) override { return QueryStandInDispatch(this, iid, object); }
     ULONG AddRef() override { return ++m_refs; }
     ULONG Release() override
     {

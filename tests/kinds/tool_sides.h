@@ -1,0 +1,73 @@
+// The Base, Reference and Difference trees of one comparison document, each side served by an
+// instance of the substitute tool, and a folder of the test's own for the model files. At the end
+// every object the tool handed out must have been released.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/vdmdoc.h"
+#include "platform/tool/vemotool.h"
+#include "res/resource.h"
+#include "tests/core/fake_elements.h"
+#include "vemo/vemo_model.h"
+
+class ToolSides : public ::testing::Test {
+protected:
+    // The folder is named from dirPrefix, the process and the test.
+    explicit ToolSides(const char* dirPrefix) : m_dirPrefix(dirPrefix) {}
+
+    void SetUp() override
+    {
+        RegisterParvexResources();
+        VemoToolRegisterServer();
+        VemoToolResetHooks();
+        m_previousReporter = VemoToolSetReporter([](const char*, UINT) {});
+        m_live = VemoToolLiveObjects();
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& ch : test)
+            if (ch == '/') ch = '-';
+        m_dir = std::filesystem::temp_directory_path() /
+                (m_dirPrefix + std::to_string(::getpid()) + "-" + test);
+        std::filesystem::create_directories(m_dir);
+        for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
+        ASSERT_TRUE(baseTool.CreateDispatch("Vemo.Application"));
+        ASSERT_TRUE(referenceTool.CreateDispatch("Vemo.Application"));
+    }
+    void TearDown() override
+    {
+        base.DeleteAllItems();
+        reference.DeleteAllItems();
+        difference.DeleteAllItems();
+        VemoToolResetHooks();
+        baseTool.QuitTool();
+        referenceTool.QuitTool();
+        baseTool.ReleaseDispatch();
+        referenceTool.ReleaseDispatch();
+        EXPECT_EQ(VemoToolLiveObjects(), m_live);  // everything the tool handed out was released
+        VemoToolSetReporter(m_previousReporter);
+        std::filesystem::remove_all(m_dir);
+    }
+
+    // Writes a model file into the test's folder and returns its path.
+    CString Write(const char* name, const std::string& text)
+    {
+        std::string path = (m_dir / name).string();
+        std::ofstream(path) << text;
+        return path.c_str();
+    }
+
+    VdmDoc doc;
+    CTreeCtrl base, reference, difference;
+    IVemoApplication baseTool, referenceTool;
+    std::filesystem::path m_dir;
+
+private:
+    std::string m_dirPrefix;
+    long m_live = 0;
+    VemoToolReporter m_previousReporter = nullptr;
+};
