@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     WinStartWithLargePages(argv);
     ModelGenOptions options;
     std::vector<long> sizes;
-    int repeat = 3;
+    int repeat = 5;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--changes") && i + 1 < argc) options.changes = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--breadth") && i + 1 < argc) options.breadth = std::atoi(argv[++i]);
