@@ -138,23 +138,7 @@ protected:
     std::vector<std::string> SaveAndCompareAgain()
     {
         EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
-        std::vector<std::string> lines;
-        {
-            VdmDoc fresh;
-            CTreeCtrl b, r, d;
-            for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
-            IVemoApplication tool;
-            EXPECT_TRUE(tool.CreateDispatch("Vemo.Application"));
-            EXPECT_TRUE(fresh.ReadModelSide(SideReference, r, tool, m_referencePath));
-            EXPECT_TRUE(fresh.ReadModelSide(SideBase, b, tool, m_basePath));
-            EXPECT_TRUE(fresh.CompareSides(d, FALSE));
-            lines = Lines(d);
-            b.DeleteAllItems();
-            r.DeleteAllItems();
-            d.DeleteAllItems();
-            tool.QuitTool();
-        }
-        return lines;
+        return CompareAfresh(m_basePath, m_referencePath);
     }
 
     std::string BaseFile()

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/vdmdoc.h"
 #include "core/vdmtreecomparer.h"
@@ -98,9 +97,6 @@ TEST_F(ToolRead, IdenticalModelsAreNotMergeableOnlyWhenTopLevelDiffers)
     EXPECT_TRUE(doc.m_mergeEnabled);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
 {
@@ -116,24 +112,10 @@ TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
     baseTool.SaveModel(TRUE);
 
     // A fresh comparison of the saved base against the reference.
-    VdmDoc fresh;
-    CTreeCtrl b, r, d;
-    for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
-    IVemoApplication tool;
-    ASSERT_TRUE(tool.CreateDispatch("Vemo.Application"));
-    ASSERT_TRUE(fresh.ReadModelSide(SideReference, r, tool, referencePath));
-    ASSERT_TRUE(fresh.ReadModelSide(SideBase, b, tool, basePath));
-    ASSERT_TRUE(fresh.CompareSides(d, FALSE));
-    EXPECT_EQ(Lines(d), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
-    b.DeleteAllItems();
-    r.DeleteAllItems();
-    d.DeleteAllItems();
-    tool.QuitTool();
+    EXPECT_EQ(CompareAfresh(basePath, referencePath),
+              (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(ToolRead, MergedModelKeepsItsNameSoContactHolds)
 {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/vdmdoc.h"
 #include "platform/tool/vemotool.h"
@@ -59,6 +60,27 @@ protected:
         std::string path = (m_dir / name).string();
         std::ofstream(path) << text;
         return path.c_str();
+    }
+
+    // Compares two model files afresh, in a document and a tool instance of its own: the lines of
+    // its Difference tree, identical items hidden.
+    static std::vector<std::string> CompareAfresh(const CString& basePath, const CString& referencePath)
+    {
+        std::vector<std::string> lines;
+        VdmDoc fresh;
+        CTreeCtrl b, r, d;
+        for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
+        IVemoApplication tool;
+        EXPECT_TRUE(tool.CreateDispatch("Vemo.Application"));
+        EXPECT_TRUE(fresh.ReadModelSide(SideReference, r, tool, referencePath));
+        EXPECT_TRUE(fresh.ReadModelSide(SideBase, b, tool, basePath));
+        EXPECT_TRUE(fresh.CompareSides(d, FALSE));
+        lines = Lines(d);
+        b.DeleteAllItems();
+        r.DeleteAllItems();
+        d.DeleteAllItems();
+        tool.QuitTool();
+        return lines;
     }
 
     VdmDoc doc;
