@@ -236,11 +236,15 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 
 // ---- Saving and contact -----------------------------------------------------------------------
 
-BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit)
+BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit, LPCTSTR path)
 {
-    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB) return baseUnit && baseUnit->SaveUnit();
+    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB)
+        return baseUnit && (path ? baseUnit->SaveUnitAs(path) : baseUnit->SaveUnit());
     try {
-        baseTool.SaveModel(TRUE);
+        if (path)
+            baseTool.SaveModelAs(path, TRUE);
+        else
+            baseTool.SaveModel(TRUE);
         return TRUE;
     } catch (COleDispatchException* e) {
         e->Delete();

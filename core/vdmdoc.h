@@ -91,9 +91,11 @@ public:
 
     // ---- Saving and contact ----
     // Saves the base side: the model through its tool instance, or the unit's package or
-    // subsystem. FALSE when the save failed (the tool raised an error or the unit was not
-    // saved), so that the caller can say so and keep the document modified.
-    static BOOL SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit);
+    // subsystem; under path when one is given (Save As), else under its own name. FALSE when the
+    // save failed (the tool raised an error or the unit was not saved), so that the caller can
+    // say so and keep the document modified.
+    static BOOL SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit,
+                             LPCTSTR path = nullptr);
     // TRUE when the base instance no longer has the compared model open: for a model its name is
     // not the base path, for a unit the model's unique id is not the one read with the unit.
     static BOOL IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath,

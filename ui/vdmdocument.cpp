@@ -306,19 +306,10 @@ void VdmDocument::OnSaveAs()
     CFileDialog dialog(FALSE, extension, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText, theApp.GetMainFrame());
     if (dialog.DoModal() != IDOK) return;
     const CString path = dialog.GetPathName();
-    BOOL saved = FALSE;
-    if (m_fileType == IDS_FILETYPE_CAT || m_fileType == IDS_FILETYPE_SUB) {
-        saved = m_baseUnit && m_baseUnit->SaveUnitAs(path);
-    } else if (theApp.m_baseTool) {
-        try {
-            BaseTool().SaveModelAs(path, TRUE);
-            saved = TRUE;
-        } catch (COleDispatchException* e) {
-            e->Delete();
-        } catch (COleException* e) {
-            e->Delete();
-        }
-    }
+    // A unit saves itself; a model needs its tool instance.
+    IVemoApplication tool = BaseTool();
+    const bool unit = m_fileType == IDS_FILETYPE_CAT || m_fileType == IDS_FILETYPE_SUB;
+    const BOOL saved = (unit || tool.m_lpDispatch) && SaveBaseSide(tool, m_fileType, m_baseUnit, path);
     // A failed save keeps the old name, path and title.
     if (!saved) {
         ShowMessageWith(IDS_MSG_SAVE_FAILED, path);
