@@ -64,14 +64,14 @@ void ReplaceExternalDocuments(Driver& base, Driver& reference)
 {
     {
         IVemoItemCollection documents(base.GetExternalDocuments());
-        const short count = documents.GetCount();
+        const int count = documents.GetCount();
         std::vector<IVemoExternalDocument> held;
         held.reserve(count > 0 ? count : 0);
-        for (short i = 1; i <= count; ++i) held.emplace_back(documents.GetItem(i));
+        for (int i = 1; i <= count; ++i) held.emplace_back(documents.GetItem(i));
         for (IVemoExternalDocument& document : held) base.DeleteExternalDocument(document);
     }
     IVemoItemCollection documents(reference.GetExternalDocuments());
-    for (short i = 1; i <= documents.GetCount(); ++i) {
+    for (int i = 1; i <= documents.GetCount(); ++i) {
         IVemoExternalDocument document(documents.GetItem(i));
         const BOOL isLink = document.IsLink();
         COleDispatchDriver added(base.AddExternalDocument(isLink ? document.GetLink() : document.GetPath(),
