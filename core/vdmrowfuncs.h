@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/vdmholder.h"
+#include "core/vdmuidguard.h"
 #include "vemo/vemo_model.h"
 
 // Appends the "ExternalDocument" set (begin row, one member per document sorted by text, end
@@ -80,11 +81,15 @@ void ReplaceExternalDocuments(Driver& base, Driver& reference)
 }
 
 // Gives the base element the reference element's unique id; the tool's answer is not used.
+// While a merge runs, an id that another base element holds is not given: the element keeps its
+// own (core/vdmuidguard.h). FALSE: the id was not given.
 template <class Driver>
-void CopyUniqueId(Driver& base, Driver& reference)
+BOOL CopyUniqueId(Driver& base, Driver& reference)
 {
     static const BYTE parms[] = VTS_BSTR;
     BOOL ignored = FALSE;
     CString id = reference.GetUniqueID();
+    if (VdmUidGuardActive() && !VdmMayTakeUniqueId(base.GetUniqueID(), id)) return FALSE;
     base.InvokeHelper(VEMO_DISPID_SETUNIQUEID, DISPATCH_METHOD, VT_BOOL, &ignored, parms, static_cast<LPCTSTR>(id));
+    return TRUE;
 }
