@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "app/automation.h"
-#include "app/bindings.h"
 #include "app/cmdline.h"
 #include "app/fatal.h"
 #include "app/settings.h"
@@ -23,6 +22,8 @@
 #include "ui/mergedlg.h"
 #include "ui/settingsdlg.h"
 #include "ui/vdmdocument.h"
+#include "ui/vdmframes.h"
+#include "ui/vdmpanes.h"
 #include "vemo/vemo_model.h"
 
 VdmApp theApp;
@@ -109,11 +110,11 @@ BOOL VdmApp::InitInstance()
     Enable3dControls();
     LoadStdProfileSettings(0);
 
-    auto* comparison = new CMultiDocTemplate(IDR_VDMTYPE, VdmDocumentClass(), VdmSplitter3FrameClass(),
-                                             VdmStartViewClass());
+    auto* comparison = new CMultiDocTemplate(IDR_VDMTYPE, RUNTIME_CLASS(VdmDocument), RUNTIME_CLASS(VdmSplitter3Frame),
+                                             RUNTIME_CLASS(VdmStartView));
     AddDocTemplate(comparison);
-    m_differenceTemplate = new CMultiDocTemplate(IDR_VDMTYPE, VdmDocumentClass(), VdmSplitter4FrameClass(),
-                                                 VdmStartViewClass());
+    m_differenceTemplate = new CMultiDocTemplate(IDR_VDMTYPE, RUNTIME_CLASS(VdmDocument),
+                                                 RUNTIME_CLASS(VdmSplitter4Frame), RUNTIME_CLASS(VdmStartView));
 
     m_server.ConnectTemplate(CLSID_VdmApplication, comparison, TRUE);
     VdmAutomationServer::Factory();
@@ -248,7 +249,7 @@ void VdmApp::OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPat
         CString name = baseModel.GetName();
         if (!m_referenceTool) ConnectReferenceTool(baseModel);
         if (!name.IsEmpty()) {
-            VdmSuspendContactCheck(m_pDoc);
+            if (VdmDocument* doc = VdmCurrentDocument()) doc->m_suspendContactCheck = TRUE;
             if (main) main->PostMessage(WM_VDM_START_COMPARE);
         }
     }

@@ -8,7 +8,6 @@
 #include "core/vdmkinds.h"
 #include "core/vdmprogress.h"
 #include "core/vdmtreecomparer.h"
-#include "kinds/logical/vdmmodel.h"
 #include "vemo/vemo_model.h"
 #include "core/vdmstate.h"
 #include "res/resource.h"
@@ -172,18 +171,29 @@ LPDISPATCH VdmDoc::OpenSideModel(IVemoApplication& tool, const CString& path, BO
     return loaded;
 }
 
-BOOL VdmDoc::ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+BOOL VdmDoc::ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path,
+                           VdmRootMaker makeRoot)
 {
-    return VdmGuarded([&]() -> BOOL { return ReadModelSideUnguarded(side, tree, tool, path); });
+    return VdmGuarded([&]() -> BOOL { return ReadModelSideUnguarded(side, tree, tool, path, makeRoot); });
 }
 
-BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path,
+                                    VdmRootMaker makeRoot)
 {
     if (m_cancelled) return FALSE;
     (side == SideReference ? m_referenceTree : m_baseTree) = &tree;
-    LPDISPATCH model = OpenSideModel(tool, path, side == SideBase);
+    LPDISPATCH model = NULL;
+    {
+        // The notice goes also when the tool's call fails.
+        struct Opening {
+            VdmDoc& doc;
+            explicit Opening(VdmDoc& d) : doc(d) { doc.OpeningFile(TRUE); }
+            ~Opening() { doc.OpeningFile(FALSE); }
+        } opening(*this);
+        model = OpenSideModel(tool, path, side == SideBase);
+    }
     if (!model) return FALSE;
-    VdmModel* root = new VdmModel(model, path, FALSE);
+    VdmAutoWrapper* root = makeRoot(model, path);
     return ReadModel(tree, root, tool,
                      side == SideReference ? IDS_CAPTION_READING_REFERENCE_MODEL : IDS_CAPTION_READING_BASE_MODEL);
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/bindings.h"
 #include "app/fatal.h"
 #include "app/vdmapp.h"
 #include "core/vdmkinds.h"
@@ -10,6 +9,8 @@
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "ui/vdmdocument.h"
+#include "ui/vdmframes.h"
 
 IMPLEMENT_DYNAMIC(VdmMainFrame, CMDIFrameWnd)
 
@@ -39,6 +40,30 @@ UINT FileTypeOf(const CString& extension)
         if (extension == LoadText(id)) return id;
     return 0;
 }
+
+// The two paths, wherever they came from (dialogs, command line, the tool), pass the tests of
+// the file dialogs before anything is read.
+BOOL CheckFileTypes()
+{
+    if (!VdmFileTypeOfPath(theApp.m_basePath)) {
+        AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
+        return FALSE;
+    }
+    CString baseExtension = ExtensionOf(theApp.m_basePath);
+    CString referenceExtension = ExtensionOf(theApp.m_referencePath);
+    if (baseExtension != referenceExtension || !VdmFileTypeOfPath(theApp.m_referencePath)) {
+        CString format, text;
+        format.LoadString(IDS_MSG_TYPE_MISMATCH);
+        text.Format(format, static_cast<LPCTSTR>(baseExtension), static_cast<LPCTSTR>(referenceExtension));
+        AfxMessageBox(text, MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The document is still the application's (closing it clears that).
+BOOL Alive(VdmDocument* doc) { return doc && VdmCurrentDocument() == doc; }
+
 }
 
 BEGIN_MESSAGE_MAP(VdmMainFrame, CMDIFrameWnd)
@@ -65,7 +90,7 @@ int VdmMainFrame::OnCreate(LPCREATESTRUCT cs)
 
 void VdmMainFrame::OnSetFocus(CWnd* oldWnd)
 {
-    if (VdmCheckModelContact(theApp.m_pDoc)) return;
+    if (VdmDocument* doc = VdmCurrentDocument(); doc && doc->CheckModelContact()) return;
     CMDIFrameWnd::OnSetFocus(oldWnd);
 }
 
@@ -147,8 +172,30 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
             break;
         }
     }
-    VdmOpenComparison(this);
+    OpenComparison();
     theApp.m_busy = FALSE;
+}
+
+void VdmMainFrame::OpenComparison()
+{
+    if (!CheckFileTypes()) return;
+    // The Reference window: File New makes the document and reads the reference side.
+    VdmDocument* previous = VdmCurrentDocument();
+    theApp.OnFileNew();
+    VdmDocument* doc = VdmCurrentDocument();
+    if (!doc || doc == previous) return;
+    // The Base window on the same document reads the base side; the Difference window compares.
+    if (Alive(doc)) OnWindowNew();
+    if (Alive(doc)) OpenDifferenceWindow();
+    if (!Alive(doc)) return;
+    auto* active = dynamic_cast<VdmSplitterFrame*>(MDIGetActive());
+    if (!active || active->m_windowKind != WindowDifference || !doc->HasComparison()) {
+        // No half-open comparison: without its Difference window the comparison closes. Nothing
+        // was merged, so nothing is asked.
+        doc->OnCloseDocument();
+        return;
+    }
+    doc->m_suspendContactCheck = FALSE;
 }
 
 BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullPath, UINT fileType)

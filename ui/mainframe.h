@@ -33,4 +33,6 @@ protected:
 private:
     // Sends WM_CLOSE to every comparison window.
     void CloseComparisonWindows();
+    // Opens the document and its Reference, Base and Difference windows for the chosen files.
+    void OpenComparison();
 };

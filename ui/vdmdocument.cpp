@@ -139,18 +139,16 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
     const BOOL base = window == WindowBase;
     IVemoApplication tool = ToolOf(base ? theApp.m_baseTool : theApp.m_referenceTool);
     if (!tool.m_lpDispatch) return FALSE;
-    const CString path = base ? theApp.m_basePath : theApp.m_referencePath;
-    return VdmGuarded([&]() -> BOOL {
-        (base ? m_baseTree : m_referenceTree) = &tree;
-        LPDISPATCH model = NULL;
-        {
-            VdmOpeningFileNotice notice;  // up while the tool opens the file
-            model = OpenSideModel(tool, path, base);
-        }
-        if (!model) return FALSE;
-        auto* root = new VdmModel(model, path, FALSE);
-        return ReadModel(tree, root, tool, base ? IDS_CAPTION_READING_BASE_MODEL : IDS_CAPTION_READING_REFERENCE_MODEL);
-    });
+    return ReadModelSide(base ? SideBase : SideReference, tree, tool, base ? theApp.m_basePath : theApp.m_referencePath,
+                         &VdmModel::MakeRoot);
+}
+
+void VdmDocument::OpeningFile(BOOL started)
+{
+    if (started)
+        m_openingNotice = std::make_unique<VdmOpeningFileNotice>();
+    else
+        m_openingNotice.reset();
 }
 
 // ---- Hiding identical items and refreshing the lists ------------------------------------------

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
 #include "platform/win/winreg.h"
 
 namespace {

@@ -71,8 +71,8 @@ protected:
     {
         m_basePath = Write("base.mdl", baseModel);
         m_referencePath = Write("reference.mdl", referenceModel);
-        ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, m_referencePath));
-        ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, m_basePath));
+        ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, m_referencePath, &VdmModel::MakeRoot));
+        ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, m_basePath, &VdmModel::MakeRoot));
         ASSERT_TRUE(doc.CompareSides(difference, TRUE));
     }
 
