@@ -67,7 +67,7 @@ Figures ReadAndCompare(const std::string& basePath, const std::string& reference
     if (f.ok && g_merge) {
         // Every difference merged, then the base saved.
         Clock::time_point mergeStart = Clock::now();
-        f.ok = VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE);
+        f.ok = VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE);
         f.mergeSeconds = Seconds(mergeStart);
         f.mergedDifferenceItems = difference.GetCount();
         Clock::time_point saveStart = Clock::now();

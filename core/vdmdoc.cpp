@@ -238,7 +238,7 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 {
     m_differenceTree = &differenceTree;
     if (m_cancelled || !m_baseTree || !m_referenceTree) return FALSE;
-    VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, differenceTree);
+    VdmTreeComparer comparer(*this);
     BOOL result = comparer.Compare(showIdenticalTreeItems);
     m_mergeEnabled = comparer.TopLevelMergeable();
     return result;

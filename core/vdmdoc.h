@@ -141,7 +141,7 @@ public:
 template <class List>
 void VdmDoc::ShowProperties(int viewKind, List& list)
 {
-    const VdmEngineSettings& settings = VdmSettings();
+    const VdmSettingValues& settings = VdmSettings();
     const int window = WindowOf(viewKind);
     CTreeCtrl* tree = window == WindowDifference ? m_differenceTree : TreeOfSide(window);
     HTREEITEM item = tree ? tree->GetSelectedItem() : NULL;

@@ -165,7 +165,7 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
 
     // An element that moved to another parent is already in the base under its unique id; a
     // second one with that id would corrupt the model. It stays reference-only.
-    VdmDoc* doc = VdmDoc::GetCurrent();
+    VdmDoc* doc = m_doc;
     if (doc && IsMapRegisteredKind(kind) && doc->FindTreeItem(SideBase, kind, data->m_key)) return NULL;
 
     VdmTreeItemList missing;

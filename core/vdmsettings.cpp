@@ -1,7 +1,7 @@
 #include "core/vdmsettings.h"
 
-VdmEngineSettings& VdmSettings()
+VdmSettingValues& VdmSettings()
 {
-    static VdmEngineSettings settings;
+    static VdmSettingValues settings;
     return settings;
 }

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "app/fatal.h"
-#include "app/vdmapp.h"
+#include "core/vdmsession.h"
 #include "core/vdmkinds.h"
 #include "platform/win/commdlg.h"
 #include "platform/afx/msgbox.h"
@@ -13,6 +12,8 @@
 #include "ui/vdmframes.h"
 
 IMPLEMENT_DYNAMIC(VdmMainFrame, CMDIFrameWnd)
+
+VdmMainFrame* VdmGetMainFrame() { return dynamic_cast<VdmMainFrame*>(AfxGetMainWnd()); }
 
 
 namespace {
@@ -45,13 +46,13 @@ UINT FileTypeOf(const CString& extension)
 // the file dialogs before anything is read.
 BOOL CheckFileTypes()
 {
-    if (!VdmFileTypeOfPath(theApp.m_basePath)) {
+    if (!VdmFileTypeOfPath(VdmTheSession().m_basePath)) {
         AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
         return FALSE;
     }
-    CString baseExtension = ExtensionOf(theApp.m_basePath);
-    CString referenceExtension = ExtensionOf(theApp.m_referencePath);
-    if (baseExtension != referenceExtension || !VdmFileTypeOfPath(theApp.m_referencePath)) {
+    CString baseExtension = ExtensionOf(VdmTheSession().m_basePath);
+    CString referenceExtension = ExtensionOf(VdmTheSession().m_referencePath);
+    if (baseExtension != referenceExtension || !VdmFileTypeOfPath(VdmTheSession().m_referencePath)) {
         CString format, text;
         format.LoadString(IDS_MSG_TYPE_MISMATCH);
         text.Format(format, static_cast<LPCTSTR>(baseExtension), static_cast<LPCTSTR>(referenceExtension));
@@ -102,20 +103,20 @@ LRESULT VdmMainFrame::OnStartCompare(WPARAM, LPARAM)
 
 void VdmMainFrame::OnCompare()
 {
-    if (theApp.m_busy) return;  // a key or a script reaches here without the menu's test
+    if (VdmTheSession().m_busy) return;  // a key or a script reaches here without the menu's test
     StartCompare(TRUE, TRUE);
 }
 
 void VdmMainFrame::OnUpdateCompare(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!theApp.m_busy);
+    pCmdUI->Enable(!VdmTheSession().m_busy);
 }
 
 void VdmMainFrame::CloseComparisonWindows()
 {
     CMDIChildWnd* first = MDIGetActive();
     if (!first) return;
-    theApp.m_closingAllWindows = TRUE;
+    m_closingAllWindows = TRUE;
     int count = 0;
     do {
         ++count;
@@ -127,35 +128,35 @@ void VdmMainFrame::CloseComparisonWindows()
 
 void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
 {
-    theApp.m_busy = TRUE;
+    VdmTheSession().m_busy = TRUE;
     CloseComparisonWindows();
     SetActiveWindow();
     BringWindowToTop();
     SetFocus();
 
-    CString savedName = theApp.m_baseName;
-    CString savedPath = theApp.m_basePath;
+    CString savedName = VdmTheSession().m_baseName;
+    CString savedPath = VdmTheSession().m_basePath;
     if (askBase) {
         CString name, path;
         if (!ChooseModelFile(IDS_CAPTION_GIVE_BASE, name, path, 0)) {
-            theApp.m_busy = FALSE;
+            VdmTheSession().m_busy = FALSE;
             return;
         }
-        theApp.m_baseName = name;
-        theApp.m_basePath = path;
+        VdmTheSession().m_baseName = name;
+        VdmTheSession().m_basePath = path;
     }
     if (askReference) {
-        CString baseExtension = ExtensionOf(theApp.m_basePath);
+        CString baseExtension = ExtensionOf(VdmTheSession().m_basePath);
         UINT fileType = FileTypeOf(baseExtension);
         for (;;) {
             CString name, path;
             if (!ChooseModelFile(IDS_CAPTION_GIVE_REFERENCE, name, path, fileType)) {
-                theApp.m_baseName = savedName;
-                theApp.m_basePath = savedPath;
-                theApp.m_busy = FALSE;
+                VdmTheSession().m_baseName = savedName;
+                VdmTheSession().m_basePath = savedPath;
+                VdmTheSession().m_busy = FALSE;
                 return;
             }
-            if (path == theApp.m_basePath && !theApp.m_startedByAutomation) {
+            if (path == VdmTheSession().m_basePath && !VdmTheSession().m_startedByAutomation) {
                 AfxMessageBox(IDS_MSG_SAME_REFERENCE, MB_OK);
                 continue;
             }
@@ -167,13 +168,13 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
                 AfxMessageBox(text, MB_OK);
                 continue;
             }
-            theApp.m_referenceName = name;
-            theApp.m_referencePath = path;
+            VdmTheSession().m_referenceName = name;
+            VdmTheSession().m_referencePath = path;
             break;
         }
     }
     OpenComparison();
-    theApp.m_busy = FALSE;
+    VdmTheSession().m_busy = FALSE;
 }
 
 void VdmMainFrame::OpenComparison()
@@ -181,7 +182,7 @@ void VdmMainFrame::OpenComparison()
     if (!CheckFileTypes()) return;
     // The Reference window: File New makes the document and reads the reference side.
     VdmDocument* previous = VdmCurrentDocument();
-    theApp.OnFileNew();
+    AfxGetApp()->OnFileNew();
     VdmDocument* doc = VdmCurrentDocument();
     if (!doc || doc == previous) return;
     // The Base window on the same document reads the base side; the Difference window compares.
@@ -242,24 +243,24 @@ void VdmMainFrame::OpenDifferenceWindow()
 {
     CMDIChildWnd* active = MDIGetActive();
     CDocument* document = active ? active->GetActiveDocument() : nullptr;
-    CFrameWnd* frame = document && theApp.m_differenceTemplate
-                           ? theApp.m_differenceTemplate->CreateNewFrame(document, active)
+    CFrameWnd* frame = document && m_differenceTemplate
+                           ? m_differenceTemplate->CreateNewFrame(document, active)
                            : nullptr;
     if (!frame) {
         AfxMessageBox(IDS_MSG_COMMAND_FAILED, MB_OK);
         return;
     }
-    theApp.m_differenceTemplate->InitialUpdateFrame(frame, document);
+    m_differenceTemplate->InitialUpdateFrame(frame, document);
 }
 
 BOOL VdmMainFrame::CloseAllChildren(CWnd*)
 {
-    if (theApp.m_closingAllWindows) return TRUE;
+    if (m_closingAllWindows) return TRUE;
     CMDIChildWnd* first = MDIGetActive();
     if (!first) return FALSE;
     // The closing question comes before any window goes, so that a failed save keeps all three.
     if (CDocument* doc = first->GetActiveDocument(); doc && !doc->SaveModified()) return FALSE;
-    theApp.m_closingAllWindows = TRUE;
+    m_closingAllWindows = TRUE;
     int guard = 0;
     do {
         MDIGetActive()->PostMessage(WM_CLOSE);

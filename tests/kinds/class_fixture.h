@@ -129,7 +129,7 @@ protected:
     BOOL Merge(CTreeCtrl& view, const std::string& path, BOOL referenceOnly, BOOL changed, BOOL deep)
     {
         view.SelectItem(Find(view, path));
-        return VdmTreeComparer(base, reference, difference).SelectiveMerge(view, referenceOnly, changed, deep);
+        return VdmTreeComparer(doc).SelectiveMerge(view, referenceOnly, changed, deep);
     }
 
     // Saves the base model and compares the saved file afresh with the reference: the Difference
@@ -149,7 +149,7 @@ protected:
 
     CString m_basePath, m_referencePath;
     VdmFatalReporters m_previousFatal{};
-    VdmEngineSettings m_settings;
+    VdmSettingValues m_settings;
 };
 
 }  // namespace classtest

@@ -104,7 +104,7 @@ TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
     ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath, &VdmModel::MakeRoot));
     ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath, &VdmModel::MakeRoot));
     ASSERT_TRUE(doc.CompareSides(difference, FALSE));
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(Lines(difference), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
     // The new package sits after the base's last package.
     EXPECT_EQ(Lines(base), (std::vector<std::string>{"0 3 " + std::string(basePath), "1 3 Logical View", "2 1 Same",
@@ -128,7 +128,7 @@ TEST_F(ToolRead, MergedModelKeepsItsNameSoContactHolds)
     ASSERT_TRUE(doc.CompareSides(difference, TRUE));
     EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
     EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Different | BaseOnly | ReferenceOnly);
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Identical | BaseOnly);
     EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
 

@@ -36,7 +36,7 @@ const std::map<std::string, std::set<std::string>>& Layers()
         l["res"] = {"platform/win", "platform/afx", "res"};
         l["core"] = With(kFramework, {"vemo", "res", "core"});
         l["kinds"] = With(l["core"], {"kinds"});
-        l["ui"] = With(l["kinds"], {"ui", "app"});  // the windows still reach the application object
+        l["ui"] = With(l["kinds"], {"ui"});
         l["app"] = With(l["ui"], {"platform/desk", "platform/tool", "app"});
         return l;
     }();
@@ -91,7 +91,7 @@ const IncludeCase kCases[] = {
     {"core_into_kinds", "core/vdmdoc.cpp", "kinds/logical/vdmmodel.h", false},
     {"core_into_ui", "core/vdmdoc.cpp", "ui/vdmdocument.h", false},
     {"kinds_into_app", "kinds/logical/vdmclass.cpp", "app/vdmapp.h", false},
-    {"ui_into_app", "ui/mainframe.cpp", "app/vdmapp.h", true},
+    {"ui_into_app", "ui/mainframe.cpp", "app/vdmapp.h", false},
     {"win_into_desk", "platform/win/queue.cpp", "platform/desk/desktop.h", false},
     {"framework_into_core", "platform/afx/doc.h", "core/vdmdoc.h", false},
     {"tool_into_vemo", "platform/tool/element.cpp", "vemo/vemo_model.h", false},
