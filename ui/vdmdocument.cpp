@@ -244,8 +244,11 @@ void VdmDocument::RunMerge(BOOL selective)
             BOOL done = selective ? comparer.SelectiveMerge(m_activeTree->GetTreeCtrl(), referenceOnly, changed, deep)
                                   : comparer.AutomaticMerge(referenceOnly, changed);
             if (!done) AfxMessageBox(IDS_MSG_MERGE_NOT_COMPLETED, MB_OK);
+            const CString left = comparer.LeftReport();
+            if (!left.IsEmpty()) AfxMessageBox(left, MB_OK);
             m_merged = TRUE;
-            SetModifiedFlag(TRUE);
+            // A merge that changed nothing leaves the file unmodified: closing asks nothing.
+            if (comparer.ChangedBase()) SetModifiedFlag(TRUE);
             UpdateAllViews(NULL, selective ? ID_MERGE : ID_AUTOMATIC_MERGE);
         }
     }
