@@ -2,6 +2,7 @@
 
 #include "app/vdmapp.h"
 #include "core/vdmfatal.h"
+#include "core/vdmfiles.h"
 #include "core/vdmtreecomparer.h"
 #include "kinds/logical/vdmmodel.h"
 #include "platform/afx/filedlg.h"
@@ -143,6 +144,8 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
     return VdmGuarded([&]() -> BOOL {
         (base ? m_baseTree : m_referenceTree) = &tree;
         LPDISPATCH model = NULL;
+        // Taken before the tool reads the file: a change made meanwhile is seen at the save.
+        if (base) m_baseStamp = VdmStampFile(path);
         {
             VdmOpeningFileNotice notice;  // up while the tool opens the file
             model = OpenSideModel(tool, path, base);
@@ -278,13 +281,34 @@ void VdmDocument::EndOperation()
 
 // ---- Saving -----------------------------------------------------------------------------------
 
-BOOL VdmDocument::SaveBase()
+BOOL VdmDocument::SaveBaseAt(const CString& shownPath, LPCTSTR path)
 {
+    const CString target = path ? CString(path) : theApp.m_basePath;
+    if (VdmSameFile(target, theApp.m_basePath) && VdmFileChangedSince(theApp.m_basePath, m_baseStamp) &&
+        ShowMessageWith(IDS_MSG_CHANGED_OUTSIDE, theApp.m_basePath, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
     IVemoApplication tool = BaseTool();
-    if (!tool.m_lpDispatch || !SaveBaseSide(tool, m_fileType, m_baseUnit)) {
-        ShowMessageWith(IDS_MSG_SAVE_FAILED, theApp.m_basePath);
+    // A unit saves itself; a model needs its tool instance.
+    const bool unit = m_fileType == IDS_FILETYPE_CAT || m_fileType == IDS_FILETYPE_SUB;
+    CString why;
+    if ((!unit && !tool.m_lpDispatch) || !SaveBaseSide(tool, m_fileType, m_baseUnit, path, &why)) {
+        if (why.IsEmpty()) {
+            ShowMessageWith(IDS_MSG_SAVE_FAILED, shownPath);
+        } else {
+            CString text = LoadText(IDS_MSG_SAVE_FAILED_BECAUSE);
+            text.Replace("%1", shownPath);
+            text.Replace("%2", why);
+            AfxMessageBox(text, MB_OK);
+        }
         return FALSE;
     }
+    m_baseStamp = VdmStampFile(target);
+    return TRUE;
+}
+
+BOOL VdmDocument::SaveBase()
+{
+    if (!SaveBaseAt(theApp.m_basePath, nullptr)) return FALSE;
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -303,22 +327,24 @@ void VdmDocument::OnSaveAs()
         extension = "sub";
     }
     CString filterText = LoadText(filter);
-    CFileDialog dialog(FALSE, extension, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText, theApp.GetMainFrame());
-    if (dialog.DoModal() != IDOK) return;
-    const CString path = dialog.GetPathName();
-    // A unit saves itself; a model needs its tool instance.
-    IVemoApplication tool = BaseTool();
-    const bool unit = m_fileType == IDS_FILETYPE_CAT || m_fileType == IDS_FILETYPE_SUB;
-    const BOOL saved = (unit || tool.m_lpDispatch) && SaveBaseSide(tool, m_fileType, m_baseUnit, path);
-    // A failed save keeps the old name, path and title.
-    if (!saved) {
-        ShowMessageWith(IDS_MSG_SAVE_FAILED, path);
+    for (;;) {
+        CFileDialog dialog(FALSE, extension, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText,
+                           theApp.GetMainFrame());
+        if (dialog.DoModal() != IDOK) return;
+        const CString path = dialog.GetPathName();
+        // The reference stays as it was compared: it is never the target, under any name.
+        if (VdmSameFile(path, theApp.m_referencePath)) {
+            ShowMessageWith(IDS_MSG_SAVE_AS_REFERENCE, path);
+            continue;
+        }
+        // A failed save keeps the old name, path and title.
+        if (!SaveBaseAt(path, path)) return;
+        theApp.m_baseName = dialog.GetFileName();
+        theApp.m_basePath = path;
+        UpdateTitle();
+        SetModifiedFlag(FALSE);
         return;
     }
-    theApp.m_baseName = dialog.GetFileName();
-    theApp.m_basePath = path;
-    UpdateTitle();
-    SetModifiedFlag(FALSE);
 }
 
 BOOL VdmDocument::SaveModified()
