@@ -66,5 +66,6 @@ void VdmMergeDialog::OnOK()
     theApp.m_mergeReferenceOnly = m_referenceOnly;
     theApp.m_mergeDeep = m_depthRadio == 0;
     theApp.m_mergeKeepBase = m_keepRadio == 0;
+    theApp.UpdateEngineSettings();
     EndDialog(IDOK);
 }
