@@ -251,7 +251,8 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 
 // ---- Saving and contact -----------------------------------------------------------------------
 
-BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit, LPCTSTR path)
+BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit, LPCTSTR path,
+                          CString* why)
 {
     if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB)
         return baseUnit && (path ? baseUnit->SaveUnitAs(path) : baseUnit->SaveUnit());
@@ -262,8 +263,11 @@ BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrap
             baseTool.SaveModel(TRUE);
         return TRUE;
     } catch (COleDispatchException* e) {
+        // The tool refused (a file it cannot write): the user is told its reason.
+        if (why) *why = e->m_strDescription;
         e->Delete();
     } catch (COleException* e) {
+        VdmReportOleFailure(e);
         e->Delete();
     }
     return FALSE;

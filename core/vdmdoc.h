@@ -98,10 +98,11 @@ public:
     // ---- Saving and contact ----
     // Saves the base side: the model through its tool instance, or the unit's package or
     // subsystem; under path when one is given (Save As), else under its own name. FALSE when the
-    // save failed (the tool raised an error or the unit was not saved), so that the caller can
-    // say so and keep the document modified.
+    // save failed (the tool raised an error, its description in *why, or the unit was not
+    // saved), so that the caller can say so and keep the document modified. A tool that no
+    // longer answers goes to the fatal reporter, as in every other call.
     static BOOL SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit,
-                             LPCTSTR path = nullptr);
+                             LPCTSTR path = nullptr, CString* why = nullptr);
     // TRUE when the base instance no longer has the compared model open: for a model its name is
     // not the base path, for a unit the model's unique id is not the one read with the unit.
     static BOOL IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath,
