@@ -83,8 +83,5 @@ void ReplaceExternalDocuments(Driver& base, Driver& reference)
 template <class Driver>
 void CopyUniqueId(Driver& base, Driver& reference)
 {
-    static const BYTE parms[] = VTS_BSTR;
-    BOOL ignored = FALSE;
-    CString id = reference.GetUniqueID();
-    base.InvokeHelper(VEMO_DISPID_SETUNIQUEID, DISPATCH_METHOD, VT_BOOL, &ignored, parms, static_cast<LPCTSTR>(id));
+    VemoSetUniqueID(base, reference.GetUniqueID());
 }
