@@ -1,18 +1,12 @@
 #include "kinds/logical/vdmcategory.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/logical/vdmclass.h"
 #include "vemo/vemo_class.h"
 
-namespace {
-constexpr int kImage = 0;
-}
-
-VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category) {}
+VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category, KindCategory) {}
 
 VdmCategory::~VdmCategory() = default;
 
@@ -23,9 +17,9 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
         LPDISPATCH categories = NULL, classes = NULL;
         {
             VdmLent<IVemoCategory> category(*this);
-            data->m_kind = KindCategory;
+            data->m_kind = m_kind;
             data->m_key = category->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, category->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, category->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
         // Children, one collection after the other: sub-packages, then classes.
@@ -95,7 +89,7 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoCategory> base(*this);
-        VdmLent<IVemoCategory> other(*static_cast<VdmCategory*>(reference));
+        VdmLent<IVemoCategory> other(VdmKindCast<VdmCategory>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetGlobal(other->GetGlobal());
@@ -107,29 +101,23 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
     });
 }
 
+// The children a package creates in a merge, by the reference child's kind.
+const VdmChildCreator<IVemoCategory> kCategoryChildren[] = {
+    {KindCategory,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoCategory> child(reference);
+         return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
+     }},
+    {KindClass,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddClass(child->GetName()));
+     }},
+};
+
 BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        LPDISPATCH element = NULL;
-        if (typeid(*referenceChild) == typeid(VdmCategory)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoCategory> child(*referenceChild);
-            element = base->AddCategory(child->GetName());
-            // A tool that made nothing leaves nothing to wrap: the item stays reference-only.
-            if (!element) return FALSE;
-            *created = new VdmCategory(element);
-        } else if (typeid(*referenceChild) == typeid(VdmClass)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoClass> child(*referenceChild);
-            element = base->AddClass(child->GetName());
-            if (!element) return FALSE;
-            *created = new VdmClass(element);
-        } else {
-            return TRUE;  // a package holds no other kinds yet
-        }
-        return (*created)->MergeFrom(referenceChild);
-    });
+    return AddChildOfKind(*this, kCategoryChildren, created, referenceChild);
 }
 
 BOOL VdmCategory::OpenSpecification(BOOL doIt)
