@@ -69,7 +69,7 @@ TEST_P(CorpusMerge, LeavesOnlyWhatAMergeDoesNotCopy)
 
     VdmTreeComparer comparer(base, reference, difference);
     ASSERT_TRUE(comparer.AutomaticMerge(TRUE, TRUE));
-    EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, VdmFileType::Model, nullptr));
     EXPECT_EQ(Contents(m_referencePath.str()), referenceText);
 
     VdmDoc fresh;
