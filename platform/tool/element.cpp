@@ -80,10 +80,12 @@ bool Before(Element* a, Element* b)
 
 struct ModelIndex {
     bool valid = false;
+    Element* model = nullptr;
     // Per key: the first element in model order and how many bear the key. One map, so that
-    // indexing an element hashes its key once.
+    // indexing an element hashes its key once. A first that left the key (renamed, re-identified)
+    // is looked for again when the key is next asked for, by one walk, and not before.
     struct Entry {
-        Element* first = nullptr;
+        Element* first = nullptr;  // nullptr while count > 0: not known yet
         int count = 0;
     };
     typedef std::unordered_map<std::string, Entry> Names;
@@ -119,7 +121,7 @@ struct ModelIndex {
     void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
     {
         Entry& entry = n[key];
-        if (entry.count == 0 || !entry.first || (!inOrder && Before(e, entry.first))) entry.first = e;
+        if (entry.count == 0 || (entry.first && !inOrder && Before(e, entry.first))) entry.first = e;
         ++entry.count;
     }
     void Remove(Names& n, Element* e, const std::string& key)
@@ -129,7 +131,7 @@ struct ModelIndex {
         if (--it->second.count == 0) {
             n.erase(it);
         } else if (it->second.first == e) {
-            valid = false; // the next of that key is not known without a walk
+            it->second.first = nullptr; // the next of that key is not known without a walk
         }
     }
     static void Drop(Refs& r, const std::string& key, Element* e)
@@ -183,7 +185,22 @@ struct ModelIndex {
     Element* Find(Names& n, const std::string& key)
     {
         auto it = n.find(key);
-        return it == n.end() ? nullptr : it->second.first;
+        if (it == n.end()) return nullptr;
+        if (!it->second.first) {
+            const bool uid = &n == &byUid;
+            it->second.first = FirstBearing(model, uid, uid ? Kind::Count : static_cast<Kind>(&n - byName), key);
+        }
+        return it->second.first;
+    }
+    // The first element in model order below e that bears the key: its uid, or the name of an
+    // element of that kind.
+    static Element* FirstBearing(Element* e, bool uid, Kind kind, const std::string& key)
+    {
+        if (uid ? e->uid == key : (e->kind == kind && e->name == key)) return e;
+        for (auto& list : e->lists)
+            for (auto& child : list)
+                if (Element* found = FirstBearing(child.get(), uid, kind, key)) return found;
+        return nullptr;
     }
     static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
     {
@@ -363,6 +380,7 @@ ModelIndex& IndexOf(Element* model)
 {
     if (!model->index) model->index = std::make_unique<ModelIndex>();
     ModelIndex& ix = *model->index;
+    ix.model = model;
     if (!ix.valid) {
         ix.byUid = {};
         for (auto& n : ix.byName) n = {};
