@@ -1,5 +1,7 @@
 // Message boxes and the common file dialogs: the desktop shows them.
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/desk/desktop.h"
 #include "platform/win/commdlg.h"
@@ -108,4 +110,16 @@ BOOL WinSetChosenFile(OPENFILENAME* ofn, const std::string& chosen)
         ofn->lpstrFileTitle[n] = '\0';
     }
     return TRUE;
+}
+
+BOOL WinShowHelpFile(HWND owner, LPCTSTR path)
+{
+    if (!path) return FALSE;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FALSE;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return FALSE;
+    OwnerDisabled disabled(owner);
+    return DeskCurrent().ShowHelp(owner, path, text.str()) ? TRUE : FALSE;
 }
