@@ -154,6 +154,16 @@ void CSplitterWnd::RecalcLayout()
 void CSplitterWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    // Until the user moves a bar, the panes keep their shares of the window as it grows or
+    // shrinks (a window is built at one size and then maximised or tiled).
+    auto scale = [](std::vector<CRowColInfo>& info, int from, int to, bool moved) {
+        if (moved || from <= 0 || to <= 0 || from == to) return;
+        for (CRowColInfo& i : info) i.nIdealSize = static_cast<int>(static_cast<long long>(i.nIdealSize) * to / from);
+    };
+    scale(m_colInfo, m_sizeX, cx, m_movedColumns);
+    scale(m_rowInfo, m_sizeY, cy, m_movedRows);
+    if (cx > 0) m_sizeX = cx;
+    if (cy > 0) m_sizeY = cy;
     RecalcLayout();
 }
 
@@ -203,6 +213,7 @@ void CSplitterWnd::MoveBar(int at)
     for (int i = 0; i < m_trackIndex; ++i) start += info[static_cast<size_t>(i)].nCurSize + (info[static_cast<size_t>(i)].nCurSize > 0 ? gap : 0);
     int size = std::clamp(at - start, 0, std::max(total - start, 0));
     info[static_cast<size_t>(m_trackIndex)].nIdealSize = size;
+    (m_trackColumn ? m_movedColumns : m_movedRows) = true;
     // The pane after the bar gives what this one takes, as far as it is not the last.
     if (static_cast<size_t>(m_trackIndex) + 2 < info.size()) {
         CRowColInfo& next = info[static_cast<size_t>(m_trackIndex) + 1];

@@ -70,6 +70,8 @@ private:
     int m_trackIndex = 0;
     std::vector<CRowColInfo> m_savedInfo;  // the sizes before a keyboard move, for Escape
     HWND m_focusBefore = NULL;
+    int m_sizeX = 0, m_sizeY = 0;  // the size the ideal sizes stand for
+    bool m_movedColumns = false, m_movedRows = false;  // the user moved a bar
     // The bar at a point along one axis (the column bars when column), -1 for none.
     int BarAt(bool column, int at) const;
     // Puts bar m_trackIndex at position `at` along its axis.

@@ -783,10 +783,16 @@ void TerminalDesktop::PostMouse(HWND target, const Event& e, int x, int y)
 }
 
 // The window coordinates of a cell of a drawn MDI window (the drawing may scale it).
+// (The first window coordinate that is drawn in the cell.)
 static void CellToWindow(const Rect& in, const Rect& origin, int clientW, int clientH, int px, int py, int* x, int* y)
 {
-    *x = origin.x + (in.w > 0 && clientW > 0 ? (px - in.x) * clientW / in.w : 0);
-    *y = origin.y + (in.h > 0 && clientH > 0 ? (py - in.y) * clientH / in.h : 0);
+    auto map = [](int cell, int from, int cells, int units) {
+        if (cells <= 0 || units <= 0) return 0;
+        int d = cell - from;
+        return d >= 0 ? (d * units + cells - 1) / cells : -((-d * units) / cells);
+    };
+    *x = origin.x + map(px, in.x, in.w, clientW);
+    *y = origin.y + map(py, in.y, in.h, clientH);
 }
 
 void TerminalDesktop::HandleClick(const Event& e)
@@ -846,8 +852,10 @@ void TerminalDesktop::HandleClick(const Event& e)
     if (HWND capture = GetCapture(); capture && IsWindow(capture) && !wheel) {
         for (const Placed& w : windows_)
             if (w.hwnd == capture || IsChild(w.hwnd, capture)) {
+                // A dragged bar keeps its distance from the pointer: the border cell pressed
+                // follows it.
                 int x, y;
-                CellToWindow(w.in, w.origin, w.clientW, w.clientH, e.x, e.y, &x, &y);
+                CellToWindow(w.in, w.origin, w.clientW, w.clientH, e.x + grabDx_, e.y + grabDy_, &x, &y);
                 PostMouse(capture, e, x, y);
                 return;
             }
@@ -917,10 +925,11 @@ void TerminalDesktop::GrabSplitterBar(const Placed& w, const Spot& s, const Even
     Rect mine = ScreenRect(s.hwnd);
     int x, y;
     CellToWindow(w.in, w.origin, w.clientW, w.clientH, e.x, e.y, &x, &y);
-    if (e.x == s.rect.Right() - 1) x = mine.Right();
-    else if (e.x == s.rect.x) x = mine.x - 1;
-    else if (e.y == s.rect.Bottom() - 1) y = mine.Bottom();
-    else y = mine.y - 1;
+    grabDx_ = grabDy_ = 0;
+    if (e.x == s.rect.Right() - 1) x = mine.Right(), grabDx_ = 1;
+    else if (e.x == s.rect.x) x = mine.x - 1, grabDx_ = -1;
+    else if (e.y == s.rect.Bottom() - 1) y = mine.Bottom(), grabDy_ = 1;
+    else y = mine.y - 1, grabDy_ = -1;
     HWND target = WindowAt(w.hwnd, x, y);
     if (target == w.hwnd || !IsChild(target, s.hwnd)) target = GetParent(s.hwnd);
     if (target && target != w.hwnd) PostMouse(target, e, x, y);

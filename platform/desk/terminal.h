@@ -163,6 +163,7 @@ private:
     std::vector<Spot> panes_;                  // panes of the active window, in drawing order
     std::vector<std::pair<HWND, Rect>> titles_;  // title lines of the MDI windows
     std::vector<Placed> windows_;              // the MDI windows, bottom first
+    int grabDx_ = 0, grabDy_ = 0;              // a dragged bar's cell less the pressed border cell
     std::vector<DialogLayout> dialogs_;        // bottom first
 };
 

@@ -120,6 +120,13 @@ BOOL WinShowHelpFile(HWND owner, LPCTSTR path)
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return FALSE;
-    OwnerDisabled disabled(owner);
-    return DeskCurrent().ShowHelp(owner, path, text.str()) ? TRUE : FALSE;
+    // The window that had the focus has it again when the help closes.
+    HWND focus = GetFocus();
+    bool shown;
+    {
+        OwnerDisabled disabled(owner);
+        shown = DeskCurrent().ShowHelp(owner, path, text.str());
+    }
+    if (focus && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
+    return shown ? TRUE : FALSE;
 }
