@@ -209,6 +209,13 @@ void ScriptDesktop::Write(const std::string& line)
 
 void ScriptDesktop::Note(const std::string& line) { Write(line); }
 
+bool ScriptDesktop::ShowHelp(HWND, const std::string& path, const std::string& text)
+{
+    size_t lines = std::count(text.begin(), text.end(), '\n') + (!text.empty() && text.back() != '\n' ? 1 : 0);
+    Write("help: " + DeskEscape(path.substr(path.rfind('/') + 1)) + " " + std::to_string(lines));
+    return true;
+}
+
 bool ScriptDesktop::NextLine(Line* line)
 {
     while (m_next < m_lines.size()) {
