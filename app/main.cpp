@@ -10,7 +10,6 @@
 
 int main(int argc, char** argv)
 {
-    WinStartWithLargePages(argv);
     // The application object is in a library: taking its address through a volatile keeps the
     // reference in every build, so the linker brings it in.
     VdmApp* volatile app = &theApp;
