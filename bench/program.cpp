@@ -142,10 +142,10 @@ struct Bench {
         fs::copy_file(pair.dir / "base.pristine", pair.dir / "base.mdl", fs::copy_options::overwrite_existing);
     }
 
-    // Runs each program and diff on one pair and prints a row for each program.
-    void Measure(const Pair& pair, const char* mode)
+    // Runs each program and diff on one pair and prints a row for each program. GNU diff runs as
+    // often as the program did; its times stay for the pair's next mode.
+    void Measure(const Pair& pair, const char* mode, std::vector<double>& diffTimes)
     {
-        std::vector<double> diffTimes;
         for (const Program& program : programs) {
             std::vector<double> times = Times(program, pair, mode);
             if (times.empty()) {
@@ -218,8 +218,9 @@ struct Bench {
 
     void MeasureAll(const Pair& pair)
     {
-        Measure(pair, "compare");
-        if (merge) Measure(pair, "merge");
+        std::vector<double> diffTimes;
+        Measure(pair, "compare", diffTimes);
+        if (merge) Measure(pair, "merge", diffTimes);
     }
 
     Pair Prepare(const std::string& name, const std::string& label)
