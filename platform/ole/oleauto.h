@@ -80,7 +80,7 @@ UINT SysStringLen(BSTR bstr);
 BSTR SysAllocStringA(LPCTSTR text);
 class CString;
 CString StringFromBstr(BSTR bstr);
-// The same as text of the standard library.
+// The same, as a std::string.
 std::string TextFromBstr(BSTR bstr);
 // The number of BSTRs allocated and not yet freed; tests use it to find leaks.
 long SysLiveStringCount();
