@@ -658,10 +658,11 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
 
 bool ScriptDesktop::Announceable(HWND window) const
 {
-    if (!IsWindowVisible(window) || win::StoredText(window).empty()) return false;
-    if (!(GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD)) return true;
-    return (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_MDICHILD) ||
-           win::ClassOf(GetParent(window)) == DESK_MDICLIENT_CLASS;
+    // The cheap tests first: most windows whose text changes are controls.
+    const bool titled = !(GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD) ||
+                        (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_MDICHILD) ||
+                        win::ClassOf(GetParent(window)) == DESK_MDICLIENT_CLASS;
+    return titled && IsWindowVisible(window) && !win::StoredText(window).empty();
 }
 
 void ScriptDesktop::WindowShown(HWND window)
@@ -679,7 +680,12 @@ void ScriptDesktop::WindowShown(HWND window)
 void ScriptDesktop::WindowTextChanged(HWND window)
 {
     auto it = m_announced.find(window);
-    if (it == m_announced.end()) return WindowShown(window);
+    if (it == m_announced.end()) {
+        // A window that gets its first title while visible appears now; the text of a window
+        // changes nothing for the windows inside it, which were shown (or not) on their own.
+        if (Announceable(window)) WindowShown(window);
+        return;
+    }
     std::string title = win::StoredText(window);
     if (title == it->second || title.empty()) return;
     it->second = title;
