@@ -54,8 +54,10 @@ constexpr int VdmLastKind = KindLink;
 //
 // Adding a kind: give its row in kKinds (caption, image, flags), pass its code to the
 // VdmAutoWrapper constructor of its class (or set m_kind where one class serves several codes),
-// and add one row for it to the children table of each parent that creates it in a merge
-// (VdmChildCreator, core/vdmelement.h). Nothing else in the core names a kind.
+// and add one row for it to the children table of each parent that holds it (VdmChildRow,
+// core/vdmelement.h: the collection, the insertion, the merge's creator). The reading, the
+// pairing, the merge and the item map then take it by its code; nothing else in the core names
+// a kind.
 enum VdmKindFlag : unsigned {
     KindInItemMap = 1u << 0,          // its items are entered into the item map, also a merge's new ones
     KindReadProgress = 1u << 1,       // its registration while reading advances the progress bar

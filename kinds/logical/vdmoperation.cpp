@@ -24,6 +24,19 @@ const VdmField<IVemoOperation> kOperationFields[] = {
     TextField(IDS_PROP_TIME, &IVemoOperation::GetTime, &IVemoOperation::SetTime),
 };
 
+
+// An operation holds only parameters; a merge creates each at the reference parameter's place.
+const VdmChildRow<IVemoOperation> kOperationChildren[] = {
+    {KindParameter, &IVemoOperation::GetParameters, &InsertPositionedChildren<VdmParameter>,
+     [](IVemoOperation& base, VdmAutoWrapper& reference) {
+         const int position = VdmKindCast<VdmParameter>(reference).m_position;
+         VdmLent<IVemoParameter> child(reference);
+         return WrapCreated<VdmParameter>(
+             base.AddParameter(child->GetName(), child->GetType(), child->GetInitValue(), static_cast<short>(position)),
+             position);
+     }},
+};
+
 }  // namespace
 
 VdmOperation::VdmOperation(LPDISPATCH operation) : VdmAutoWrapper(operation, KindOperation) {}
@@ -35,15 +48,13 @@ BOOL VdmOperation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* 
 {
     return VdmGuarded([&]() -> BOOL {
         HTREEITEM item = NULL;
-        LPDISPATCH parameters = NULL;
         {
             VdmLent<IVemoOperation> operation(*this);
             data->m_kind = m_kind;
             data->m_key = operation->GetUniqueID();
             item = InsertElementItem(tree, parent, data, operation->GetName());
-            parameters = operation->GetParameters();
         }
-        return InsertPositionedChildren<VdmParameter>(tree, item, parameters);
+        return InsertChildrenOf(*this, kOperationChildren, tree, item);
     });
 }
 
@@ -74,18 +85,6 @@ BOOL VdmOperation::MergeFrom(VdmAutoWrapper* reference)
     CopyFieldElement<VdmOperation>(*this, *reference, kOperationFields);
     return FALSE;
 }
-
-// An operation creates only parameters, each at the reference parameter's position.
-const VdmChildCreator<IVemoOperation> kOperationChildren[] = {
-    {KindParameter,
-     [](IVemoOperation& base, VdmAutoWrapper& reference) {
-         const int position = VdmKindCast<VdmParameter>(reference).m_position;
-         VdmLent<IVemoParameter> child(reference);
-         return WrapCreated<VdmParameter>(
-             base.AddParameter(child->GetName(), child->GetType(), child->GetInitValue(), static_cast<short>(position)),
-             position);
-     }},
-};
 
 BOOL VdmOperation::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
