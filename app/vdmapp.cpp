@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "app/automation.h"
@@ -203,8 +204,10 @@ BOOL VdmApp::CheckModelFile(const CString& given, CString& fullPath, CString& fi
     if (given.IsEmpty()) return FALSE;
     char resolved[PATH_MAX];
     struct stat st;
-    if (!realpath(given, resolved) || stat(resolved, &st) != 0 || S_ISDIR(st.st_mode)) {
-        CString text = VdmLoadText(IDS_MSG_NO_SUCH_FILE);
+    const bool found = realpath(given, resolved) && stat(resolved, &st) == 0;
+    // Only a regular file can be a model: a folder, a pipe or a device is refused as such.
+    if (!found || !S_ISREG(st.st_mode)) {
+        CString text = VdmLoadText(found ? IDS_MSG_NOT_MODEL_FILE : IDS_MSG_NO_SUCH_FILE);
         text.Replace("%1", given);
         AfxMessageBox(text, MB_OK);
         VdmEndProcess(1);
@@ -372,17 +375,43 @@ LONG AppUnhandledExceptionFilter(EXCEPTION_POINTERS* pointers)
 void VdmApp::LoadSettings()
 {
     CString key = JoinRegistryPath(IDS_REG_SOFTWARE, IDS_REG_COMPANY, IDS_REG_PRODUCT);
-    for (const SettingSlot& slot : kSettings)
+    static_assert(std::size(kSettings) == std::size(decltype(m_settingsStored){}));
+    for (size_t i = 0; i < std::size(kSettings); ++i) {
+        const SettingSlot& slot = kSettings[i];
         if (!ReadRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, VdmSettings().*slot.field))
             VdmSettings().*slot.field = slot.byDefault;
+        m_settingsStored[i] = VdmSettings().*slot.field;
+    }
     m_settingsLoaded = TRUE;
+    VdmSetSettingsChangedHook([] { theApp.StoreChangedSettings(); });
+}
+
+void VdmApp::StoreChangedSettings()
+{
+    if (!m_settingsLoaded) return;
+    CString key = JoinRegistryPath(IDS_REG_SOFTWARE, IDS_REG_COMPANY, IDS_REG_PRODUCT);
+    for (size_t i = 0; i < std::size(kSettings); ++i) {
+        const SettingSlot& slot = kSettings[i];
+        const BOOL value = VdmSettings().*slot.field;
+        // A failed write is tried again at the next change and at the end.
+        if (value != m_settingsStored[i] && WriteRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, value))
+            m_settingsStored[i] = value;
+    }
 }
 
 void VdmApp::SaveSettings()
 {
     if (!m_settingsLoaded) return;
+    StoreChangedSettings();
+    // The others are left as another run may have set them meanwhile, unless the store holds no
+    // "Yes" or "No" for them: then this run's value is written.
     CString key = JoinRegistryPath(IDS_REG_SOFTWARE, IDS_REG_COMPANY, IDS_REG_PRODUCT);
-    for (const SettingSlot& slot : kSettings) WriteRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, VdmSettings().*slot.field);
+    for (const SettingSlot& slot : kSettings) {
+        CString stored;
+        if (ReadRegistryStringId(HKEY_CURRENT_USER, key, slot.valueName, stored) && (stored == "Yes" || stored == "No"))
+            continue;
+        WriteRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, VdmSettings().*slot.field);
+    }
 }
 
 void VdmApp::ReadHelpFilePath()

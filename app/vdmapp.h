@@ -33,8 +33,9 @@ public:
     void DisconnectToolWhileEnding();
 
     void LoadSettings();
-    // Writes the settings back, only when they were read: a run that ended before that leaves
-    // the stored ones alone.
+    // At the end of the run: writes the settings this run changed, and each one the store does
+    // not hold as "Yes" or "No"; only when they were read: a run that ended before that leaves
+    // the stored ones alone. Another run's changes to the others are kept.
     void SaveSettings();
     void ReadHelpFilePath();
     BOOL SettingsLoaded() const { return m_settingsLoaded; }
@@ -70,6 +71,11 @@ private:
 
     std::vector<IUnknown*> m_callers;
     BOOL m_settingsLoaded = FALSE;
+    // Each setting as the store holds it from this run's point of view: read at start-up or
+    // written since. A setting that differs from it was changed by this run.
+    BOOL m_settingsStored[10] = {};
+    // Writes the settings this run changed since they were read or last written.
+    void StoreChangedSettings();
     BOOL m_baseQuitAsked = FALSE;
     BOOL m_referenceQuitAsked = FALSE;
     // The exit code a registration switch asks for; -1: the message loop's.

@@ -131,7 +131,12 @@ BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const C
 HTREEITEM VdmDoc::FindTreeItem(int side, int kind, const CString& key)
 {
     VdmTreeItem* entry = nullptr;
-    if (!m_itemMap.Lookup(ItemKey(side, kind, key), entry)) return NULL;
+    // A miss clears the target, so that a give-back after it changes no other element.
+    if (!m_itemMap.Lookup(ItemKey(side, kind, key), entry)) {
+        m_foundItem = nullptr;
+        m_foundSide = 0;
+        return NULL;
+    }
     m_foundItem = entry;
     m_foundSide = side;
     return entry->m_item;
@@ -236,7 +241,8 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 
 // ---- Saving and contact -----------------------------------------------------------------------
 
-BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, VdmFileType fileType, VdmAutoWrapper* baseUnit, LPCTSTR path)
+BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, VdmFileType fileType, VdmAutoWrapper* baseUnit, LPCTSTR path,
+                          CString* why)
 {
     if (VdmIsUnitType(fileType))
         return baseUnit && (path ? baseUnit->SaveUnitAs(path) : baseUnit->SaveUnit());
@@ -247,8 +253,11 @@ BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, VdmFileType fileType, VdmA
             baseTool.SaveModel(TRUE);
         return TRUE;
     } catch (COleDispatchException* e) {
+        // The tool refused (a file it cannot write): the user is told its reason.
+        if (why) *why = e->m_strDescription;
         e->Delete();
     } catch (COleException* e) {
+        VdmReportOleFailure(e);
         e->Delete();
     }
     return FALSE;

@@ -48,11 +48,12 @@ public:
     // progress for the kinds that show it. FALSE: the user cancelled; stop inserting.
     BOOL RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const CString& key);
     // The registered item of that side, kind and key, or NULL. A hit becomes the target of
-    // UpdateFoundDispatch; a miss leaves the previous target.
+    // UpdateFoundDispatch; after a miss UpdateFoundDispatch does nothing.
     HTREEITEM FindTreeItem(int side, int kind, const CString& key);
     // The element interface of the registered item, lent (not added to), or NULL.
     LPDISPATCH FindElementDispatch(int side, int kind, const CString& key);
-    // Replaces the element interface of the last found item; the old one is not released.
+    // Replaces the element interface of the item the last lookup found; the old one is not
+    // released. Nothing when the last lookup missed.
     void UpdateFoundDispatch(LPDISPATCH dispatch);
 
     // ---- Reading ----
@@ -98,10 +99,11 @@ public:
     // ---- Saving and contact ----
     // Saves the base side: the model through its tool instance, or the unit's package or
     // subsystem; under path when one is given (Save As), else under its own name. FALSE when the
-    // save failed (the tool raised an error or the unit was not saved), so that the caller can
-    // say so and keep the document modified.
+    // save failed (the tool raised an error, its description in *why, or the unit was not
+    // saved), so that the caller can say so and keep the document modified. A tool that no
+    // longer answers goes to the fatal reporter, as in every other call.
     static BOOL SaveBaseSide(IVemoApplication& baseTool, VdmFileType fileType, VdmAutoWrapper* baseUnit,
-                             LPCTSTR path = nullptr);
+                             LPCTSTR path = nullptr, CString* why = nullptr);
     // TRUE when the base instance no longer has the compared model open: for a model its name is
     // not the base path, for a unit the model's unique id is not the one read with the unit.
     static BOOL IsContactLost(IVemoApplication& baseTool, VdmFileType fileType, const CString& basePath,

@@ -18,3 +18,9 @@ struct VdmSettingValues {
 };
 
 VdmSettingValues& VdmSettings();
+
+// Called by whoever changes a setting, once the new values are in place: the application writes
+// the changed ones at once, so that they outlive a run that ends in a fatal error.
+void VdmSettingsChanged();
+// The application's writer of changed settings (none: changes are kept in memory only).
+void VdmSetSettingsChangedHook(void (*hook)());

@@ -66,5 +66,6 @@ void VdmMergeDialog::OnOK()
     VdmSettings().mergeReferenceOnly = m_referenceOnly;
     VdmSettings().mergeDeep = m_depthRadio == 0;
     VdmSettings().mergeKeepBase = m_keepRadio == 0;
+    VdmSettingsChanged();
     EndDialog(IDOK);
 }

@@ -43,6 +43,7 @@ void VdmToolSettingsDialog::OnOK()
     VdmSettings().showMergeOptions = m_showMergeOptions;
     VdmSettings().compareProperties = m_compareProperties;
     VdmSettings().compareControlledUnits = m_compareControlledUnits;
+    VdmSettingsChanged();
     EndDialog(IDOK);
 }
 

@@ -4,6 +4,7 @@
 #include "core/vdmsettings.h"
 #include "ui/mainframe.h"
 #include "core/vdmfatal.h"
+#include "core/vdmfiles.h"
 #include "core/vdmtreecomparer.h"
 #include "kinds/logical/vdmmodel.h"
 #include "platform/afx/filedlg.h"
@@ -118,8 +119,10 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
     const BOOL base = window == WindowBase;
     IVemoApplication tool = ToolOf(base ? VdmTheSession().m_baseTool : VdmTheSession().m_referenceTool);
     if (!tool.m_lpDispatch) return FALSE;
-    return ReadModelSide(base ? SideBase : SideReference, tree, tool, base ? VdmTheSession().m_basePath : VdmTheSession().m_referencePath,
-                         &VdmModel::MakeRoot);
+    const CString path = base ? VdmTheSession().m_basePath : VdmTheSession().m_referencePath;
+    // Taken before the tool reads the file: a change made meanwhile is seen at the save.
+    if (base) m_baseStamp = VdmStampFile(path);
+    return ReadModelSide(base ? SideBase : SideReference, tree, tool, path, &VdmModel::MakeRoot);
 }
 
 void VdmDocument::OpeningFile(BOOL started)
@@ -152,6 +155,7 @@ void VdmDocument::OnHideIdenticalTree()
 {
     if (!HasComparison()) return;
     VdmSettings().showIdenticalTreeItems = !VdmSettings().showIdenticalTreeItems;
+    VdmSettingsChanged();
     VdmTreeComparer comparer(*this);
     if (VdmSettings().showIdenticalTreeItems)
         comparer.ShowIdentical();
@@ -168,6 +172,7 @@ void VdmDocument::OnUpdateHideIdenticalTree(CCmdUI* pCmdUI)
 void VdmDocument::OnHideIdenticalList()
 {
     VdmSettings().showIdenticalListItems = !VdmSettings().showIdenticalListItems;
+    VdmSettingsChanged();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_LIST);
 }
 
@@ -226,8 +231,11 @@ void VdmDocument::RunMerge(BOOL selective)
             BOOL done = selective ? comparer.SelectiveMerge(m_activeTree->GetTreeCtrl(), referenceOnly, changed, deep)
                                   : comparer.AutomaticMerge(referenceOnly, changed);
             if (!done) AfxMessageBox(IDS_MSG_MERGE_NOT_COMPLETED, MB_OK);
+            const CString left = comparer.LeftReport();
+            if (!left.IsEmpty()) AfxMessageBox(left, MB_OK);
             m_merged = TRUE;
-            SetModifiedFlag(TRUE);
+            // A merge that changed nothing leaves the file unmodified: closing asks nothing.
+            if (comparer.ChangedBase()) SetModifiedFlag(TRUE);
             UpdateAllViews(NULL, selective ? ID_MERGE : ID_AUTOMATIC_MERGE);
         }
     }
@@ -253,13 +261,34 @@ void VdmDocument::EndOperation()
 
 // ---- Saving -----------------------------------------------------------------------------------
 
-BOOL VdmDocument::SaveBase()
+BOOL VdmDocument::SaveBaseAt(const CString& shownPath, LPCTSTR path)
 {
+    const CString target = path ? CString(path) : VdmTheSession().m_basePath;
+    if (VdmSameFile(target, VdmTheSession().m_basePath) && VdmFileChangedSince(VdmTheSession().m_basePath, m_baseStamp) &&
+        ShowMessageWith(IDS_MSG_CHANGED_OUTSIDE, VdmTheSession().m_basePath, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
     IVemoApplication tool = BaseTool();
-    if (!tool.m_lpDispatch || !SaveBaseSide(tool, m_fileType, m_baseUnit)) {
-        ShowMessageWith(IDS_MSG_SAVE_FAILED, VdmTheSession().m_basePath);
+    // A unit saves itself; a model needs its tool instance.
+    const bool unit = VdmIsUnitType(m_fileType);
+    CString why;
+    if ((!unit && !tool.m_lpDispatch) || !SaveBaseSide(tool, m_fileType, m_baseUnit, path, &why)) {
+        if (why.IsEmpty()) {
+            ShowMessageWith(IDS_MSG_SAVE_FAILED, shownPath);
+        } else {
+            CString text = VdmLoadText(IDS_MSG_SAVE_FAILED_BECAUSE);
+            text.Replace("%1", shownPath);
+            text.Replace("%2", why);
+            AfxMessageBox(text, MB_OK);
+        }
         return FALSE;
     }
+    m_baseStamp = VdmStampFile(target);
+    return TRUE;
+}
+
+BOOL VdmDocument::SaveBase()
+{
+    if (!SaveBaseAt(VdmTheSession().m_basePath, nullptr)) return FALSE;
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -269,22 +298,24 @@ void VdmDocument::OnSave() { SaveBase(); }
 void VdmDocument::OnSaveAs()
 {
     CString filterText = VdmLoadText(VdmFileFilterId(m_fileType));
-    CFileDialog dialog(FALSE, VdmDefaultExtension(m_fileType), NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText, VdmGetMainFrame());
-    if (dialog.DoModal() != IDOK) return;
-    const CString path = dialog.GetPathName();
-    // A unit saves itself; a model needs its tool instance.
-    IVemoApplication tool = BaseTool();
-    const bool unit = VdmIsUnitType(m_fileType);
-    const BOOL saved = (unit || tool.m_lpDispatch) && SaveBaseSide(tool, m_fileType, m_baseUnit, path);
-    // A failed save keeps the old name, path and title.
-    if (!saved) {
-        ShowMessageWith(IDS_MSG_SAVE_FAILED, path);
+    for (;;) {
+        CFileDialog dialog(FALSE, VdmDefaultExtension(m_fileType), NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText,
+                           VdmGetMainFrame());
+        if (dialog.DoModal() != IDOK) return;
+        const CString path = dialog.GetPathName();
+        // The reference stays as it was compared: it is never the target, under any name.
+        if (VdmSameFile(path, VdmTheSession().m_referencePath)) {
+            ShowMessageWith(IDS_MSG_SAVE_AS_REFERENCE, path);
+            continue;
+        }
+        // A failed save keeps the old name, path and title.
+        if (!SaveBaseAt(path, path)) return;
+        VdmTheSession().m_baseName = dialog.GetFileName();
+        VdmTheSession().m_basePath = path;
+        UpdateTitle();
+        SetModifiedFlag(FALSE);
         return;
     }
-    VdmTheSession().m_baseName = dialog.GetFileName();
-    VdmTheSession().m_basePath = path;
-    UpdateTitle();
-    SetModifiedFlag(FALSE);
 }
 
 BOOL VdmDocument::SaveModified()

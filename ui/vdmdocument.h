@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/vdmdoc.h"
+#include "core/vdmfiles.h"
 #include "core/vdmfiletype.h"
 #include "platform/afx/afxwin.h"
 
@@ -71,8 +72,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Saves the base side; on failure says so, naming the file, and keeps the document modified.
+    // Saves the base side; on failure says so, naming the file and the tool's reason, and keeps
+    // the document modified. A base file that another program changed since it was read is
+    // written over only when the user agrees.
     BOOL SaveBase();
+    // Saves the base side under path (NULL: its own) once the user has agreed to overwrite what
+    // another program changed there; FALSE when not agreed or not saved, with the message.
+    BOOL SaveBaseAt(const CString& shownPath, LPCTSTR path);
+    // The base file as it was read or last saved.
+    VdmFileStamp m_baseStamp;
     // Runs a merge under the busy flag, then marks the document merged and modified.
     void RunMerge(BOOL selective);
     // An operation on the document begins and ends; a lost contact noticed meanwhile is acted

@@ -239,7 +239,10 @@ TEST_F(DocumentToolTest, AFailedSaveSaysSoAndKeepsTheDocumentModified)
     VemoToolResetHooks();
     EXPECT_TRUE(doc.IsModified());
     ASSERT_FALSE(desk->log.empty());
-    EXPECT_EQ(desk->log.back(), "message The file " + m_base + " could not be saved. The changes are kept.");
+    // The tool's own reason follows.
+    const std::string said = "message The file " + m_base + " could not be saved. The changes are kept.\n\n";
+    EXPECT_EQ(desk->log.back().substr(0, said.size()), said);
+    EXPECT_NE(desk->log.back().find("SaveModel failed (test hook)."), std::string::npos) << desk->log.back();
 
     doc.OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
     EXPECT_FALSE(doc.IsModified());
