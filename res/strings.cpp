@@ -126,6 +126,13 @@ const AfxStringEntry kStrings[] = {
      "The file %1 has been changed by another program since it was read.\n\nDo you want to overwrite it?"},
     {IDS_MSG_SAVE_AS_REFERENCE, "The file %1 is the reference model: Save As does not write over it.\n\nPlease give another name."},
 
+    // Merge: the elements the unique-id guard left, and why.
+    {IDS_MSG_MERGE_IDS_TAKEN,
+     "The base model already holds the unique ids of these elements elsewhere, and no two elements may share one:%1"},
+    {IDS_FMT_MERGE_LEFT_NOT_CREATED, "%s \"%s\" in %s: not created, it stays reference-only"},
+    {IDS_FMT_MERGE_LEFT_OWN_ID, "%s \"%s\" in %s: merged with an id of its own"},
+    {IDS_FMT_MERGE_LEFT_MORE, "and %d more"},
+
     // Controlled units.
     {IDS_MSG_UNIT_UNREADABLE, "Unable to read unit file."},
     {IDS_MSG_FILE_EXCEPTION, "File exception caught!"},

@@ -3,11 +3,14 @@
 // items, refresh, save, save as), the closing question and the contact check.
 #pragma once
 
+#include <memory>
+
 #include "core/vdmdoc.h"
 #include "core/vdmfiles.h"
 #include "platform/afx/afxwin.h"
 
 class VdmTreeView;
+class VdmOpeningFileNotice;
 
 class VdmDocument : public VdmDoc {
     DECLARE_DYNCREATE(VdmDocument)
@@ -50,6 +53,9 @@ public:
     UINT m_fileType = 0;
 
 protected:
+    // The "Opening File" notice is up while the tool opens a side's file.
+    void OpeningFile(BOOL started) override;
+
     void OnAutomaticMerge();
     void OnUpdateAutomaticMerge(CCmdUI* pCmdUI);
     void OnMerge();
@@ -85,6 +91,7 @@ private:
     BOOL m_hasReferenceWindow = FALSE;
     BOOL m_hasBaseWindow = FALSE;
     BOOL m_hasDifferenceWindow = FALSE;
+    std::unique_ptr<VdmOpeningFileNotice> m_openingNotice;
 };
 
 // The document of the running comparison, or NULL.

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
 #include "platform/win/savefile.h"
 #include "platform/win/winreg.h"
 
