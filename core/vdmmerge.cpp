@@ -201,8 +201,7 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     // An element that moved to another parent is already in the base under its unique id, of
     // whatever kind: a second one with that id would make the model unsavable. It stays
     // reference-only.
-    static const CString defaultKey = VdmDefaultKey();
-    if (!(data->m_key == defaultKey) && VdmBaseHoldsUniqueId(data->m_key)) {
+    if (!(data->m_key == VdmDefaultKey()) && VdmBaseHoldsUniqueId(data->m_key)) {
         NoteLeft(item, IDS_FMT_MERGE_LEFT_NOT_CREATED);
         return NULL;
     }
