@@ -451,7 +451,25 @@ void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
     Rect r;
     std::vector<bool> heading(items.size(), false);
     if (placed) {
-        r = Centred(canvas_, client.right, client.bottom);
+        // A caption wider than its control (the cells of the template are narrower than the
+        // text) widens the whole dialog, so the layout keeps its shape and no caption is cut.
+        int width = client.right;
+        for (const Item& item : items) {
+            DeskPaneKind kind = item.pane.kind;
+            if (!Pressable(kind) || item.rect.w <= 0) continue;
+            int need = TextWidth(ControlLabel(item.pane));
+            if (need > item.rect.w) width = std::max(width, (client.right * need + item.rect.w - 1) / item.rect.w);
+        }
+        width = std::min(width, canvas_.Width());
+        if (width > client.right) {
+            for (Item& item : items) {
+                int x0 = item.rect.x * width / client.right;
+                int x1 = std::min((item.rect.Right() * width + client.right - 1) / client.right, width - 1);
+                item.rect.x = x0;
+                item.rect.w = std::max(x1 - x0, 1);
+            }
+        }
+        r = Centred(canvas_, width, client.bottom);
     } else {
         int content = std::max<int>(30, TextWidth(caption) + 4), buttonsWidth = 0, lines = 0;
         bool inGroup = false, anyButton = false;

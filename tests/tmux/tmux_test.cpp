@@ -77,12 +77,10 @@ public:
     // button held.
     void Mouse(int button, int x, int y) const
     {
-        auto octal = [](int value) {
-            char text[8];
-            std::snprintf(text, sizeof text, "\\%03o", value & 0xFF);
-            return std::string(text);
-        };
-        Tmux("send-keys -t t -l \"$(printf '\\033[M" + octal(32 + button) + octal(33 + x) + octal(33 + y) + "')\"");
+        // As bytes (-H): typed as text, a ';' would end the tmux command.
+        char bytes[32];
+        std::snprintf(bytes, sizeof bytes, "1b 5b 4d %02x %02x %02x", (32 + button) & 0xFF, (33 + x) & 0xFF, (33 + y) & 0xFF);
+        Tmux(std::string("send-keys -t t -H ") + bytes);
     }
     void Click(int x, int y) const
     {
@@ -435,6 +433,19 @@ TEST(TerminalInTmux, ClickAfterCascadeAndMovingASplitter)
     tmux.Keys("Left Left Left Left Left Enter");
     ASSERT_TRUE(tmux.WaitFor("Move the bar", &screen, false)) << screen;
     EXPECT_EQ(border(), dragged - 5) << screen;
+
+    // The documentation panes start closed below the list; its bottom border (the panes' last
+    // line, 26 of 30) drags them open: their top borders appear in the middle of the window.
+    auto textPanesOpen = [&] {
+        for (int line = 4; line < 26; ++line)
+            if (tmux.Line(line).find("\u2510") != std::string::npos) return true;
+        return false;
+    };
+    ASSERT_FALSE(textPanesOpen()) << tmux.Screen();
+    tmux.Mouse(0, 60, 26);
+    tmux.Mouse(3, 60, 18);
+    for (int i = 0; i < 100 && !textPanesOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(textPanesOpen()) << tmux.Screen();
 }
 
 }  // namespace
