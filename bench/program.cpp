@@ -180,8 +180,9 @@ struct Bench {
         bool ok = true;
         double spent = 0;
         const std::vector<std::string> argv = {program.path, "base.mdl", "reference.mdl"};
-        // At least `repeat` runs; past 3 runs a size stops once it spent a minute.
-        for (int r = 0; ok && r < repeat && (r < 3 || spent < 60); ++r) {
+        // At least `repeat` runs; past 3 runs a size stops once it spent a minute, and a program
+        // that took more than two minutes runs once.
+        for (int r = 0; ok && r < repeat && (r < 3 || spent < 60) && spent < 120; ++r) {
             Reset(pair);
             const fs::path here = fs::current_path();
             fs::current_path(pair.dir);
