@@ -130,8 +130,6 @@ void KeepBest(Figures& best, const Figures& f, bool first)
 
 int main(int argc, char** argv)
 {
-    // As the program itself does.
-    WinStartWithLargePages(argv);
     ModelGenOptions options;
     std::vector<long> sizes;
     int repeat = 5;

@@ -63,14 +63,36 @@ BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH coll
     return TRUE;
 }
 
-// One row of a parent's children table for merging: the kind of a reference child and how the
-// parent creates its base counterpart with the parent's lent driver (the tool's "add" call, then
-// the new wrapper on what it made, or NULL when it made nothing).
+// One row of a parent's children table: a kind of child, the parent's collection it is read
+// from, how its items are inserted (InsertChildren or InsertPositionedChildren of its class), and
+// how a merge creates the base counterpart of a reference child with the parent's lent driver
+// (the tool's "add" call, then the new wrapper on what it made, or NULL when it made nothing).
+// A kind the parent reads but does not create in a merge has no creator. The rows stand in the
+// order the children are read.
 template <class ParentDriver>
-struct VdmChildCreator {
+struct VdmChildRow {
     int kind;
+    LPDISPATCH (ParentDriver::*collection)();
+    BOOL (*insert)(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection);
     VdmAutoWrapper* (*create)(ParentDriver& parent, VdmAutoWrapper& referenceChild);
 };
+
+// Reads the children of every row under item, one collection after the other, each asked for
+// when its turn comes. FALSE: the reading was cancelled.
+template <class ParentDriver, std::size_t N>
+BOOL InsertChildrenOf(VdmAutoWrapper& parent, const VdmChildRow<ParentDriver> (&children)[N], CTreeCtrl& tree,
+                      HTREEITEM item)
+{
+    for (const VdmChildRow<ParentDriver>& row : children) {
+        LPDISPATCH collection = NULL;
+        {
+            VdmLent<ParentDriver> element(parent);
+            collection = ((*element).*row.collection)();
+        }
+        if (!row.insert(tree, item, collection)) return FALSE;
+    }
+    return TRUE;
+}
 
 // A new wrapper of Kind on the element a tool's "add" call made, or NULL when it made none.
 template <class Kind, class... Extra>
@@ -81,16 +103,19 @@ VdmAutoWrapper* WrapCreated(LPDISPATCH element, Extra... extra)
 
 // AddChild through the parent's children table: the row of the reference child's kind creates
 // the child (*created) and fills it from the reference; the answer is the child's MergeFrom. A
-// kind the table has no row for creates nothing and answers TRUE; a tool that makes nothing
-// leaves the item reference-only and answers FALSE.
+// kind without a creator creates nothing and answers TRUE; a tool that makes nothing leaves the
+// item reference-only and answers FALSE.
 template <class ParentDriver, std::size_t N>
-BOOL AddChildOfKind(VdmAutoWrapper& parent, const VdmChildCreator<ParentDriver> (&children)[N],
-                    VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
+BOOL AddChildOfKind(VdmAutoWrapper& parent, const VdmChildRow<ParentDriver> (&children)[N], VdmAutoWrapper** created,
+                    VdmAutoWrapper* referenceChild)
 {
     *created = NULL;
-    const VdmChildCreator<ParentDriver>* row = nullptr;
-    for (const VdmChildCreator<ParentDriver>& candidate : children)
-        if (candidate.kind == referenceChild->m_kind) row = &candidate;
+    const VdmChildRow<ParentDriver>* row = nullptr;
+    for (const VdmChildRow<ParentDriver>& candidate : children)
+        if (candidate.kind == referenceChild->m_kind && candidate.create) {
+            row = &candidate;
+            break;
+        }
     if (!row) return TRUE;
     return VdmGuarded([&]() -> BOOL {
         {

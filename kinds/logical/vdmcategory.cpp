@@ -6,6 +6,25 @@
 #include "kinds/logical/vdmclass.h"
 #include "vemo/vemo_class.h"
 
+namespace {
+
+// A package's children, in the order they are read: sub-packages, then classes; a merge creates
+// both.
+const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
+    {KindCategory, &IVemoCategory::GetCategories, &InsertChildren<VdmCategory>,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoCategory> child(reference);
+         return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
+     }},
+    {KindClass, &IVemoCategory::GetClasses, &InsertChildren<VdmClass>,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddClass(child->GetName()));
+     }},
+};
+
+}  // namespace
+
 VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category, KindCategory) {}
 
 VdmCategory::~VdmCategory() = default;
@@ -14,7 +33,6 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
 {
     return VdmGuarded([&]() -> BOOL {
         HTREEITEM item = NULL;
-        LPDISPATCH categories = NULL, classes = NULL;
         {
             VdmLent<IVemoCategory> category(*this);
             data->m_kind = m_kind;
@@ -22,17 +40,7 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
             item = InsertElementItem(tree, parent, data, category->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: sub-packages, then classes.
-        {
-            VdmLent<IVemoCategory> category(*this);
-            categories = category->GetCategories();
-        }
-        if (!InsertChildren<VdmCategory>(tree, item, categories)) return FALSE;
-        {
-            VdmLent<IVemoCategory> category(*this);
-            classes = category->GetClasses();
-        }
-        return InsertChildren<VdmClass>(tree, item, classes);
+        return InsertChildrenOf(*this, kCategoryChildren, tree, item);
     });
 }
 
@@ -100,20 +108,6 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
         return TRUE;
     });
 }
-
-// The children a package creates in a merge, by the reference child's kind.
-const VdmChildCreator<IVemoCategory> kCategoryChildren[] = {
-    {KindCategory,
-     [](IVemoCategory& base, VdmAutoWrapper& reference) {
-         VdmLent<IVemoCategory> child(reference);
-         return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
-     }},
-    {KindClass,
-     [](IVemoCategory& base, VdmAutoWrapper& reference) {
-         VdmLent<IVemoClass> child(reference);
-         return WrapCreated<VdmClass>(base.AddClass(child->GetName()));
-     }},
-};
 
 BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {

@@ -45,6 +45,35 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
         if (counterpart) base.AddAssignedModule(counterpart);
     }
 }
+
+// A class's children, in the order they are read: attributes, operations, nested classes, class
+// parameters; a merge creates each kind, a class parameter at the reference parameter's place.
+const VdmChildRow<IVemoClass> kClassChildren[] = {
+    {KindAttribute, &IVemoClass::GetAttributes, &InsertChildren<VdmAttribute>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoAttribute> child(reference);
+         return WrapCreated<VdmAttribute>(base.AddAttribute(child->GetName(), child->GetType(), child->GetInitValue()));
+     }},
+    {KindOperation, &IVemoClass::GetOperations, &InsertChildren<VdmOperation>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoOperation> child(reference);
+         return WrapCreated<VdmOperation>(base.AddOperation(child->GetName(), child->GetReturnType()));
+     }},
+    {KindClass, &IVemoClass::GetNestedClasses, &InsertChildren<VdmClass>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddNestedClass(child->GetName()));
+     }},
+    {KindParameter, &IVemoClass::GetClassParameters, &InsertPositionedChildren<VdmClassParameter>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoParameter> child(reference);
+         const int position = VdmKindCast<VdmClassParameter>(reference).m_position;
+         return WrapCreated<VdmClassParameter>(base.AddClassParameter(child->GetName(), child->GetType(),
+                                                                      child->GetInitValue(), static_cast<short>(position)),
+                                               position);
+     }},
+};
+
 }  // namespace
 
 VdmClass::VdmClass(LPDISPATCH cls) : VdmAutoWrapper(cls, KindClass) {}
@@ -62,16 +91,7 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
             item = InsertElementItem(tree, parent, data, cls->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: attributes, operations, nested classes,
-        // class parameters. Each collection is asked for when its turn comes.
-        auto collection = [this](LPDISPATCH (IVemoClass::*get)()) {
-            VdmLent<IVemoClass> cls(*this);
-            return ((*cls).*get)();
-        };
-        if (!InsertChildren<VdmAttribute>(tree, item, collection(&IVemoClass::GetAttributes))) return FALSE;
-        if (!InsertChildren<VdmOperation>(tree, item, collection(&IVemoClass::GetOperations))) return FALSE;
-        if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoClass::GetNestedClasses))) return FALSE;
-        return InsertPositionedChildren<VdmClassParameter>(tree, item, collection(&IVemoClass::GetClassParameters));
+        return InsertChildrenOf(*this, kClassChildren, tree, item);
     });
 }
 
@@ -155,34 +175,6 @@ BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
     });
     return FALSE;
 }
-
-// The children a class creates in a merge, by the reference child's kind. A class parameter is
-// created at the reference parameter's position.
-const VdmChildCreator<IVemoClass> kClassChildren[] = {
-    {KindAttribute,
-     [](IVemoClass& base, VdmAutoWrapper& reference) {
-         VdmLent<IVemoAttribute> child(reference);
-         return WrapCreated<VdmAttribute>(base.AddAttribute(child->GetName(), child->GetType(), child->GetInitValue()));
-     }},
-    {KindOperation,
-     [](IVemoClass& base, VdmAutoWrapper& reference) {
-         VdmLent<IVemoOperation> child(reference);
-         return WrapCreated<VdmOperation>(base.AddOperation(child->GetName(), child->GetReturnType()));
-     }},
-    {KindClass,
-     [](IVemoClass& base, VdmAutoWrapper& reference) {
-         VdmLent<IVemoClass> child(reference);
-         return WrapCreated<VdmClass>(base.AddNestedClass(child->GetName()));
-     }},
-    {KindParameter,
-     [](IVemoClass& base, VdmAutoWrapper& reference) {
-         VdmLent<IVemoParameter> child(reference);
-         const int position = VdmKindCast<VdmClassParameter>(reference).m_position;
-         return WrapCreated<VdmClassParameter>(base.AddClassParameter(child->GetName(), child->GetType(),
-                                                                      child->GetInitValue(), static_cast<short>(position)),
-                                               position);
-     }},
-};
 
 BOOL VdmClass::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {

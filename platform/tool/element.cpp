@@ -80,12 +80,10 @@ bool Before(Element* a, Element* b)
 
 struct ModelIndex {
     bool valid = false;
-    Element* model = nullptr;
     // Per key: the first element in model order and how many bear the key. One map, so that
-    // indexing an element hashes its key once. A first that left the key (renamed, re-identified)
-    // is looked for again when the key is next asked for, by one walk, and not before.
+    // indexing an element hashes its key once.
     struct Entry {
-        Element* first = nullptr;  // nullptr while count > 0: not known yet
+        Element* first = nullptr;
         int count = 0;
     };
     typedef std::unordered_map<std::string, Entry> Names;
@@ -118,10 +116,12 @@ struct ModelIndex {
     }
 
     // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
+    // An entry whose first is not known (count, but no first) stays so until it is looked up.
     void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
     {
         Entry& entry = n[key];
-        if (entry.count == 0 || (entry.first && !inOrder && Before(e, entry.first))) entry.first = e;
+        const bool unknown = entry.count > 0 && !entry.first;
+        if (!unknown && (entry.count == 0 || (!inOrder && Before(e, entry.first)))) entry.first = e;
         ++entry.count;
     }
     void Remove(Names& n, Element* e, const std::string& key)
@@ -131,7 +131,10 @@ struct ModelIndex {
         if (--it->second.count == 0) {
             n.erase(it);
         } else if (it->second.first == e) {
-            it->second.first = nullptr; // the next of that key is not known without a walk
+            // The next of that key is not known without a walk: the key's next lookup makes
+            // it, so that a merge that renames or removes many elements walks the model only
+            // for the keys looked up afterwards, not once for each change.
+            it->second.first = nullptr;
         }
     }
     static void Drop(Refs& r, const std::string& key, Element* e)
@@ -186,22 +189,22 @@ struct ModelIndex {
     {
         auto it = n.find(key);
         if (it == n.end()) return nullptr;
-        if (!it->second.first) {
-            const bool uid = &n == &byUid;
-            it->second.first = FirstBearing(model, uid, uid ? Kind::Count : static_cast<Kind>(&n - byName), key);
-        }
-        return it->second.first;
+        Entry& entry = it->second;
+        if (!entry.first && entry.count > 0 && model) entry.first = FirstWith(n, key, model);
+        return entry.first;
     }
-    // The first element in model order below e that bears the key: its uid, or the name of an
-    // element of that kind.
-    static Element* FirstBearing(Element* e, bool uid, Kind kind, const std::string& key)
+    // The first element in model order that bears the key of that table.
+    Element* FirstWith(const Names& n, const std::string& key, Element* e) const
     {
-        if (uid ? e->uid == key : (e->kind == kind && e->name == key)) return e;
+        const bool match = &n == &byUid ? e->uid == key
+                                        : static_cast<int>(e->kind) == &n - byName && e->name == key;
+        if (match) return e;
         for (auto& list : e->lists)
             for (auto& child : list)
-                if (Element* found = FirstBearing(child.get(), uid, kind, key)) return found;
+                if (Element* found = FirstWith(n, key, child.get())) return found;
         return nullptr;
     }
+    Element* model = nullptr;  // the model the index is of
     static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
     {
         auto it = r.find(key);
@@ -376,6 +379,13 @@ ModelIndex* LiveIndex(Element& e)
     return model->index.get();
 }
 
+void CountKinds(const Element& e, size_t* perKind)
+{
+    ++perKind[static_cast<int>(e.kind)];
+    for (auto& list : e.lists)
+        for (auto& child : list) CountKinds(*child, perKind);
+}
+
 ModelIndex& IndexOf(Element* model)
 {
     if (!model->index) model->index = std::make_unique<ModelIndex>();
@@ -388,6 +398,17 @@ ModelIndex& IndexOf(Element* model)
         ix.rolesBySupplier.clear();
         ix.assocsByLink.clear();
         ix.relationsBySupplierUid.clear();
+        // Room for every key at once: a large model would otherwise rehash each table many times.
+        size_t perKind[kKindCount] = {};
+        CountKinds(*model, perKind);
+        size_t all = 0;
+        for (int k = 0; k < kKindCount; ++k) {
+            all += perKind[k];
+            if (IsLookupKind(static_cast<Kind>(k))) ix.byName[k].reserve(perKind[k]);
+        }
+        ix.byUid.reserve(all);
+        ix.rolesByOwnerUid.reserve(perKind[static_cast<int>(Kind::Role)]);
+        ix.rolesBySupplier.reserve(perKind[static_cast<int>(Kind::Role)]);
         ix.AddTree(model, true);
         ix.valid = true;
     }

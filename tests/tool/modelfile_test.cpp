@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstring>
 
@@ -430,7 +431,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnitCase{"billing.cat", "(object Class_Category \"Billing\"\n uid \"U1\"\n (object Class \"Invoice\"))\n",
                                kSecondRoot, kAddCategory, kClasses, "Invoice"},
                       UnitCase{"core.sub", "(object SubSystem \"Core\"\n uid \"U1\"\n (object Module \"io.cpp\"))\n",
-                               418, 419, 412, "io.cpp"}));
+                               418, 419, 412, "io.cpp"}),
+    // The unit file's name: "billing.cat" -> billing_cat.
+    [](const ::testing::TestParamInfo<UnitCase>& info) {
+        std::string name = info.param.file;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 TEST_F(ModelFile, SampleModelsLoadAndDifferInAFewPackages)
 {
