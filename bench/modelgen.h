@@ -16,7 +16,17 @@ struct ModelGenOptions {
     int attributes = 3;
     int operations = 2;
     int parameters = 2;
+    // Shaped like real models: classes named in words (spaces, punctuation, non-ASCII letters)
+    // with a stereotype, attributes that hold values, only a share of the classes documented,
+    // and `relations` associations per class on average to other classes of the model.
+    bool shaped = false;
+    double documented = 0.2;
+    double relations = 1.3;
 };
+
+// Options shaped like the real models: per element about 1.3 relationships and 0.4 attributes,
+// one element in five documented, no operations.
+ModelGenOptions ShapedOptions();
 
 // The elements one package stands for: itself, its classes and their members.
 long ElementsPerPackage(const ModelGenOptions& options);

@@ -1,7 +1,7 @@
 // The accelerators of the main frame (128).
 #include <iterator>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
 #include "platform/win/winuser.h"
 #include "res/ui_resource.h"
 

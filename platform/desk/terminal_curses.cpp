@@ -7,6 +7,7 @@
 // shows as '?'.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <poll.h>
 #include <langinfo.h>
 
 #include <algorithm>
@@ -72,7 +73,10 @@ public:
         }
         wtimeout(stdscr, timeoutMs);
         int code = wgetch(stdscr);
-        if (code == ERR) return e;
+        if (code == ERR) {
+            if (TerminalGone()) e.type = Event::Type::Hangup;
+            return e;
+        }
         if (code == KEY_RESIZE) {
             // Everything is drawn again, the cells the old size left behind included.
             clearok(curscr, TRUE);
@@ -165,6 +169,14 @@ public:
     ~CursesIo() override { End(); }
 
 private:
+    // Whether input has ended for good: the terminal hung up (its window was closed, the
+    // connection dropped) or the input was closed. With SIGHUP ignored, reads then fail at once.
+    static bool TerminalGone()
+    {
+        pollfd input{0, POLLIN, 0};
+        return poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL));
+    }
+
     // One cell. The bottom-right cell is written too: ncurses puts it without scrolling.
     void PutChar(int y, int x, int ch, int mark, chtype attr)
     {

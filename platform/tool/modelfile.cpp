@@ -1,8 +1,10 @@
 // Model and unit files: text in nested (object Kind "name" ...) forms (see FORMAT.md).
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -10,6 +12,7 @@
 
 #include "platform/tool/element.h"
 #include "platform/tool/units.h"
+#include "platform/win/savefile.h"
 
 namespace vemo {
 
@@ -24,7 +27,10 @@ const char* RefKey(Kind k)
     case Kind::Class: return "assignedModule";
     case Kind::Role: return "owner";
     case Kind::Association: return "linkClass";
-    case Kind::Visibility: return "supplier";
+    case Kind::Visibility:
+    case Kind::Has:
+    case Kind::Inherit:
+    case Kind::Uses: return "supplier";
     case Kind::Processor:
     case Kind::Device: return "connection";
     default: return nullptr;
@@ -45,14 +51,17 @@ enum Tok { tkEnd, tkOpen, tkClose, tkString, tkInt, tkWord };
 
 struct Token {
     Tok kind = tkEnd;
-    std::string text; // a string's value or a word
+    // A word or a string's value: a view into the file's text, or, for a string with escapes,
+    // into the lexer's copy (good until the next such string).
+    std::string_view text;
     long value = 0;   // an integer
     int line = 1;
 };
 
 struct ParseError {
     int line;
-    std::string what;
+    std::string what;      // what was expected, and what was found instead
+    bool expected = true;  // what is "expected ..."; else it is the whole finding
 };
 
 class Lexer {
@@ -75,17 +84,20 @@ public:
         } else if (ch == '"') {
             ++m_p;
             t.kind = tkString;
-            ReadString(t.text);
+            t.text = ReadString();
         } else if (ch == '-' || (ch >= '0' && ch <= '9')) {
             t.kind = tkInt;
             ReadInt(t);
         } else if (IsWordChar(ch)) {
             t.kind = tkWord;
+            const char* start = m_p;
             while (m_p != m_end && (IsWordChar(static_cast<unsigned char>(*m_p)) ||
                                     (*m_p >= '0' && *m_p <= '9')))
-                t.text += *m_p++;
+                ++m_p;
+            t.text = std::string_view(start, static_cast<size_t>(m_p - start));
         } else {
-            throw ParseError{m_line, "binary or stray data (byte 0x" + Hex(ch) + ")"};
+            throw ParseError{m_line, "found binary data (byte 0x" + Hex(ch) + ") where a form, a field or a value was expected",
+                             false};
         }
         return t;
     }
@@ -102,14 +114,35 @@ private:
         return b;
     }
 
+    static constexpr uint64_t kOnes = 0x0101010101010101ull;
+    static constexpr uint64_t kSpaces = kOnes * ' ';
+    static uint64_t Load8(const char* p)
+    {
+        uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    // Whether any of the eight bytes is a quotation mark, a backslash, a control character or
+    // DEL (a zero byte in x ^ c marks a byte equal to c; bytes of 0x80 and up never count).
+    static bool Special8(uint64_t x)
+    {
+        constexpr uint64_t high = kOnes * 0x80;
+        auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & high; };
+        return (zeroByte(x ^ (kOnes * '"')) | zeroByte(x ^ (kOnes * '\\')) | zeroByte(x ^ (kOnes * 0x7F)) |
+                ((x - kOnes * 0x20) & ~x & high)) != 0;
+    }
+
     void SkipSpace()
     {
         while (m_p != m_end) {
             char ch = *m_p;
-            if (ch == '\n') {
+            if (ch == ' ') { // most of a file is indentation: eight spaces at a time
+                ++m_p;
+                while (m_end - m_p >= 8 && Load8(m_p) == kSpaces) m_p += 8;
+            } else if (ch == '\n') {
                 ++m_line;
                 ++m_p;
-            } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+            } else if (ch == '\t' || ch == '\r') {
                 ++m_p;
             } else if (ch == ';') { // a comment runs to the end of the line
                 while (m_p != m_end && *m_p != '\n') ++m_p;
@@ -117,6 +150,31 @@ private:
                 return;
             }
         }
+    }
+
+    // The text up to the closing quotation mark: in place when it holds no escape, else unescaped
+    // into m_text.
+    std::string_view ReadString()
+    {
+        const char* begin = m_p;
+        const char* p = m_p;
+        // Eight bytes at a time while none of them ends the string or needs a closer look.
+        while (m_end - p >= 8 && !Special8(Load8(p))) p += 8;
+        for (; p != m_end; ++p) {
+            const unsigned char ch = static_cast<unsigned char>(*p);
+            if (ch == '"') {
+                m_p = p + 1;
+                return std::string_view(begin, static_cast<size_t>(p - begin));
+            }
+            if (ch == '\\' || (ch < 0x20 && ch != '\t') || ch == 0x7F) {
+                // Escapes, and the errors, the character by character way.
+                m_text.assign(begin, static_cast<size_t>(p - begin));
+                m_p = p;
+                break;
+            }
+        }
+        ReadString(m_text);
+        return m_text;
     }
 
     void ReadString(std::string& out)
@@ -149,6 +207,9 @@ private:
                     v = v * 16 + d;
                     ++m_p;
                 }
+                // A text ends at its first NUL wherever it is passed on: one inside would hide
+                // what follows it, so it is refused as a raw one is.
+                if (v == 0) throw ParseError{m_line, "text, found an escaped NUL (\\x00) in a string"};
                 out += static_cast<char>(v);
                 break;
             }
@@ -182,7 +243,14 @@ private:
     const char* m_p;
     const char* m_end;
     int m_line = 1;
+    std::string m_text; // the last string that held escapes
 };
+
+// "a package", "an attribute".
+std::string WithArticle(const char* noun)
+{
+    return (std::strchr("aeioAEIO", noun[0]) ? "an " : "a ") + std::string(noun);
+}
 
 const char* Describe(const Token& t)
 {
@@ -198,7 +266,7 @@ const char* Describe(const Token& t)
 
 std::string Found(const Token& t)
 {
-    if (t.kind == tkWord) return "\"" + t.text + "\"";
+    if (t.kind == tkWord) return "\"" + std::string(t.text) + "\"";
     return Describe(t);
 }
 
@@ -220,7 +288,7 @@ public:
         if (unit ? root->kind != Kind::Category && root->kind != Kind::Subsystem : root->kind != Kind::Model)
             throw ParseError{m_rootLine, std::string(unit ? "(object Class_Category or (object SubSystem"
                                                           : "(object Model") +
-                                             " at the top, found a " + root->def().caption};
+                                             " at the top, found " + WithArticle(root->def().caption)};
         if (m_tok.kind != tkEnd) throw ParseError{m_tok.line, "the end of the file, found " + Found(m_tok)};
         // The elements came in model order unless some element's children came out of list
         // order, or parts were made up (they join at the ends of their lists).
@@ -239,28 +307,30 @@ private:
         if (m_tok.kind != kind) throw ParseError{m_tok.line, std::string(what) + ", found " + Found(m_tok)};
     }
 
-    std::string TakeString(const std::string& what)
+    std::string TakeString(std::string_view what)
     {
-        if (m_tok.kind != tkString) throw ParseError{m_tok.line, "a string for " + what + ", found " + Found(m_tok)};
-        std::string s = std::move(m_tok.text);
+        if (m_tok.kind != tkString)
+            throw ParseError{m_tok.line, "a string for " + std::string(what) + ", found " + Found(m_tok)};
+        std::string s(m_tok.text);
         Advance();
         return s;
     }
 
-    short TakeShort(const std::string& what)
+    short TakeShort(std::string_view what)
     {
-        if (m_tok.kind != tkInt) throw ParseError{m_tok.line, "a number for " + what + ", found " + Found(m_tok)};
+        if (m_tok.kind != tkInt)
+            throw ParseError{m_tok.line, "a number for " + std::string(what) + ", found " + Found(m_tok)};
         if (m_tok.value < -32768 || m_tok.value > 32767)
-            throw ParseError{m_tok.line, "a number from -32768 to 32767 for " + what};
+            throw ParseError{m_tok.line, "a number from -32768 to 32767 for " + std::string(what)};
         short v = static_cast<short>(m_tok.value);
         Advance();
         return v;
     }
 
-    bool TakeBool(const std::string& what)
+    bool TakeBool(std::string_view what)
     {
         if (m_tok.kind != tkWord || (m_tok.text != "TRUE" && m_tok.text != "FALSE"))
-            throw ParseError{m_tok.line, "TRUE or FALSE for " + what + ", found " + Found(m_tok)};
+            throw ParseError{m_tok.line, "TRUE or FALSE for " + std::string(what) + ", found " + Found(m_tok)};
         bool v = m_tok.text == "TRUE";
         Advance();
         return v;
@@ -279,16 +349,16 @@ private:
             throw ParseError{m_tok.line, "\"object\" after \"(\", found " + Found(m_tok)};
         Advance();
         Expect(tkWord, "the kind of the form");
-        std::string kindName = m_tok.text;
+        const std::string_view kindName = m_tok.text;  // a word: in the file's text
         Advance();
         Kind kind;
         if (KindFromFileName(kindName, &kind)) return ReadElement(kind, line, depth);
-        if (!holder) throw ParseError{line, "an element form, found the unknown form \"" + kindName + "\""};
+        if (!holder) throw ParseError{line, "an element form, found the unknown form \"" + std::string(kindName) + "\""};
         if (kindName == "ExternalDocument") ReadExternalDocument(*holder);
         else if (kindName == "PropertySet") ReadPropertySet(*holder);
         else if (kindName == "EnumTable" && holder->kind == Kind::Model) ReadEnumTable(*holder);
         else if (kindName == "View" && IsDiagram(holder->kind)) ReadView(*holder);
-        else throw ParseError{line, "a form that a " + std::string(holder->def().caption) + " can hold, found \"" + kindName + "\""};
+        else throw ParseError{line, "a form that " + WithArticle(holder->def().caption) + " can hold, found \"" + std::string(kindName) + "\""};
         Expect(tkClose, "\")\" closing the form");
         Advance();
         return Ref<Element>();
@@ -341,7 +411,7 @@ private:
         auto v = Make<View>(m_inst, &diagram);
         static const char* const kGeometry[] = {"position1", "position2", "extent1", "extent2"};
         while (m_tok.kind == tkWord) {
-            std::string key = m_tok.text;
+            const std::string_view key = m_tok.text;
             int line = m_tok.line;
             Advance();
             if (key == "element") {
@@ -350,7 +420,7 @@ private:
             }
             int g = 0;
             while (g < 4 && key != kGeometry[g]) ++g;
-            if (g == 4) throw ParseError{line, "a field of a view, found the unknown field \"" + key + "\""};
+            if (g == 4) throw ParseError{line, "a field of a view, found the unknown field \"" + std::string(key) + "\""};
             v->geometry[g] = TakeShort(key);
         }
         if (v->pendingUid.empty()) throw ParseError{m_tok.line, "the element \"uid\" of the view"};
@@ -362,7 +432,7 @@ private:
     {
         Expect(tkWord, "the enumeration's name");
         EnumKind en;
-        if (!EnumKindFromName(m_tok.text, &en)) throw ParseError{m_tok.line, "an enumeration's name, found " + Found(m_tok)};
+        if (!EnumKindFromName(std::string(m_tok.text), &en)) throw ParseError{m_tok.line, "an enumeration's name, found " + Found(m_tok)};
         Advance();
         if (model.enumTables.size() < eEnumCount) model.enumTables.resize(eEnumCount);
         auto& table = model.enumTables[en];
@@ -390,7 +460,7 @@ private:
         const KindDef& d = e->def();
         int lastList = 0;
         if (m_tok.kind == tkString) {
-            e->name = std::move(m_tok.text);
+            e->name.assign(m_tok.text);
             Advance();
         }
         bool uidSeen = false;
@@ -404,12 +474,12 @@ private:
                 if (!child) continue;
                 int list = ListFor(kind, child->kind);
                 if (list < 0)
-                    throw ParseError{m_childLine, std::string("a form that a ") + d.caption + " can hold, found \"" +
+                    throw ParseError{m_childLine, "a form that " + WithArticle(d.caption) + " can hold, found \"" +
                                                       child->def().fileKind + "\""};
                 if (static_cast<int>(e->lists[list].size()) >= d.lists[list].max) {
                     if (d.lists[list].max < kMaxItems)
                         throw ParseError{m_childLine, "at most " + std::to_string(d.lists[list].max) + " " +
-                                                          d.lists[list].what + " in a " + d.caption};
+                                                          d.lists[list].what + " in " + WithArticle(d.caption)};
                     TooMany(*e, d.lists[list].what, m_childLine);
                 }
                 if (list < lastList) m_inListOrder = false;
@@ -421,7 +491,7 @@ private:
             if (m_tok.kind != tkWord)
                 throw ParseError{m_tok.line, std::string("a field, a form or \")\" closing the ") + d.caption +
                                                  " begun on line " + std::to_string(line) + ", found " + Found(m_tok)};
-            std::string key = std::move(m_tok.text);
+            const std::string_view key = m_tok.text;  // a word: in the file's text
             int keyLine = m_tok.line;
             Advance();
             if (key == "uid") {
@@ -443,14 +513,14 @@ private:
             } else if (RefKey(kind) && key == RefKey(kind)) {
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
                 if (!RepeatedRefs(kind) && !e->refs.empty())
-                    throw ParseError{keyLine, "one \"" + key + "\" in a " + d.caption};
+                    throw ParseError{keyLine, "one \"" + std::string(key) + "\" in " + WithArticle(d.caption)};
                 e->refs.push_back(TakeString(key));
             } else {
                 int f = 0;
                 while (f < d.nFields && key != d.fields[f].key) ++f;
                 if (f == d.nFields)
-                    throw ParseError{keyLine, std::string("a field of a ") + d.caption + ", found the unknown field \"" +
-                                                  key + "\""};
+                    throw ParseError{keyLine, "a field of " + WithArticle(d.caption) + ", found the unknown field \"" +
+                                                  std::string(key) + "\""};
                 Value& v = e->vals[static_cast<size_t>(f)];
                 switch (d.fields[f].type) {
                 case fStr: v.s = TakeString(key); break;
@@ -661,7 +731,8 @@ ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bo
         r.units = std::move(p.Units());
     } catch (const ParseError& e) {
         r.root = Ref<Element>();
-        r.error = "Cannot read \"" + fileName + "\", line " + std::to_string(e.line) + ": expected " + e.what + ".";
+        r.error = "Cannot read \"" + fileName + "\", line " + std::to_string(e.line) + ": " + (e.expected ? "expected " : "") +
+                  e.what + ".";
     } catch (const ToolError& e) {
         r.root = Ref<Element>();
         r.error = "Cannot read \"" + fileName + "\": " + e.description;
@@ -669,23 +740,48 @@ ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bo
     return r;
 }
 
+namespace {
+// What a file that is not a regular one is, for the message that refuses it.
+const char* NotRegular(mode_t mode)
+{
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+} // namespace
+
 ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool unit)
 {
     ReadResult r;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    // Opened without waiting, so that a named pipe with no writer cannot block the open; only a
+    // regular file is read (a pipe or a device could hold back or stream without end).
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         r.error = "Cannot open \"" + path + "\": " + std::strerror(errno) + ".";
         return r;
     }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.error = "Cannot open \"" + path + "\": it is " + NotRegular(st.st_mode) + ", not a model file.";
+        ::close(fd);
+        return r;
+    }
     std::string text;
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError) text.reserve(static_cast<size_t>(size));
+    text.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    bool bad = std::ferror(f) != 0;
-    std::fclose(f);
+    bool bad = false;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            bad = n < 0;
+            break;
+        }
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
     if (bad) {
         r.error = "Cannot read \"" + path + "\": a read error.";
         return r;
@@ -711,44 +807,10 @@ std::string WriteModelText(Element& root, bool unit)
 
 bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* why)
 {
-    std::string tmp = path + ".saveXXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) {
-        if (why) *why = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
-        return false;
-    }
-    fchmod(fd, 0644);
-    const char* p = text.data();
-    size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        p += w;
-        left -= static_cast<size_t>(w);
-    }
-    int err = ok ? 0 : errno;
-    if (ok && fsync(fd) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        if (why) *why = "Cannot write \"" + path + "\": " + std::strerror(err) + ".";
-    }
-    return ok;
+    std::string reason;
+    if (WinSaveFile(path, text, &reason)) return true;
+    if (why) *why = "Cannot write \"" + path + "\": " + reason + ".";
+    return false;
 }
 
 // --- Units and saving ----------------------------------------------------------------------------
@@ -799,8 +861,8 @@ bool ReloadUnitFromFile(Element& unit)
 {
     ReadResult r = ReadModelFile(unit.inst, unit.file, true);
     if (r.root && r.root->kind != unit.kind)
-        r.error = "Cannot load \"" + unit.file + "\": it holds a " + r.root->def().caption + ", not a " +
-                  unit.def().caption + ".";
+        r.error = "Cannot load \"" + unit.file + "\": it holds " + WithArticle(r.root->def().caption) + ", not " +
+                  WithArticle(unit.def().caption) + ".";
     if (!r.error.empty()) {
         Report(r.error);
         return false;

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
 #include "platform/win/commdlg.h"
 #include "platform/win/wininternal.h"
 

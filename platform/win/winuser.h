@@ -680,14 +680,6 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type);
 constexpr UINT MB_BEEP_DEFAULT = 0xFFFFFFFFu;
 BOOL MessageBeep(UINT type);
 
-// ---- Process start ---------------------------------------------------------------------------
-// Called first thing in main. A large comparison touches hundreds of megabytes; backed by
-// transparent huge pages, the heap costs far fewer address-translation misses, so the time per
-// element stays nearly flat as models grow. The C library's allocator takes that setting only at
-// process start, so the process starts itself again once with it added to the environment. When
-// the setting is already there, or the new start fails, it returns and the run goes on as it is.
-void WinStartWithLargePages(char** argv);
-
 // ---- Process end -----------------------------------------------------------------------------
 // Runs the exit hooks (last added first), flushes the transcript, writes "exit: CODE" and ends
 // the process with that code. Never returns.
