@@ -8,7 +8,6 @@
 #include "core/vdmkinds.h"
 #include "core/vdmprogress.h"
 #include "core/vdmtreecomparer.h"
-#include "kinds/logical/vdmmodel.h"
 #include "vemo/vemo_model.h"
 #include "core/vdmstate.h"
 #include "res/resource.h"
@@ -132,7 +131,12 @@ BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const C
 HTREEITEM VdmDoc::FindTreeItem(int side, int kind, const CString& key)
 {
     VdmTreeItem* entry = nullptr;
-    if (!m_itemMap.Lookup(ItemKey(side, kind, key), entry)) return NULL;
+    // A miss clears the target, so that a give-back after it changes no other element.
+    if (!m_itemMap.Lookup(ItemKey(side, kind, key), entry)) {
+        m_foundItem = nullptr;
+        m_foundSide = 0;
+        return NULL;
+    }
     m_foundItem = entry;
     m_foundSide = side;
     return entry->m_item;
@@ -162,28 +166,36 @@ LPDISPATCH VdmDoc::OpenSideModel(IVemoApplication& tool, const CString& path, BO
     if (m_cancelled) return NULL;
     if (reuseOpen) {
         IVemoModel active(tool.GetActiveModel());
-        CString fileName;
-        if (active.m_lpDispatch)
-            active.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &fileName, NULL);
-        if (active.m_lpDispatch && fileName == path) return active.DetachDispatch();
+        if (active.m_lpDispatch && VemoGetModelFileName(active) == path) return active.DetachDispatch();
     }
     LPDISPATCH loaded = tool.LoadModel(path);
     if (!loaded) m_cancelled = TRUE;
     return loaded;
 }
 
-BOOL VdmDoc::ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+BOOL VdmDoc::ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path,
+                           VdmRootMaker makeRoot)
 {
-    return VdmGuarded([&]() -> BOOL { return ReadModelSideUnguarded(side, tree, tool, path); });
+    return VdmGuarded([&]() -> BOOL { return ReadModelSideUnguarded(side, tree, tool, path, makeRoot); });
 }
 
-BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path,
+                                    VdmRootMaker makeRoot)
 {
     if (m_cancelled) return FALSE;
     (side == SideReference ? m_referenceTree : m_baseTree) = &tree;
-    LPDISPATCH model = OpenSideModel(tool, path, side == SideBase);
+    LPDISPATCH model = NULL;
+    {
+        // The notice goes also when the tool's call fails.
+        struct Opening {
+            VdmDoc& doc;
+            explicit Opening(VdmDoc& d) : doc(d) { doc.OpeningFile(TRUE); }
+            ~Opening() { doc.OpeningFile(FALSE); }
+        } opening(*this);
+        model = OpenSideModel(tool, path, side == SideBase);
+    }
     if (!model) return FALSE;
-    VdmModel* root = new VdmModel(model, path, FALSE);
+    VdmAutoWrapper* root = makeRoot(model, path);
     return ReadModel(tree, root, tool,
                      side == SideReference ? IDS_CAPTION_READING_REFERENCE_MODEL : IDS_CAPTION_READING_BASE_MODEL);
 }
@@ -200,26 +212,19 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
             estimate += items.GetCount();
         }
     }
-    VdmProgressTask task;
-    task.range = static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0);
-    task.caption.LoadString(captionId);
     VdmBridge* data = new VdmBridge(root);  // the root item's data holds the root from now on
-    bool ran = false;
-    task.work = [&](VdmProgress& progress) {
-        ran = true;
-        m_readingFormat.Empty();
-        m_readingCaptions.clear();
-        m_readProgress = &progress;
-        HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
-        root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);
-        progress.End(1);
-    };
-    task.cancel = [this] {
-        m_cancelled = TRUE;
-        if (m_readProgress) m_readProgress->End(2);
-    };
-    VdmRunProgress(task);
-    m_readProgress = nullptr;
+    m_readingFormat.Empty();
+    m_readingCaptions.clear();
+    const BOOL ran = VdmRunUnderProgress(
+        static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0), captionId, m_readProgress,
+        [&] {
+            HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
+            root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);
+        },
+        [this] {
+            m_cancelled = TRUE;
+            if (m_readProgress) m_readProgress->End(2);
+        });
     if (!ran) delete data;  // the dialog ended before its work began: the root was never inserted
     return ran && !m_cancelled;
 }
@@ -228,7 +233,7 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 {
     m_differenceTree = &differenceTree;
     if (m_cancelled || !m_baseTree || !m_referenceTree) return FALSE;
-    VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, differenceTree);
+    VdmTreeComparer comparer(*this);
     BOOL result = comparer.Compare(showIdenticalTreeItems);
     m_mergeEnabled = comparer.TopLevelMergeable();
     return result;
@@ -236,9 +241,10 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 
 // ---- Saving and contact -----------------------------------------------------------------------
 
-BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit, LPCTSTR path)
+BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, VdmFileType fileType, VdmAutoWrapper* baseUnit, LPCTSTR path,
+                          CString* why)
 {
-    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB)
+    if (VdmIsUnitType(fileType))
         return baseUnit && (path ? baseUnit->SaveUnitAs(path) : baseUnit->SaveUnit());
     try {
         if (path)
@@ -247,17 +253,20 @@ BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrap
             baseTool.SaveModel(TRUE);
         return TRUE;
     } catch (COleDispatchException* e) {
+        // The tool refused (a file it cannot write): the user is told its reason.
+        if (why) *why = e->m_strDescription;
         e->Delete();
     } catch (COleException* e) {
+        VdmReportOleFailure(e);
         e->Delete();
     }
     return FALSE;
 }
 
-BOOL VdmDoc::IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath, const CString& baseModelId)
+BOOL VdmDoc::IsContactLost(IVemoApplication& baseTool, VdmFileType fileType, const CString& basePath, const CString& baseModelId)
 {
     IVemoModel model(baseTool.GetActiveModel());
-    if (fileType == IDS_FILETYPE_MDL) return !(model.GetName() == basePath);
-    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB) return !(model.GetUniqueID() == baseModelId);
+    if (fileType == VdmFileType::Model) return !(model.GetName() == basePath);
+    if (VdmIsUnitType(fileType)) return !(model.GetUniqueID() == baseModelId);
     return FALSE;
 }

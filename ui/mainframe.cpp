@@ -2,43 +2,46 @@
 
 #include <vector>
 
-#include "app/bindings.h"
-#include "app/fatal.h"
-#include "app/vdmapp.h"
+#include "core/vdmsession.h"
 #include "core/vdmkinds.h"
 #include "platform/win/commdlg.h"
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "res/text.h"
+#include "ui/vdmdocument.h"
+#include "ui/vdmframes.h"
 
 IMPLEMENT_DYNAMIC(VdmMainFrame, CMDIFrameWnd)
 
+VdmMainFrame* VdmGetMainFrame() { return dynamic_cast<VdmMainFrame*>(AfxGetMainWnd()); }
 
 namespace {
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
-CString LoadText(UINT id)
+// The two paths, wherever they came from (dialogs, command line, the tool), pass the tests of
+// the file dialogs before anything is read.
+BOOL CheckFileTypes()
 {
-    CString s;
-    s.LoadString(id);
-    return s;
+    if (VdmFileTypeOfPath(VdmTheSession().m_basePath) == VdmFileType::None) {
+        AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
+        return FALSE;
+    }
+    CString baseExtension = VdmExtensionOf(VdmTheSession().m_basePath);
+    CString referenceExtension = VdmExtensionOf(VdmTheSession().m_referencePath);
+    if (baseExtension != referenceExtension || VdmFileTypeOfPath(VdmTheSession().m_referencePath) == VdmFileType::None) {
+        CString format, text;
+        format.LoadString(IDS_MSG_TYPE_MISMATCH);
+        text.Format(format, static_cast<LPCTSTR>(baseExtension), static_cast<LPCTSTR>(referenceExtension));
+        AfxMessageBox(text, MB_OK);
+        return FALSE;
+    }
+    return TRUE;
 }
 
-// The extension of a path (from its last dot), or "".
-CString ExtensionOf(const CString& path)
-{
-    int slash = path.ReverseFind('/');
-    int dot = path.ReverseFind('.');
-    return dot > slash ? path.Mid(dot) : CString();
-}
+// The document is still the application's (closing it clears that).
+BOOL Alive(VdmDocument* doc) { return doc && VdmCurrentDocument() == doc; }
 
-// The string id of the file type of an extension, compared exactly; 0 for none of the three.
-UINT FileTypeOf(const CString& extension)
-{
-    for (UINT id : {IDS_FILETYPE_MDL, IDS_FILETYPE_CAT, IDS_FILETYPE_SUB})
-        if (extension == LoadText(id)) return id;
-    return 0;
-}
 }
 
 BEGIN_MESSAGE_MAP(VdmMainFrame, CMDIFrameWnd)
@@ -65,7 +68,7 @@ int VdmMainFrame::OnCreate(LPCREATESTRUCT cs)
 
 void VdmMainFrame::OnSetFocus(CWnd* oldWnd)
 {
-    if (VdmCheckModelContact(theApp.m_pDoc)) return;
+    if (VdmDocument* doc = VdmCurrentDocument(); doc && doc->CheckModelContact()) return;
     CMDIFrameWnd::OnSetFocus(oldWnd);
 }
 
@@ -77,20 +80,20 @@ LRESULT VdmMainFrame::OnStartCompare(WPARAM, LPARAM)
 
 void VdmMainFrame::OnCompare()
 {
-    if (theApp.m_busy) return;  // a key or a script reaches here without the menu's test
+    if (VdmTheSession().m_busy) return;  // a key or a script reaches here without the menu's test
     StartCompare(TRUE, TRUE);
 }
 
 void VdmMainFrame::OnUpdateCompare(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!theApp.m_busy);
+    pCmdUI->Enable(!VdmTheSession().m_busy);
 }
 
 void VdmMainFrame::CloseComparisonWindows()
 {
     CMDIChildWnd* first = MDIGetActive();
     if (!first) return;
-    theApp.m_closingAllWindows = TRUE;
+    m_closingAllWindows = TRUE;
     int count = 0;
     do {
         ++count;
@@ -102,65 +105,82 @@ void VdmMainFrame::CloseComparisonWindows()
 
 void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
 {
-    theApp.m_busy = TRUE;
+    VdmTheSession().m_busy = TRUE;
     CloseComparisonWindows();
     SetActiveWindow();
     BringWindowToTop();
     SetFocus();
 
-    CString savedName = theApp.m_baseName;
-    CString savedPath = theApp.m_basePath;
+    CString savedName = VdmTheSession().m_baseName;
+    CString savedPath = VdmTheSession().m_basePath;
     if (askBase) {
         CString name, path;
-        if (!ChooseModelFile(IDS_CAPTION_GIVE_BASE, name, path, 0)) {
-            theApp.m_busy = FALSE;
+        if (!ChooseModelFile(IDS_CAPTION_GIVE_BASE, name, path, VdmFileType::None)) {
+            VdmTheSession().m_busy = FALSE;
             return;
         }
-        theApp.m_baseName = name;
-        theApp.m_basePath = path;
+        VdmTheSession().m_baseName = name;
+        VdmTheSession().m_basePath = path;
     }
     if (askReference) {
-        CString baseExtension = ExtensionOf(theApp.m_basePath);
-        UINT fileType = FileTypeOf(baseExtension);
+        CString baseExtension = VdmExtensionOf(VdmTheSession().m_basePath);
+        const VdmFileType fileType = VdmFileTypeOfPath(VdmTheSession().m_basePath);
         for (;;) {
             CString name, path;
             if (!ChooseModelFile(IDS_CAPTION_GIVE_REFERENCE, name, path, fileType)) {
-                theApp.m_baseName = savedName;
-                theApp.m_basePath = savedPath;
-                theApp.m_busy = FALSE;
+                VdmTheSession().m_baseName = savedName;
+                VdmTheSession().m_basePath = savedPath;
+                VdmTheSession().m_busy = FALSE;
                 return;
             }
-            if (path == theApp.m_basePath && !theApp.m_startedByAutomation) {
+            if (path == VdmTheSession().m_basePath && !VdmTheSession().m_startedByAutomation) {
                 AfxMessageBox(IDS_MSG_SAME_REFERENCE, MB_OK);
                 continue;
             }
-            CString extension = ExtensionOf(path);
+            CString extension = VdmExtensionOf(path);
             if (extension != baseExtension) {
                 CString text;
-                text.Format(LoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
+                text.Format(VdmLoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
                             static_cast<LPCTSTR>(extension));
                 AfxMessageBox(text, MB_OK);
                 continue;
             }
-            theApp.m_referenceName = name;
-            theApp.m_referencePath = path;
+            VdmTheSession().m_referenceName = name;
+            VdmTheSession().m_referencePath = path;
             break;
         }
     }
-    VdmOpenComparison(this);
-    theApp.m_busy = FALSE;
+    OpenComparison();
+    VdmTheSession().m_busy = FALSE;
 }
 
-BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullPath, UINT fileType)
+void VdmMainFrame::OpenComparison()
 {
-    UINT filter = IDS_FILTER_ANY;
-    if (fileType == IDS_FILETYPE_MDL) filter = IDS_FILTER_MDL;
-    else if (fileType == IDS_FILETYPE_CAT) filter = IDS_FILTER_CAT;
-    else if (fileType == IDS_FILETYPE_SUB) filter = IDS_FILTER_SUB;
-    CString defaultExtension = fileType == IDS_FILETYPE_CAT ? "cat" : fileType == IDS_FILETYPE_SUB ? "sub" : "mdl";
-    CString caption = LoadText(title);
+    if (!CheckFileTypes()) return;
+    // The Reference window: File New makes the document and reads the reference side.
+    VdmDocument* previous = VdmCurrentDocument();
+    AfxGetApp()->OnFileNew();
+    VdmDocument* doc = VdmCurrentDocument();
+    if (!doc || doc == previous) return;
+    // The Base window on the same document reads the base side; the Difference window compares.
+    if (Alive(doc)) OnWindowNew();
+    if (Alive(doc)) OpenDifferenceWindow();
+    if (!Alive(doc)) return;
+    auto* active = dynamic_cast<VdmSplitterFrame*>(MDIGetActive());
+    if (!active || active->m_windowKind != WindowDifference || !doc->HasComparison()) {
+        // No half-open comparison: without its Difference window the comparison closes. Nothing
+        // was merged, so nothing is asked.
+        doc->OnCloseDocument();
+        return;
+    }
+    doc->m_suspendContactCheck = FALSE;
+}
+
+BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullPath, VdmFileType fileType)
+{
+    CString caption = VdmLoadText(title);
     // The filter's bars become the zeros that separate its parts.
-    std::string filterText = LoadText(filter).str();
+    std::string filterText = VdmLoadText(VdmFileFilterId(fileType)).str();
     for (char& c : filterText)
         if (c == '|') c = '\0';
     for (;;) {
@@ -176,12 +196,12 @@ BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullP
         ofn.lpstrFileTitle = name;
         ofn.nMaxFileTitle = sizeof name;
         ofn.lpstrTitle = caption;
-        ofn.lpstrDefExt = defaultExtension;
+        ofn.lpstrDefExt = VdmDefaultExtension(fileType);
         ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
         if (!GetOpenFileName(&ofn)) return FALSE;
         CString chosen(path);
         CString chosenName = chosen.Mid(chosen.ReverseFind('/') + 1);
-        if (!FileTypeOf(ExtensionOf(chosenName))) {
+        if (VdmFileTypeOfPath(chosenName) == VdmFileType::None) {
             AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
             continue;
         }
@@ -195,24 +215,24 @@ void VdmMainFrame::OpenDifferenceWindow()
 {
     CMDIChildWnd* active = MDIGetActive();
     CDocument* document = active ? active->GetActiveDocument() : nullptr;
-    CFrameWnd* frame = document && theApp.m_differenceTemplate
-                           ? theApp.m_differenceTemplate->CreateNewFrame(document, active)
+    CFrameWnd* frame = document && m_differenceTemplate
+                           ? m_differenceTemplate->CreateNewFrame(document, active)
                            : nullptr;
     if (!frame) {
         AfxMessageBox(IDS_MSG_COMMAND_FAILED, MB_OK);
         return;
     }
-    theApp.m_differenceTemplate->InitialUpdateFrame(frame, document);
+    m_differenceTemplate->InitialUpdateFrame(frame, document);
 }
 
 BOOL VdmMainFrame::CloseAllChildren(CWnd*)
 {
-    if (theApp.m_closingAllWindows) return TRUE;
+    if (m_closingAllWindows) return TRUE;
     CMDIChildWnd* first = MDIGetActive();
     if (!first) return FALSE;
     // The closing question comes before any window goes, so that a failed save keeps all three.
     if (CDocument* doc = first->GetActiveDocument(); doc && !doc->SaveModified()) return FALSE;
-    theApp.m_closingAllWindows = TRUE;
+    m_closingAllWindows = TRUE;
     int guard = 0;
     do {
         MDIGetActive()->PostMessage(WM_CLOSE);
@@ -225,6 +245,6 @@ void VdmMainFrame::SetStatusItem(LPCTSTR text, int kind, int)
 {
     CString line;
     if (kind != 0)
-        line.Format(LoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(LoadText(GetElementKindCaptionId(kind))), text);
+        line.Format(VdmLoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(VdmLoadText(GetElementKindCaptionId(kind))), text);
     m_wndStatusBar.SetPaneText(0, line);
 }

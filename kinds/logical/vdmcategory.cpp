@@ -1,7 +1,5 @@
 #include "kinds/logical/vdmcategory.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -9,10 +7,25 @@
 #include "vemo/vemo_class.h"
 
 namespace {
-constexpr int kImage = 0;
-}
 
-VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category) {}
+// A package's children, in the order they are read: sub-packages, then classes; a merge creates
+// both.
+const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
+    {KindCategory, &IVemoCategory::GetCategories, &InsertChildren<VdmCategory>,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoCategory> child(reference);
+         return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
+     }},
+    {KindClass, &IVemoCategory::GetClasses, &InsertChildren<VdmClass>,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddClass(child->GetName()));
+     }},
+};
+
+}  // namespace
+
+VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category, KindCategory) {}
 
 VdmCategory::~VdmCategory() = default;
 
@@ -20,25 +33,14 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
 {
     return VdmGuarded([&]() -> BOOL {
         HTREEITEM item = NULL;
-        LPDISPATCH categories = NULL, classes = NULL;
         {
             VdmLent<IVemoCategory> category(*this);
-            data->m_kind = KindCategory;
+            data->m_kind = m_kind;
             data->m_key = category->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, category->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, category->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: sub-packages, then classes.
-        {
-            VdmLent<IVemoCategory> category(*this);
-            categories = category->GetCategories();
-        }
-        if (!InsertChildren<VdmCategory>(tree, item, categories)) return FALSE;
-        {
-            VdmLent<IVemoCategory> category(*this);
-            classes = category->GetClasses();
-        }
-        return InsertChildren<VdmClass>(tree, item, classes);
+        return InsertChildrenOf(*this, kCategoryChildren, tree, item);
     });
 }
 
@@ -95,7 +97,7 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoCategory> base(*this);
-        VdmLent<IVemoCategory> other(*static_cast<VdmCategory*>(reference));
+        VdmLent<IVemoCategory> other(VdmKindCast<VdmCategory>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetGlobal(other->GetGlobal());
@@ -109,27 +111,7 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
 
 BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        LPDISPATCH element = NULL;
-        if (typeid(*referenceChild) == typeid(VdmCategory)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoCategory> child(*referenceChild);
-            element = base->AddCategory(child->GetName());
-            // A tool that made nothing leaves nothing to wrap: the item stays reference-only.
-            if (!element) return FALSE;
-            *created = new VdmCategory(element);
-        } else if (typeid(*referenceChild) == typeid(VdmClass)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoClass> child(*referenceChild);
-            element = base->AddClass(child->GetName());
-            if (!element) return FALSE;
-            *created = new VdmClass(element);
-        } else {
-            return TRUE;  // a package holds no other kinds yet
-        }
-        return (*created)->MergeFrom(referenceChild);
-    });
+    return AddChildOfKind(*this, kCategoryChildren, created, referenceChild);
 }
 
 BOOL VdmCategory::OpenSpecification(BOOL doIt)

@@ -1,6 +1,5 @@
 #include "kinds/logical/vdmclass.h"
 
-#include <typeinfo>
 #include <vector>
 
 #include "core/vdmelement.h"
@@ -12,7 +11,6 @@
 #include "vemo/vemo_class.h"
 
 namespace {
-constexpr int kImage = 1;
 
 // Gives the base class exactly the base counterparts of the reference class's modules, in the
 // reference's order. Every module the base had goes first, whether or not the tool's collection
@@ -26,9 +24,9 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
     std::vector<CString> heldIds;
     {
         IVemoModuleCollection modules(base.GetAssignedModules());
-        const short count = modules.GetCount();
+        const int count = modules.GetCount();
         held.resize(count > 0 ? count : 0);
-        for (short i = 1; i <= count; ++i) {
+        for (int i = 1; i <= count; ++i) {
             held[i - 1].AttachDispatch(modules.GetItem(i), TRUE);
             held[i - 1].m_lpDispatch->AddRef();
             IVemoItem module(held[i - 1].m_lpDispatch);
@@ -38,7 +36,7 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
     }
     VdmDoc* doc = VdmDoc::GetCurrent();
     IVemoModuleCollection modules(reference.GetAssignedModules());
-    for (short i = 1; i <= modules.GetCount(); ++i) {
+    for (int i = 1; i <= modules.GetCount(); ++i) {
         IVemoItem module(modules.GetItem(i));
         const CString id = module.GetUniqueID();
         LPDISPATCH counterpart = doc ? doc->FindElementDispatch(SideBase, KindModule, id) : NULL;
@@ -47,9 +45,38 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
         if (counterpart) base.AddAssignedModule(counterpart);
     }
 }
+
+// A class's children, in the order they are read: attributes, operations, nested classes, class
+// parameters; a merge creates each kind, a class parameter at the reference parameter's place.
+const VdmChildRow<IVemoClass> kClassChildren[] = {
+    {KindAttribute, &IVemoClass::GetAttributes, &InsertChildren<VdmAttribute>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoAttribute> child(reference);
+         return WrapCreated<VdmAttribute>(base.AddAttribute(child->GetName(), child->GetType(), child->GetInitValue()));
+     }},
+    {KindOperation, &IVemoClass::GetOperations, &InsertChildren<VdmOperation>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoOperation> child(reference);
+         return WrapCreated<VdmOperation>(base.AddOperation(child->GetName(), child->GetReturnType()));
+     }},
+    {KindClass, &IVemoClass::GetNestedClasses, &InsertChildren<VdmClass>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddNestedClass(child->GetName()));
+     }},
+    {KindParameter, &IVemoClass::GetClassParameters, &InsertPositionedChildren<VdmClassParameter>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoParameter> child(reference);
+         const int position = VdmKindCast<VdmClassParameter>(reference).m_position;
+         return WrapCreated<VdmClassParameter>(base.AddClassParameter(child->GetName(), child->GetType(),
+                                                                      child->GetInitValue(), static_cast<short>(position)),
+                                               position);
+     }},
+};
+
 }  // namespace
 
-VdmClass::VdmClass(LPDISPATCH cls) : VdmAutoWrapper(cls) {}
+VdmClass::VdmClass(LPDISPATCH cls) : VdmAutoWrapper(cls, KindClass) {}
 
 VdmClass::~VdmClass() = default;
 
@@ -59,21 +86,12 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoClass> cls(*this);
-            data->m_kind = KindClass;
+            data->m_kind = m_kind;
             data->m_key = cls->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, cls->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, cls->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: attributes, operations, nested classes,
-        // class parameters. Each collection is asked for when its turn comes.
-        auto collection = [this](LPDISPATCH (IVemoClass::*get)()) {
-            VdmLent<IVemoClass> cls(*this);
-            return ((*cls).*get)();
-        };
-        if (!InsertChildren<VdmAttribute>(tree, item, collection(&IVemoClass::GetAttributes))) return FALSE;
-        if (!InsertChildren<VdmOperation>(tree, item, collection(&IVemoClass::GetOperations))) return FALSE;
-        if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoClass::GetNestedClasses))) return FALSE;
-        return InsertPositionedChildren<VdmClassParameter>(tree, item, collection(&IVemoClass::GetClassParameters));
+        return InsertChildrenOf(*this, kClassChildren, tree, item);
     });
 }
 
@@ -138,7 +156,7 @@ BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
 {
     VdmGuarded([&]() {
         VdmLent<IVemoClass> base(*this);
-        VdmLent<IVemoClass> other(*static_cast<VdmClass*>(reference));
+        VdmLent<IVemoClass> other(VdmKindCast<VdmClass>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetCardinality(other->GetCardinality());
@@ -160,37 +178,7 @@ BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
 
 BOOL VdmClass::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        const std::type_info& kind = typeid(*referenceChild);
-        {
-            VdmLent<IVemoClass> base(*this);
-            LPDISPATCH element = NULL;
-            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
-            if (kind == typeid(VdmAttribute)) {
-                VdmLent<IVemoAttribute> child(*referenceChild);
-                element = base->AddAttribute(child->GetName(), child->GetType(), child->GetInitValue());
-                if (element) *created = new VdmAttribute(element);
-            } else if (kind == typeid(VdmOperation)) {
-                VdmLent<IVemoOperation> child(*referenceChild);
-                element = base->AddOperation(child->GetName(), child->GetReturnType());
-                if (element) *created = new VdmOperation(element);
-            } else if (kind == typeid(VdmClass)) {
-                VdmLent<IVemoClass> child(*referenceChild);
-                element = base->AddNestedClass(child->GetName());
-                if (element) *created = new VdmClass(element);
-            } else if (kind == typeid(VdmClassParameter)) {
-                VdmLent<IVemoParameter> child(*referenceChild);
-                const int position = static_cast<VdmClassParameter*>(referenceChild)->m_position;
-                element = base->AddClassParameter(child->GetName(), child->GetType(), child->GetInitValue(),
-                                                  static_cast<short>(position));
-                if (element) *created = new VdmClassParameter(element, position);
-            } else {
-                return TRUE;  // a class holds no other kinds yet
-            }
-        }
-        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
-    });
+    return AddChildOfKind(*this, kClassChildren, created, referenceChild);
 }
 
 BOOL VdmClass::CollectPrerequisites(VdmTreeItemList& missing)
@@ -199,7 +187,7 @@ BOOL VdmClass::CollectPrerequisites(VdmTreeItemList& missing)
         VdmLent<IVemoClass> cls(*this);
         IVemoItemCollection modules(cls->GetAssignedModules());
         BOOL all = TRUE;
-        for (short i = 1; i <= modules.GetCount(); ++i) {
+        for (int i = 1; i <= modules.GetCount(); ++i) {
             IVemoItem module(modules.GetItem(i));
             if (!RequireInBase(missing, KindModule, module.GetUniqueID())) all = FALSE;
         }

@@ -31,6 +31,26 @@ TEST(KindCaption, EveryCodeReadsItsCaption)
     for (const Case& c : cases) EXPECT_STREQ(Text(GetElementKindCaptionId(c.kind)), c.caption) << c.kind;
 }
 
+// What every row of the kind table must hold, so that a row added for a new kind cannot break
+// the reading or the pictures: a caption, a picture of the item strip (or none, for the code no
+// kind uses), and a reading progress step only for kinds that register their items.
+TEST(KindTable, EveryRowIsUsable)
+{
+    for (int kind = VdmFirstKind; kind <= VdmLastKind; ++kind) {
+        const VdmKindRow& row = VdmKindOf(kind);
+        EXPECT_EQ(row.kind, kind);
+        EXPECT_STRNE(Text(row.captionId), "Unknown") << kind;
+        if (kind != 17) {
+            EXPECT_TRUE(row.image >= 0 && row.image <= ImageModelRoot) << kind;
+        }
+        if (IsReadProgressKind(kind)) {
+            EXPECT_TRUE(IsMapRegisteredKind(kind)) << kind;
+        }
+    }
+    EXPECT_EQ(VdmKindOf(KindNone).image, -1);
+    EXPECT_FALSE(IsMapRegisteredKind(KindNone) || IsAlwaysDeepMergeKind(-5) || IsFillPrerequisiteKind(99));
+}
+
 TEST(Holder, DefaultRowIsNoNamePlain)
 {
     VdmHolder row;
@@ -172,7 +192,7 @@ TEST(RequireInBase, AnswersFromTheItemMap)
     VdmDeleteTreeItems(missing);
 }
 
-TEST(ItemMap, LaterRegistrationWinsAndMissKeepsFoundTarget)
+TEST(ItemMap, LaterRegistrationWinsAndAMissGivesNothingBack)
 {
     FakeComparison c;
     c.ReadBoth(El(KindModel, "", "", {El(KindClass, "a"), El(KindClass, "b")}), El(KindModel, ""));
@@ -185,13 +205,16 @@ TEST(ItemMap, LaterRegistrationWinsAndMissKeepsFoundTarget)
     EXPECT_TRUE(c.doc.RegisterTreeItem(c.base, b, KindClass, "a"));
     EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "a"), b);
 
-    // A miss leaves the last hit as the target of UpdateFoundDispatch.
-    EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "missing"), nullptr);
+    // A give-back after a hit reaches the found item; after a miss it changes no element.
     LPDISPATCH marker = reinterpret_cast<LPDISPATCH>(0x10);
     c.doc.UpdateFoundDispatch(marker);
     EXPECT_EQ(BridgeOf(c.base, b)->m_base->m_dispatch, marker);
     EXPECT_EQ(c.doc.FindElementDispatch(SideBase, KindClass, "a"), marker);
     BridgeOf(c.base, b)->m_base->m_dispatch = NULL;  // not a real interface
+    EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "missing"), nullptr);
+    c.doc.UpdateFoundDispatch(marker);
+    EXPECT_EQ(BridgeOf(c.base, b)->m_base->m_dispatch, nullptr);
+    EXPECT_EQ(BridgeOf(c.base, a)->m_base->m_dispatch, nullptr);
 }
 
 TEST(ItemMap, CancelledReadStopsAtTheNextRegisteredItem)

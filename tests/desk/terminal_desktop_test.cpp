@@ -21,12 +21,18 @@ class FakeIo : public term::Io {
 public:
     std::deque<Event> events;
     bool exhausted = false;
+    bool gone = false;  // the terminal has hung up: every read says so at once
     int columns = 80, rows = 25;
     term::Canvas shown;
     std::vector<std::string> everShown;  // every row ever shown
 
     Event Read(int timeoutMs) override
     {
+        if (gone) {
+            Event e;
+            e.type = Event::Type::Hangup;
+            return e;
+        }
         if (events.empty()) {
             if (timeoutMs < 0) {
                 // A loop that waits for more than the test gave: leave it as a user would.
@@ -271,7 +277,7 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
     const term::Canvas& c = desktop_->Render();
     EXPECT_EQ(c.Row(0), "  File  Tools" + std::string(60, ' ') + "Parvex");
     EXPECT_EQ(c.Row(1), " Save | Merge [x]Hide");
-    EXPECT_EQ(c.At(9, 1).role, Role::Grey);      // Merge is disabled
+    EXPECT_EQ(c.At(9, 1).role, Role::BarGrey);      // Merge is disabled
     EXPECT_EQ(c.At(2, 0).role, Role::BarHot);    // the F of File
     EXPECT_EQ(c.Row(2).substr(0, 27), "+ Difference - base.mdl ---");
     // The panes keep their share of the window: the tree a third, the list the rest.
@@ -284,7 +290,8 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
     EXPECT_EQ(c.At(13, 7).role, Role::ReferenceOnly);
     EXPECT_EQ(c.At(15, 6).role, Role::Selected);
     EXPECT_NE(c.Row(4).find("Name"), std::string::npos);
-    EXPECT_EQ(c.Row(24), " Class: Customer" + std::string(38, ' ') + "| CAP | NUM | SCRL |");
+    // The status bar above the key line.
+    EXPECT_EQ(c.Row(23), " Class: Customer" + std::string(38, ' ') + "| CAP | NUM | SCRL |");
 
     // Closed panes (no height) are left out; a hidden toolbar frees its row.
     ShowWindow(GetWindow(main_, GW_CHILD), SW_HIDE);
@@ -583,6 +590,22 @@ TEST_F(TerminalDesktopTest, MessageBoxAnswers)
     EXPECT_EQ(desktop_->Render().Row(12).find("Compare criteria"), std::string::npos);
 }
 
+// A terminal that has gone away gives no input any more: each question gets the answer that
+// changes nothing (Cancel, else No, else its one button) and the main window is closed, as by a
+// user who quits; nothing waits on it.
+TEST_F(TerminalDesktopTest, AfterAHangUpQuestionsGetTheSafeAnswerAndTheMainWindowCloses)
+{
+    BuildMain();
+    io_->gone = true;
+    EXPECT_EQ(desktop_->MessageBox(main_, "Do you want to save changes?", "Parvex", MB_YESNO), IDNO);
+    EXPECT_EQ(desktop_->MessageBox(main_, "Save?", "Parvex", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(desktop_->MessageBox(main_, "Terminating...", "Parvex", MB_OK), IDOK);
+    desktop_->Idle(false, 0);
+    std::vector<Logged> posted = Posted();
+    EXPECT_EQ(Count(posted, WM_CLOSE), 1);
+    EXPECT_FALSE(io_->exhausted);
+}
+
 TEST_F(TerminalDesktopTest, ClicksPressToolbarButtonsAndReachPanes)
 {
     BuildMain();
@@ -671,7 +694,7 @@ TEST_F(TerminalDesktopTest, ResizeMovesTheMainWindowAndRedraws)
     EXPECT_EQ(r.bottom - r.top, 30);
     const term::Canvas& c = desktop_->Render();
     EXPECT_EQ(c.Width(), 100);
-    EXPECT_EQ(c.Row(29).substr(0, 16), " Class: Customer");
+    EXPECT_EQ(c.Row(28).substr(0, 16), " Class: Customer");
 }
 
 class TerminalFileDialogTest : public TerminalDesktopTest {

@@ -1,5 +1,6 @@
 // Merging classes and their members through the substitute tool: creating what only the
 // reference has, filling what differs, the states afterwards, and what the saved base holds.
+#include "tests/common/param_name.h"
 #include "tests/kinds/class_fixture.h"
 
 #include "vemo/vemo_component.h"
@@ -118,7 +119,7 @@ TEST_F(ClassModels, ChangedItemsTakeTheReferenceValues)
     VdmSettings().compareProperties = TRUE;
     Load(Model(kChangedBase), Model(kChangedReference));
     // Changed on, Reference Only off: what differs is filled, what is new stays new.
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(FALSE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(FALSE, TRUE));
     EXPECT_EQ(LogicalLines(), (std::vector<std::string>{
                                   "1 15 P", "2 5 Renamed", "3 1 a2", "3 4 new", "3 1 f2", "4 1 x2", "3 1 T2",
                                   // the link-class flag and the associations are not copied: both stay different
@@ -151,7 +152,7 @@ TEST_F(ClassModels, AFullMergeLeavesOnlyBaseOnlyItemsAndWhatIsNotCopied)
 {
     VdmSettings().compareProperties = TRUE;
     Load(Model(kChangedBase), Model(kChangedReference));
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     const std::vector<std::string> left{"0 11 Difference found", "1 11 Logical View", "2 11 P", "3 8 L", "3 2 Only"};
     EXPECT_EQ(SaveAndCompareAgain(), left);
 }
@@ -232,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Members, Refused,
                                            RefusedCase{"Logical View > P > C", 447, "Logical View > P > C > N"},
                                            RefusedCase{"Logical View > P > C", 12667, "Logical View > P > C > T"},
                                            RefusedCase{"Logical View > P > C > f", 416, "Logical View > P > C > f > y"},
-                                           RefusedCase{"Logical View > P", 421, "Logical View > P > D"}));
+                                           RefusedCase{"Logical View > P", 421, "Logical View > P > D"}),
+                         PrintedParamName());
 
 TEST_F(ClassModels, AClassThatMovedIsNotCreatedTwice)
 {
@@ -293,7 +295,7 @@ TEST_F(ClassModels, RefreshAfterTheBaseWasMadeEqual)
         VdmLent<IVemoAttribute> attribute(*BridgeOf(base, Find(base, "Logical View > P > C > a"))->m_base);
         attribute->SetType("int");
     }
-    EXPECT_TRUE(VdmTreeComparer(base, reference, difference).Refresh());
+    EXPECT_TRUE(VdmTreeComparer(doc).Refresh());
     EXPECT_EQ(State("Logical View > P > C > a"), Identical);
     EXPECT_EQ(State("Logical View > P > C"), Identical);
     EXPECT_EQ(State("Logical View"), Identical);
@@ -425,7 +427,7 @@ TEST_P(ParameterMerge, TheBaseEndsWithTheReferenceParameters)
                      parameters + ")))");
     };
     Load(model(c.base), model(c.reference));
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(State("Logical View"), Identical);
     VdmLent<IVemoOperation> operation(*BridgeOf(base, Find(base, "Logical View > P > C > f"))->m_base);
     IVemoItemCollection parameters(operation->GetParameters());
@@ -447,6 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"x:X", "y:Y", "z:Z"}},
         // A rename alone leaves the pair identical: nothing is merged and the base keeps its name.
         ParameterCase{"a rename only", R"((object Parameter "x" type "X"))", R"((object Parameter "renamed" type "X"))",
-                      {"x:X"}}));
+                      {"x:X"}}),
+    PrintedParamName());
 
 }  // namespace
