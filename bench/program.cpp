@@ -247,9 +247,9 @@ struct Bench {
         fs::current_path(pair.dir);
         std::vector<std::string> env = Environment(pair, "compare");
         env.push_back("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-        const Run run = Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out.string(), program.path,
-                               "base.mdl", "reference.mdl"},
-                              env, (work / "valgrind.log").string());
+        const Run run = Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out.string(),
+                               "--log-file=" + (work / "valgrind.log").string(), program.path, "base.mdl", "reference.mdl"},
+                              env);
         fs::current_path(here);
         if (run.status != 0) return -1;
         std::istringstream in(ReadAll(out));
