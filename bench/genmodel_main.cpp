@@ -1,6 +1,7 @@
 // parvex_genmodel: writes a base and a reference package model for benchmarks and trials.
 //   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]
-//                   [--classes C] [--attributes A] [--operations O] [--parameters P] BASE REFERENCE
+//                   [--classes C] [--attributes A] [--operations O] [--parameters P] [--relations]
+//                   BASE REFERENCE
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         else if (const char* v = value("--attributes")) options.attributes = std::atoi(v);
         else if (const char* v = value("--operations")) options.operations = std::atoi(v);
         else if (const char* v = value("--parameters")) options.parameters = std::atoi(v);
+        else if (!std::strcmp(argv[i], "--relations")) options.relations = true;
         else if (given < 2) paths[given++] = argv[i];
         else {
             std::fprintf(stderr, "unexpected argument %s\n", argv[i]);
@@ -43,7 +45,8 @@ int main(int argc, char** argv)
     if (given != 2 || options.packages < 0 || options.breadth < 1 || options.breadth > 32767 || !membersFit) {
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
-                     "                       [--classes C] [--attributes A] [--operations O] [--parameters P] BASE REFERENCE\n");
+                     "                       [--classes C] [--attributes A] [--operations O] [--parameters P] [--relations]\n"
+                     "                       BASE REFERENCE\n");
         return 2;
     }
     ModelGenResult result;
