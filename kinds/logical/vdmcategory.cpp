@@ -187,16 +187,14 @@ LPDISPATCH VdmCategory::CreateAssociation(VdmAutoWrapper& referenceAssociation)
     }
     doc->UpdateFoundDispatch(owner);
     if (!created) return NULL;
-    IVemoAssociation association;
-    association.AttachDispatch(created, FALSE);
+    IVemoAssociation association(created);
     IVemoRole newFirst(association.GetRole1());
     newFirst.SetName(first.GetName());
     CopyUniqueId(newFirst, first);
     IVemoRole newSecond(association.GetRole2());
     newSecond.SetName(second.GetName());
     CopyUniqueId(newSecond, second);
-    association.DetachDispatch();
-    return created;
+    return association.DetachDispatch();
 }
 
 // The owner's item lies in this package: its nearest package above it, past any classes that
