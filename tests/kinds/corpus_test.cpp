@@ -35,7 +35,7 @@ TEST_P(CorpusPairs, MergedAndSavedLeaveOnlyWhatIsNotCopied)
     EXPECT_GT(associations, 0);
     EXPECT_EQ(roles, 2 * associations);
 
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     ASSERT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
 
     // A fresh comparison of the saved base, identical items shown.

@@ -40,7 +40,7 @@ TEST_F(RelationModels, SuppliersAndEndsAreCreatedFirstThenTheRelationsAndAssocia
     Load(Model(kBase), Model(kReference));
     // The use case is filled before its association exists; the refresh after the merge finds
     // that it agrees.
-    EXPECT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(Items(base, "Logical View > P"),
               (std::vector<std::string>{
                   "1 1 11 A", "2 14 3 h : B", "2 14 3 n : Nowhere", "2 32 4 i : B", "2 31 5 u : B",
@@ -321,7 +321,7 @@ TEST_F(RelationModels, UseCaseSetsAreComparedNotCopied)
     EXPECT_EQ(Rows(base, "Logical View > P > U")[1], "0|Rank|3");
     // Once the association is there, the use case agrees.
     EXPECT_TRUE(Merge(difference, "Logical View > P > ua", TRUE, FALSE, TRUE));
-    EXPECT_TRUE(VdmTreeComparer(base, reference, difference).Refresh());
+    EXPECT_TRUE(VdmTreeComparer(doc).Refresh());
     EXPECT_EQ(State("Logical View > P > U"), Identical);
     EXPECT_EQ(SaveAndCompareAgain(), std::vector<std::string>{});
 }
