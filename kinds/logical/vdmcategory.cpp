@@ -5,6 +5,7 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "core/vdmuidguard.h"
 #include "kinds/logical/vdmassociation.h"
 #include "kinds/logical/vdmclass.h"
 #include "kinds/logical/vdmusecase.h"
@@ -172,6 +173,14 @@ LPDISPATCH VdmCategory::CreateAssociation(VdmAutoWrapper& referenceAssociation)
     if (!HoldsOwner(*doc, doc->FindTreeItem(SideBase, ownerKind, ownerId))) {
         doc->NoteLeftReferenceOnly(IDS_MSG_ASSOCIATION_OWNER_ELSEWHERE);
         return NULL;
+    }
+    // The new roles take the reference roles' ids: none may be one that the base holds elsewhere.
+    for (IVemoRole* role : {&first, &second}) {
+        const CString id = role->GetUniqueID();
+        if (VdmBaseHoldsUniqueId(id)) {
+            VdmMayTakeUniqueId(CString(), id);  // counted as refused, so the merge tells it
+            return NULL;
+        }
     }
     LPDISPATCH created = NULL;
     if (ownerIsClass) {

@@ -44,8 +44,8 @@ TEST_P(CorpusPairs, MergedAndSavedLeaveOnlyWhatIsNotCopied)
     for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
     IVemoApplication tool;
     ASSERT_TRUE(tool.CreateDispatch("Vemo.Application"));
-    ASSERT_TRUE(fresh.ReadModelSide(SideReference, r, tool, m_referencePath));
-    ASSERT_TRUE(fresh.ReadModelSide(SideBase, b, tool, m_basePath));
+    ASSERT_TRUE(fresh.ReadModelSide(SideReference, r, tool, m_referencePath, &VdmModel::MakeRoot));
+    ASSERT_TRUE(fresh.ReadModelSide(SideBase, b, tool, m_basePath, &VdmModel::MakeRoot));
     ASSERT_TRUE(fresh.CompareSides(d, TRUE));
     // Left: elements only the base has (never merged), and classes that differ only in their
     // associations, which a class's merge does not copy (they keep the base-only ones).

@@ -327,3 +327,52 @@ TEST_F(RelationModels, UseCaseSetsAreComparedNotCopied)
 }
 
 }  // namespace
+
+// ---- Nothing twice ---------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(RelationModels, ARelationThatMovedStaysReferenceOnly)
+{
+    const char* onA = R"((object Class_Category "P" uid "P1"
+        (object Class "A" uid "CA" (object HasRelationship "h" uid "H1" supplierName "B")
+          (object UsesRelation "u" uid "U1" supplierName "B"))
+        (object Class "B" uid "CB")))";
+    const char* onB = R"((object Class_Category "P" uid "P1"
+        (object Class "A" uid "CA")
+        (object Class "B" uid "CB" (object HasRelationship "h" uid "H1" supplierName "B")
+          (object UsesRelation "u" uid "U1" supplierName "B"))))";
+    Load(Model(onA), Model(onB));
+    VdmTreeComparer comparer(doc);
+    ASSERT_TRUE(comparer.AutomaticMerge(TRUE, FALSE));
+    EXPECT_EQ(State("Logical View > P > B > h : B"), ReferenceOnly);
+    EXPECT_EQ(State("Logical View > P > B > u : B"), ReferenceOnly);
+    EXPECT_EQ(Items(base, "Logical View > P > B"), std::vector<std::string>{});
+    EXPECT_NE(comparer.LeftReport().Find("Has \"h : B\" in Logical View > P > B: not created"), -1);
+    EXPECT_TRUE(SaveAndCompareAgain().size() > 0);
+    EXPECT_EQ(BaseFile().find("\"H1\""), BaseFile().rfind("\"H1\""));  // one relation with that id
+}
+
+TEST_F(RelationModels, AnAssociationWhoseRoleIdTheBaseHoldsIsNotCreated)
+{
+    const char* held = R"((object Class_Category "P" uid "P1" (object Class "A" uid "CA")
+        (object Association "old" uid "AS5" (object Role "a" uid "R1" supplierName "A" owner "CA")
+          (object Role "b" uid "R7" supplierName "A" owner "CA"))))";
+    const char* taken = R"((object Class_Category "P" uid "P1" (object Class "A" uid "CA")
+        (object Association "old" uid "AS5" (object Role "a" uid "R8" supplierName "A" owner "CA")
+          (object Role "b" uid "R7" supplierName "A" owner "CA"))
+        (object Association "ab" uid "AS1" (object Role "a" uid "R1" supplierName "A" owner "CA")
+          (object Role "b" uid "R2" supplierName "A" owner "CA"))))";
+    Load(Model(held), Model(taken));
+    g_watched = 429;
+    g_watchedCalls = 0;
+    VemoToolSetCallObserver(CountWatched);
+    VdmTreeComparer comparer(doc);
+    ASSERT_TRUE(comparer.AutomaticMerge(TRUE, FALSE));
+    VemoToolSetCallObserver(nullptr);
+    EXPECT_EQ(g_watchedCalls, 0);
+    EXPECT_EQ(State("Logical View > P > ab"), ReferenceOnly);
+    EXPECT_NE(comparer.LeftReport().Find("Association \"ab\" in Logical View > P: not created"), -1);
+}
+
+}  // namespace
