@@ -1,7 +1,5 @@
 #include "kinds/logical/vdmusecase.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -9,10 +7,24 @@
 #include "vemo/vemo_relation.h"
 
 namespace {
-constexpr int kImage = 26;
-}
 
-VdmUseCase::VdmUseCase(LPDISPATCH useCase) : VdmAutoWrapper(useCase) {}
+// A use case's children, in the order they are read: inherit relations (their suppliers are use
+// cases), (class and use-case diagrams, scenario diagrams; the state machine comes last).
+const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
+    {KindInherit, &IVemoUseCase::GetInheritRelations,
+     [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
+         return InsertChildren<VdmInheritRelation>(tree, parent, collection, static_cast<int>(KindUseCase));
+     },
+     [](IVemoUseCase& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoInheritRelation> child(reference);
+         return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
+                                                VdmKindCast<VdmInheritRelation>(reference).m_supplierKind);
+     }},
+};
+
+}  // namespace
+
+VdmUseCase::VdmUseCase(LPDISPATCH useCase) : VdmAutoWrapper(useCase, KindUseCase) {}
 
 VdmUseCase::~VdmUseCase() = default;
 
@@ -22,22 +34,12 @@ BOOL VdmUseCase::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* da
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoUseCase> useCase(*this);
-            data->m_kind = KindUseCase;
+            data->m_kind = m_kind;
             data->m_key = useCase->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, useCase->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, useCase->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: inherit relations (their suppliers are use
-        // cases), then class and use-case diagrams, scenario diagrams and the state machine.
-        auto collection = [this](LPDISPATCH (IVemoUseCase::*get)()) {
-            VdmLent<IVemoUseCase> useCase(*this);
-            return ((*useCase).*get)();
-        };
-        if (!InsertChildren<VdmInheritRelation>(tree, item, collection(&IVemoUseCase::GetInheritRelations),
-                                                static_cast<int>(KindUseCase)))
-            return FALSE;
-        // (class and use-case diagrams)
-        // (scenario diagrams)
+        if (!InsertChildrenOf(*this, kUseCaseChildren, tree, item)) return FALSE;
         // (the state machine, when it has states)
         return TRUE;
     });
@@ -93,7 +95,7 @@ BOOL VdmUseCase::MergeFrom(VdmAutoWrapper* reference)
 {
     VdmGuarded([&]() {
         VdmLent<IVemoUseCase> base(*this);
-        VdmLent<IVemoUseCase> other(*static_cast<VdmUseCase*>(reference));
+        VdmLent<IVemoUseCase> other(VdmKindCast<VdmUseCase>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetRank(other->GetRank());
@@ -108,25 +110,7 @@ BOOL VdmUseCase::MergeFrom(VdmAutoWrapper* reference)
 
 BOOL VdmUseCase::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        const std::type_info& kind = typeid(*referenceChild);
-        {
-            VdmLent<IVemoUseCase> base(*this);
-            LPDISPATCH element = NULL;
-            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
-            if (kind == typeid(VdmInheritRelation)) {
-                VdmLent<IVemoInheritRelation> child(*referenceChild);
-                element = base->AddInheritRelation(child->GetName(), child->GetSupplierName());
-                if (element)
-                    *created = new VdmInheritRelation(element, static_cast<VdmInheritRelation*>(referenceChild)->m_supplierKind);
-            // (class and use-case diagrams, scenario diagrams, the state machine)
-            } else {
-                return TRUE;  // a use case holds no other kinds yet
-            }
-        }
-        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
-    });
+    return AddChildOfKind(*this, kUseCaseChildren, created, referenceChild);
 }
 
 BOOL VdmUseCase::OpenSpecification(BOOL doIt)
