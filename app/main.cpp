@@ -15,7 +15,6 @@ int main(int argc, char** argv)
     // A write beyond the file-size limit fails with an error that the save reports, instead of
     // ending the process in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
-    WinStartWithLargePages(argv);
     // The application object is in a library: taking its address through a volatile keeps the
     // reference in every build, so the linker brings it in.
     VdmApp* volatile app = &theApp;

@@ -159,8 +159,11 @@ BOOL VdmApp::InitInstance()
 
 void VdmApp::RegisterAutomation()
 {
-    // The server object's entries, then the document object's with its description.
-    COleObjectFactory::UpdateRegistryAll();
+    // The server object's entries, then the document object's with its description. Each class
+    // once: the template server is a factory too, and registering it as one would first write its
+    // ProgID where the description goes, so the entries would change twice on every start.
+    for (COleObjectFactory* factory = COleObjectFactory::GetFirst(); factory; factory = factory->GetNext())
+        if (factory != &m_server) factory->UpdateRegistry(TRUE);
     m_server.UpdateRegistry(OAT_DISPATCH_OBJECT);
 }
 

@@ -1,7 +1,7 @@
 // parvex_genmodel: writes a base and a reference package model for benchmarks and trials.
 //   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]
-//                   [--classes C] [--attributes A] [--operations O] [--parameters P] [--relations]
-//                   BASE REFERENCE
+//                   [--classes C] [--attributes A] [--operations O] [--parameters P]
+//                   [--shaped [--documented F] [--relations R]] [--class-relations] BASE REFERENCE
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +12,8 @@
 int main(int argc, char** argv)
 {
     ModelGenOptions options;
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--shaped")) options = ShapedOptions();
     std::string paths[2];
     int given = 0;
     for (int i = 1; i < argc; ++i) {
@@ -32,7 +34,10 @@ int main(int argc, char** argv)
         else if (const char* v = value("--attributes")) options.attributes = std::atoi(v);
         else if (const char* v = value("--operations")) options.operations = std::atoi(v);
         else if (const char* v = value("--parameters")) options.parameters = std::atoi(v);
-        else if (!std::strcmp(argv[i], "--relations")) options.relations = true;
+        else if (const char* v = value("--documented")) options.documented = std::atof(v);
+        else if (const char* v = value("--relations")) options.relations = std::atof(v);
+        else if (!std::strcmp(argv[i], "--shaped")) continue;
+        else if (!std::strcmp(argv[i], "--class-relations")) options.classRelations = true;
         else if (given < 2) paths[given++] = argv[i];
         else {
             std::fprintf(stderr, "unexpected argument %s\n", argv[i]);
@@ -41,12 +46,12 @@ int main(int argc, char** argv)
     }
     const bool membersFit = options.classes >= 0 && options.classes <= 16383 && options.attributes >= 0 &&
                             options.attributes <= 16383 && options.operations >= 0 && options.operations <= 32767 &&
-                            options.parameters >= 0 && options.parameters <= 32767;
+                            options.parameters >= 0 && options.parameters <= 32767 && options.relations >= 0 && options.relations <= 15;
     if (given != 2 || options.packages < 0 || options.breadth < 1 || options.breadth > 32767 || !membersFit) {
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
-                     "                       [--classes C] [--attributes A] [--operations O] [--parameters P] [--relations]\n"
-                     "                       BASE REFERENCE\n");
+                     "                       [--classes C] [--attributes A] [--operations O] [--parameters P]\n"
+                     "                       [--shaped [--documented F] [--relations R]] [--class-relations] BASE REFERENCE\n");
         return 2;
     }
     ModelGenResult result;

@@ -14,27 +14,136 @@ struct Package {
     int change = 0;  // 0 none, 1 documentation, 2 removed from the reference, 3 a sibling added after it
 };
 
-// Whether the element numbered `id` of one sort (tag) is changed, and how (1..kinds): drawn from
-// the seed and the number alone, so that both sides agree without storing the decisions.
-int MemberChange(const ModelGenOptions& options, unsigned tag, long id, int kinds)
+// A hash of the seed, a sort of element (tag) and its number: the same on both sides, so that
+// both files agree without storing the decisions.
+uint64_t Mix(const ModelGenOptions& options, unsigned tag, long id)
 {
     uint64_t x = (static_cast<uint64_t>(options.seed) << 40) ^ (static_cast<uint64_t>(tag) << 56) ^ static_cast<uint64_t>(id);
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    x ^= x >> 31;
+    return x ^ (x >> 31);
+}
+
+// A number in [0, 1) drawn from the seed, the tag and the number.
+double Draw(const ModelGenOptions& options, unsigned tag, long id)
+{
+    return static_cast<double>(Mix(options, tag, id) >> 11) / static_cast<double>(1ull << 53);
+}
+
+// Whether the element numbered `id` of one sort (tag) is changed, and how (1..kinds).
+int MemberChange(const ModelGenOptions& options, unsigned tag, long id, int kinds)
+{
+    const uint64_t x = Mix(options, tag, id);
     const double share = static_cast<double>(x >> 11) / static_cast<double>(1ull << 53);
     if (share >= options.changes) return 0;
     return 1 + static_cast<int>((x & 0xFF) % static_cast<uint64_t>(kinds));
 }
 
-enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter, TagRelation, TagAssociation, TagUseCase };
+enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter, TagShape };
+
+// How many of something a class has when it has `average` on the whole: the whole part, and one
+// more for a share of the classes as large as the fraction.
+int CountOf(const ModelGenOptions& options, double average, unsigned salt, long id)
+{
+    const int whole = static_cast<int>(average);
+    return whole + (Draw(options, TagShape + salt, id) < average - whole ? 1 : 0);
+}
+
+// A class name of one to eight words, as people write them (the number keeps it unique).
+std::string ShapedName(const ModelGenOptions& options, long cls)
+{
+    static const char* const kWords[] = {"Customer", "order",     "Betaling", "håndtering", "Заказ",  "клиента",
+                                         "Service",  "&",         "Data",     "(external)", "Gegevens", "verwerking",
+                                         "API",      "Kundeløp",  "Portal",   "-",          "Invoice",  "Ærlig"};
+    constexpr unsigned kCount = sizeof kWords / sizeof kWords[0];
+    const int words = 1 + static_cast<int>(Draw(options, TagShape + 10, cls) * 8);
+    std::string name;
+    for (int w = 0; w < words; ++w) {
+        name += kWords[static_cast<unsigned>(Draw(options, TagShape + 11 + w, cls) * kCount)];
+        name += ' ';
+    }
+    return name + std::to_string(cls);
+}
+
+const char* ShapedStereotype(const ModelGenOptions& options, long cls)
+{
+    static const char* const kTypes[] = {"BusinessActor", "BusinessProcess", "ApplicationComponent", "DataObject",
+                                         "Node", "Requirement"};
+    return kTypes[static_cast<unsigned>(Draw(options, TagShape + 20, cls) * 6)];
+}
+
+// The classes of a model shaped like the real ones, with their attributes, then the
+// associations that start at them (in their package, as the tool keeps them).
+void WriteShapedClasses(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
+                        bool reference, long* changedMembers)
+{
+    const long total = options.packages * options.classes;
+    auto classChange = [&](long cls) { return MemberChange(options, TagClass, cls, 3); };
+    for (int k = 0; k < options.classes; ++k) {
+        const long cls = package * options.classes + k;
+        const int change = classChange(cls);
+        if (change && !reference && changedMembers) ++*changedMembers;
+        if (reference && change == 2) continue;
+        const std::string name = ShapedName(options, cls);
+        out << pad << "(object Class \"" << name << "\"\n";
+        out << pad << "    uid \"C" << cls << "\"\n";
+        out << pad << "    stereotype \"" << ShapedStereotype(options, cls) << "\"\n";
+        if (reference && change == 1) out << pad << "    documentation \"Changed: " << name << "\"\n";
+        else if (Draw(options, TagShape + 1, cls) < options.documented)
+            out << pad << "    documentation \"What " << name << " does, and for whom.\"\n";
+        const int attributes = CountOf(options, 0.4, 2, cls);
+        for (int a = 0; a < attributes; ++a) {
+            const long id = cls * 4 + a;
+            const bool changed = MemberChange(options, TagAttribute, id, 1) != 0;
+            if (changed && !reference && changedMembers) ++*changedMembers;
+            out << pad << "    (object Attribute \"property " << a << "\"\n";
+            out << pad << "        uid \"T" << id << "\"\n";
+            out << pad << "        initValue \"" << (reference && changed ? "changed value" : "value") << "\"\n";
+            out << pad << "    )\n";
+        }
+        out << pad << ")\n";
+        if (reference && change == 3) {
+            out << pad << "(object Class \"Added " << name << "\"\n";
+            out << pad << "    uid \"AC" << cls << "\"\n";
+            out << pad << "    stereotype \"" << ShapedStereotype(options, cls) << "\"\n";
+            out << pad << ")\n";
+        }
+    }
+    if (total < 2) return;
+    for (int k = 0; k < options.classes; ++k) {
+        const long cls = package * options.classes + k;
+        const int relations = CountOf(options, options.relations, 3, cls);
+        for (int r = 0; r < relations; ++r) {
+            const long id = cls * 16 + r;
+            const long target = (cls + 1 + static_cast<long>(Draw(options, TagShape + 4, id) * (total - 1))) % total;
+            // Both ends must be there: the reference leaves out what starts or ends at a removed class.
+            if (reference && (classChange(cls) == 2 || classChange(target) == 2)) continue;
+            out << pad << "(object Association \"\"\n";
+            out << pad << "    uid \"AS" << id << "\"\n";
+            out << pad << "    stereotype \"" << (r % 2 ? "Serving" : "Association") << "\"\n";
+            out << pad << "    (object Role \"\"\n";
+            out << pad << "        uid \"RS" << id << "\"\n";
+            out << pad << "        supplierName \"" << ShapedName(options, cls) << "\"\n";
+            out << pad << "        owner \"C" << cls << "\"\n";
+            out << pad << "    )\n";
+            out << pad << "    (object Role \"\"\n";
+            out << pad << "        uid \"RT" << id << "\"\n";
+            out << pad << "        supplierName \"" << ShapedName(options, target) << "\"\n";
+            out << pad << "        owner \"C" << target << "\"\n";
+            out << pad << "        navigable TRUE\n";
+            out << pad << "    )\n";
+            out << pad << ")\n";
+        }
+
+// Tags of the relations, associations and use cases, apart from the shape draws above TagShape.
+enum RelationTag : unsigned { TagRelation = 32, TagAssociation, TagUseCase };
 
 // Relations per class and use cases per package, as the generator writes them.
-int UseCasesOf(const ModelGenOptions& options) { return options.relations ? (options.classes + 3) / 4 : 0; }
+int UseCasesOf(const ModelGenOptions& options) { return options.classRelations ? (options.classes + 3) / 4 : 0; }
 long RelationsPerClass(const ModelGenOptions& options, int k)
 {
-    if (!options.relations) return 0;
+    if (!options.classRelations) return 0;
     return 1 + (k % 2 == 1) + (k % 3 == 2);
 }
 
@@ -177,7 +286,7 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
             }
             out << pad << "    )\n";
         }
-        if (options.relations) WriteRelations(out, options, package, k, pad + "    ", changed);
+        if (options.classRelations) WriteRelations(out, options, package, k, pad + "    ", changed);
         out << pad << ")\n";
         if (change == 3) {
             out << pad << "(object Class \"Added" << cls << "\"\n";
@@ -185,7 +294,7 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
             out << pad << ")\n";
         }
     }
-    if (options.relations && options.classes > 0)
+    if (options.classRelations && options.classes > 0)
         WriteAssociationsAndUseCases(out, options, package, pad, reference, changed);
 }
 
@@ -201,7 +310,8 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
     out << pad << "    uid \"" << uid << "\"\n";
     out << pad << "    documentation \"" << (reference && p.change == 1 ? "Changed text" : "Text of a package") << "\"\n";
     for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, changedMembers);
-    WriteClasses(out, options, p.id, pad + "    ", reference, changedMembers);
+    if (options.shaped) WriteShapedClasses(out, options, p.id - 1, pad + "    ", reference, changedMembers);
+    else WriteClasses(out, options, p.id, pad + "    ", reference, changedMembers);
     out << pad << ")\n";
     if (reference && p.change == 3) {
         out << pad << "(object Class_Category \"Added " << p.id << "\"\n";
@@ -263,7 +373,9 @@ bool GenerateModelPair(const ModelGenOptions& options, const std::string& basePa
     ModelGenResult counts;
     counts.basePackages = options.packages;
     for (Package& p : packages) {
-        if (share(random) >= options.changes) continue;
+        // Shaped models change their classes only: associations reach across packages, and a
+        // removed package would leave them pointing at nothing.
+        if (options.shaped || share(random) >= options.changes) continue;
         p.change = kind(random);
         if (p.change == 1) ++counts.changed;
         if (p.change == 3) ++counts.added;
@@ -277,8 +389,19 @@ bool GenerateModelPair(const ModelGenOptions& options, const std::string& basePa
     return written;
 }
 
+ModelGenOptions ShapedOptions()
+{
+    ModelGenOptions options;
+    options.shaped = true;
+    options.classes = 20;
+    options.breadth = 5;
+    options.changes = 0.05;
+    return options;
+}
+
 long ElementsPerPackage(const ModelGenOptions& options)
 {
+    if (options.shaped) return 1 + options.classes;  // the classes, as the real models count their elements
     const long perOperation = 1 + options.parameters;
     const long perClass = 1 + options.attributes + options.operations * perOperation;
     long relations = 0;
@@ -286,7 +409,7 @@ long ElementsPerPackage(const ModelGenOptions& options)
     // An association with its two roles for each class and use case, a key for every fourth
     // class's; each use case but the first inherits.
     const long useCases = UseCasesOf(options);
-    const long associations = options.relations ? 3 * (options.classes + useCases) + (options.classes + 3) / 4 : 0;
+    const long associations = options.classRelations ? 3 * (options.classes + useCases) + (options.classes + 3) / 4 : 0;
     const long useCaseElements = useCases > 0 ? 2 * useCases - 1 : 0;
     return 1 + options.classes * perClass + relations + associations + useCaseElements;
 }

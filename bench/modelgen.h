@@ -16,16 +16,26 @@ struct ModelGenOptions {
     int attributes = 3;
     int operations = 2;
     int parameters = 2;
-    // With relations, each class also has a has relationship to the next class of its package,
-    // every second class an inherit relation and every third a uses relation; each class owns the
-    // first role of an association to the next class (every fourth with a key on that role); each
-    // package holds a use case for every four classes, the later ones inheriting from the first,
-    // and each use case owns an association to the package's first class.
-    bool relations = false;
+    // Shaped like real models: classes named in words (spaces, punctuation, non-ASCII letters)
+    // with a stereotype, attributes that hold values, only a share of the classes documented,
+    // and `relations` associations per class on average to other classes of the model.
+    bool shaped = false;
+    double documented = 0.2;
+    double relations = 1.3;
+    // With class relations, each class also has a has relationship to the next class of its
+    // package, every second class an inherit relation and every third a uses relation; each class
+    // owns the first role of an association to the next class (every fourth with a key on that
+    // role); each package holds a use case for every four classes, the later ones inheriting from
+    // the first, and each use case owns an association to the package's first class.
+    bool classRelations = false;
 };
 
-// The elements one package stands for: itself, its classes and their members, and with relations
-// the relations, associations with their roles and keys, and use cases.
+// Options shaped like the real models: per element about 1.3 relationships and 0.4 attributes,
+// one element in five documented, no operations.
+ModelGenOptions ShapedOptions();
+
+// The elements one package stands for: itself, its classes and their members, and with class
+// relations the relations, associations with their roles and keys, and use cases.
 long ElementsPerPackage(const ModelGenOptions& options);
 
 struct ModelGenResult {

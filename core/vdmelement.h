@@ -112,7 +112,10 @@ BOOL AddChildOfKind(VdmAutoWrapper& parent, const VdmChildRow<ParentDriver> (&ch
     *created = NULL;
     const VdmChildRow<ParentDriver>* row = nullptr;
     for (const VdmChildRow<ParentDriver>& candidate : children)
-        if (candidate.kind == referenceChild->m_kind && candidate.create) row = &candidate;
+        if (candidate.kind == referenceChild->m_kind && candidate.create) {
+            row = &candidate;
+            break;
+        }
     if (!row) return TRUE;
     return VdmGuarded([&]() -> BOOL {
         {

@@ -52,12 +52,18 @@ constexpr int VdmLastKind = KindLink;
 // What the core knows of each kind, in one table (core/vdmkinds.cpp): its caption, its tree
 // image and the sets it belongs to.
 //
-// Adding a kind: give its row in kKinds (caption, image, flags), pass its code to the
-// VdmAutoWrapper constructor of its class (or set m_kind where one class serves several codes),
-// and add one row for it to the children table of each parent that holds it (VdmChildRow,
-// core/vdmelement.h: the collection, the insertion, the merge's creator). The reading, the
-// pairing, the merge and the item map then take it by its code; nothing else in the core names
-// a kind.
+// Adding a kind:
+//  1. its row in kKinds (caption, image, flags);
+//  2. its class passes the code to the VdmAutoWrapper constructor (a class that serves several
+//     codes sets m_kind when it reads the element), and its InsertTreeItem sets data->m_kind =
+//     m_kind and inserts with InsertElementItem, which takes the image from the row; a kind in
+//     the item map then calls RegisterElementItem, outside its lend;
+//  3. one row in the children table of each parent that holds it (VdmChildRow,
+//     core/vdmelement.h: the collection, the insertion, the merge's creator), and its own
+//     children in a table of its own;
+//  4. a kind in the common shape lists its fields in a VdmField table (core/vdmfields.h).
+// The reading, the pairing, the merge and the item map then take it by its code; nothing else
+// in the core names a kind.
 enum VdmKindFlag : unsigned {
     KindInItemMap = 1u << 0,          // its items are entered into the item map, also a merge's new ones
     KindReadProgress = 1u << 1,       // its registration while reading advances the progress bar

@@ -202,8 +202,7 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     // whatever kind: a second one with that id would make the model unsavable. It stays
     // reference-only.
     // A role is never created: its association fills the base role that bears its id.
-    static const CString defaultKey = VdmDefaultKey();
-    if (kind != KindRole && !(data->m_key == defaultKey) && VdmBaseHoldsUniqueId(data->m_key)) {
+    if (kind != KindRole && !(data->m_key == VdmDefaultKey()) && VdmBaseHoldsUniqueId(data->m_key)) {
         NoteLeft(item, IDS_FMT_MERGE_LEFT_NOT_CREATED);
         return NULL;
     }

@@ -1,5 +1,9 @@
 #include "core/vdmuidguard.h"
 
+#include <memory>
+#include <string>
+#include <unordered_set>
+
 #include "core/vdmbridge.h"
 #include "core/vdmfatal.h"
 #include "vemo/vemo_model.h"

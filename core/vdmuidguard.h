@@ -4,19 +4,15 @@
 // re-identifies elements. Outside a merge every question is answered "free".
 //
 // What an element kind does with it:
-// - creating a keyed element: the merge asks VdmBaseHoldsUniqueId (key) before AddChild and
-//   leaves the element reference-only when the base holds its id elsewhere; a kind that creates
-//   keyed parts of its own in AddChild (the roles of an association, say) asks the same before it
-//   gives them ids;
+// - creating a keyed element (one whose matching key is its unique id): nothing, the merge asks
+//   VdmBaseHoldsUniqueId (key) before AddChild and leaves the element reference-only when the
+//   base holds its id elsewhere; a kind that creates keyed parts of its own in AddChild (the roles
+//   of an association, say) asks the same before it makes them and gives them ids;
 // - giving a base element the reference's id: always through CopyUniqueId (core/vdmrowfuncs.h),
 //   or, for a part that has no driver of its own kind, through VdmMayTakeUniqueId before
 //   SetUniqueID. When another base element holds the id, the element keeps its own (the tool's
 //   fresh id for a new one) and the merge reports it once, after it has run.
 #pragma once
-
-#include <memory>
-#include <string>
-#include <unordered_set>
 
 #include "platform/afx/cstring.h"
 #include "platform/afx/treectrl.h"

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "platform/afx/resource.h"
 
@@ -109,17 +108,24 @@ void CString::Format(LPCTSTR format, ...)
 
 void CString::FormatV(LPCTSTR format, va_list args)
 {
+    // Most texts fit a buffer on the stack: formatted once there, then copied. Only a longer one
+    // is formatted a second time, at its full length. Either way the arguments may be this text.
+    char local[256];
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
+    int n = std::vsnprintf(local, sizeof local, format, copy);
     va_end(copy);
     if (n < 0) {
         m_s.clear();
         return;
     }
-    std::vector<char> buf(static_cast<size_t>(n) + 1);
-    std::vsnprintf(buf.data(), buf.size(), format, args);
-    m_s.assign(buf.data(), static_cast<size_t>(n));
+    if (static_cast<size_t>(n) < sizeof local) {
+        m_s.assign(local, static_cast<size_t>(n));
+        return;
+    }
+    std::string text(static_cast<size_t>(n), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    m_s = std::move(text);
 }
 
 BOOL CString::LoadString(UINT id)

@@ -16,6 +16,7 @@ public:
     CString(LPCTSTR text, int length) : m_s(text ? std::string(text, static_cast<size_t>(length)) : std::string()) {}
     CString(char ch, int repeat = 1) : m_s(static_cast<size_t>(repeat > 0 ? repeat : 0), ch) {}
     explicit CString(const std::string& s) : m_s(s) {}
+    explicit CString(std::string&& s) noexcept : m_s(std::move(s)) {}
 
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;

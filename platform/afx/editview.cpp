@@ -47,6 +47,14 @@ LRESULT CEditView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_MOUSEWHEEL: {
+        int lines = static_cast<int>(DefWindowProc(EM_GETLINECOUNT, 0, 0));
+        m_scroll -= 3 * (static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
+        if (m_scroll > lines - 1) m_scroll = lines - 1;
+        if (m_scroll < 0) m_scroll = 0;
+        Invalidate();
+        return 0;
+    }
     case WM_CHAR: {
         if (style & ES_READONLY) return 0;
         CString text;

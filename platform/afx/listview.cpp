@@ -42,13 +42,21 @@ void CListView::Describe(DeskPane& pane)
         pane.rows.push_back(std::move(row));
     }
     int focus = m_list.GetNextItem(-1, LVNI_FOCUSED);
-    int page = PageOf(m_hWnd);
-    if (focus >= 0) {
+    // The desktop's lines less the heading line.
+    int page = pane.page > 0 ? (pane.page - (columns ? 1 : 0) > 0 ? pane.page - (columns ? 1 : 0) : 1) : PageOf(m_hWnd);
+    m_page = page;
+    if (focus != m_shownFocus) {
+        m_shownFocus = focus;
+        m_freeScroll = false;
+    }
+    if (focus >= 0 && !m_freeScroll) {
         if (focus < m_scroll) m_scroll = focus;
         else if (focus >= m_scroll + page) m_scroll = focus - page + 1;
     }
-    if (m_scroll >= m_list.GetItemCount()) m_scroll = m_list.GetItemCount() > 0 ? m_list.GetItemCount() - 1 : 0;
+    int count = m_list.GetItemCount();
+    if (m_scroll > count - page) m_scroll = count > page ? count - page : 0;
     pane.scroll = m_scroll;
+    pane.freeScroll = m_freeScroll;
 }
 
 void CListView::MoveTo(int row)
@@ -95,6 +103,16 @@ LRESULT CListView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         if (OnKey(static_cast<UINT>(wParam))) return 0;
         break;
+    case WM_MOUSEWHEEL: {
+        int page = m_page > 0 ? m_page : PageOf(m_hWnd);
+        int most = m_list.GetItemCount() - page;
+        m_scroll -= 3 * (static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
+        if (m_scroll > most) m_scroll = most;
+        if (m_scroll < 0) m_scroll = 0;
+        m_freeScroll = true;
+        Invalidate();
+        return 0;
+    }
     case WM_LBUTTONDOWN: {
         ::SetFocus(m_hWnd);
         int line = static_cast<short>(HIWORD(lParam));

@@ -1,6 +1,7 @@
 // CListView: a view whose window shows a list control in report view (GetListCtrl). Up/Down,
 // Home/End and PgUp/PgDn move the selected and focused row; a left click selects a row, and so
-// does the desktop's WM_DESK_SELECT (the row of a first-cell text).
+// does the desktop's WM_DESK_SELECT (the row of a first-cell text); the wheel scrolls the rows
+// without moving the selection.
 #pragma once
 
 #include "platform/afx/listctrl.h"
@@ -23,4 +24,7 @@ private:
 
     CListCtrl m_list;
     int m_scroll = 0;  // first row shown
+    int m_page = 0;    // rows shown, as the desktop last told
+    bool m_freeScroll = false;  // the wheel moved the view away from the focused row
+    int m_shownFocus = -1;      // the focused row the view last followed
 };

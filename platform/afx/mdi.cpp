@@ -93,7 +93,8 @@ void Arrange(HWND client, MdiClientState& state, UINT message, WPARAM how)
     int total = sideBySide ? w : h;
     int pos = 0;
     for (int i = 0; i < n; ++i) {
-        int size = (i == n - 1) ? total - pos : total / n;
+        // What does not divide evenly is spread over the windows, a cell each.
+        int size = total * (i + 1) / n - pos;
         if (sideBySide)
             ::MoveWindow(children[static_cast<size_t>(i)], pos, 0, size, h, TRUE);
         else
@@ -330,6 +331,21 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
         else
             MDINext();
         return TRUE;
+    }
+    // The keys of the document windows' system menu: Ctrl+F10 maximises the active one and
+    // Ctrl+F5 gives it back its place.
+    DWORD mods = pMsg->lPrivate & (MK_CONTROL | MK_SHIFT | MK_ALT);
+    if (pMsg->message == WM_KEYDOWN && mods == MK_CONTROL) {
+        CMDIChildWnd* active = MDIGetActive();
+        WPARAM vk = pMsg->wParam;
+        if (active && vk == static_cast<WPARAM>(VK_F10)) {
+            MDIMaximize(active);
+            return TRUE;
+        }
+        if (active && vk == static_cast<WPARAM>(VK_F5)) {
+            ::SendMessage(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(active->m_hWnd), 0);
+            return TRUE;
+        }
     }
     CMDIChildWnd* child = MDIGetActive();
     if (child && child->m_hAccelShared && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN)) {

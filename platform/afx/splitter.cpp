@@ -154,6 +154,16 @@ void CSplitterWnd::RecalcLayout()
 void CSplitterWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    // Until the user moves a bar, the panes keep their shares of the window as it grows or
+    // shrinks (a window is built at one size and then maximised or tiled).
+    auto scale = [](std::vector<CRowColInfo>& info, int from, int to, bool moved) {
+        if (moved || from <= 0 || to <= 0 || from == to) return;
+        for (CRowColInfo& i : info) i.nIdealSize = static_cast<int>(static_cast<long long>(i.nIdealSize) * to / from);
+    };
+    scale(m_colInfo, m_sizeX, cx, m_movedColumns);
+    scale(m_rowInfo, m_sizeY, cy, m_movedRows);
+    if (cx > 0) m_sizeX = cx;
+    if (cy > 0) m_sizeY = cy;
     RecalcLayout();
 }
 
@@ -175,4 +185,130 @@ void CSplitterWnd::SetActivePane(int row, int col, CWnd* pWnd)
     CFrameWnd* frame = GetParentFrame();
     if (frame && pane->IsKindOf(RUNTIME_CLASS(CView))) frame->SetActiveView(static_cast<CView*>(pane));
     pane->SetFocus();
+}
+
+int CSplitterWnd::BarAt(bool column, int at) const
+{
+    const std::vector<CRowColInfo>& info = column ? m_colInfo : m_rowInfo;
+    int gap = column ? m_cxSplitterGap : m_cySplitterGap;
+    int pos = 0;
+    for (size_t i = 0; i + 1 < info.size(); ++i) {
+        pos += info[i].nCurSize;
+        // The bar, or the edge where it stands when the pane after it is closed.
+        if (at >= pos && at <= pos + std::max(gap - 1, 0)) return static_cast<int>(i);
+        if (info[i].nCurSize > 0) pos += gap;
+    }
+    return -1;
+}
+
+void CSplitterWnd::MoveBar(int at)
+{
+    std::vector<CRowColInfo>& info = m_trackColumn ? m_colInfo : m_rowInfo;
+    if (m_trackIndex < 0 || static_cast<size_t>(m_trackIndex) + 1 >= info.size()) return;
+    CRect client;
+    GetClientRect(&client);
+    int total = m_trackColumn ? client.Width() : client.Height();
+    int gap = m_trackColumn ? m_cxSplitterGap : m_cySplitterGap;
+    int start = 0;
+    for (int i = 0; i < m_trackIndex; ++i) start += info[static_cast<size_t>(i)].nCurSize + (info[static_cast<size_t>(i)].nCurSize > 0 ? gap : 0);
+    int size = std::clamp(at - start, 0, std::max(total - start, 0));
+    info[static_cast<size_t>(m_trackIndex)].nIdealSize = size;
+    (m_trackColumn ? m_movedColumns : m_movedRows) = true;
+    // The pane after the bar gives what this one takes, as far as it is not the last.
+    if (static_cast<size_t>(m_trackIndex) + 2 < info.size()) {
+        CRowColInfo& next = info[static_cast<size_t>(m_trackIndex) + 1];
+        int old = info[static_cast<size_t>(m_trackIndex)].nCurSize;
+        next.nIdealSize = std::max(next.nCurSize - (size - old), 0);
+    }
+    RecalcLayout();
+}
+
+BOOL CSplitterWnd::DoKeyboardSplit()
+{
+    int row = 0, col = 0;
+    if (!GetActivePane(&row, &col)) row = col = 0;
+    if (m_nCols > 1) {
+        m_trackColumn = true;
+        m_trackIndex = col < m_nCols - 1 ? col : col - 1;
+    } else if (m_nRows > 1) {
+        m_trackColumn = false;
+        m_trackIndex = row < m_nRows - 1 ? row : row - 1;
+    } else {
+        return FALSE;
+    }
+    m_savedInfo = m_trackColumn ? m_colInfo : m_rowInfo;
+    m_focusBefore = ::GetFocus();
+    m_track = Track::Keyboard;
+    ::SetFocus(m_hWnd);
+    return TRUE;
+}
+
+void CSplitterWnd::EndTrack(bool keep)
+{
+    Track was = m_track;
+    m_track = Track::None;
+    if (was == Track::Mouse) ::ReleaseCapture();
+    if (was == Track::Keyboard) {
+        if (!keep) {
+            (m_trackColumn ? m_colInfo : m_rowInfo) = m_savedInfo;
+            RecalcLayout();
+        }
+        if (m_focusBefore && ::IsWindow(m_focusBefore) && ::GetFocus() == m_hWnd) ::SetFocus(m_focusBefore);
+    }
+}
+
+LRESULT CSplitterWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+    switch (message) {
+    case WM_LBUTTONDOWN: {
+        int bar = BarAt(true, x);
+        bool column = bar >= 0;
+        if (!column) bar = BarAt(false, y);
+        if (bar < 0) break;
+        if (m_track == Track::Keyboard) EndTrack(true);
+        m_trackColumn = column;
+        m_trackIndex = bar;
+        m_track = Track::Mouse;
+        ::SetCapture(m_hWnd);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        if (m_track != Track::Mouse) break;
+        MoveBar(m_trackColumn ? x : y);
+        if (message == WM_LBUTTONUP) EndTrack(true);
+        return 0;
+    case WM_KEYDOWN: {
+        if (m_track != Track::Keyboard) break;
+        int step = (::GetKeyState(VK_CONTROL) < 0) ? 5 : 1;
+        int vk = static_cast<int>(wParam);
+        int back = m_trackColumn ? VK_LEFT : VK_UP, forth = m_trackColumn ? VK_RIGHT : VK_DOWN;
+        if (vk == back || vk == forth) {
+            const std::vector<CRowColInfo>& info = m_trackColumn ? m_colInfo : m_rowInfo;
+            int gap = m_trackColumn ? m_cxSplitterGap : m_cySplitterGap;
+            int end = 0;
+            for (int i = 0; i <= m_trackIndex; ++i)
+                end += info[static_cast<size_t>(i)].nCurSize + (i < m_trackIndex && info[static_cast<size_t>(i)].nCurSize > 0 ? gap : 0);
+            MoveBar(end + (vk == forth ? step : -step));
+        } else if (vk == VK_RETURN || vk == VK_ESCAPE) {
+            EndTrack(vk == VK_RETURN);
+        }
+        return 0;
+    }
+    case WM_GETDLGCODE:
+        if (m_track == Track::Keyboard) return DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+        break;
+    case WM_KILLFOCUS:
+        if (m_track == Track::Keyboard) {
+            m_track = Track::None;
+            m_focusBefore = NULL;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (m_track == Track::Mouse && reinterpret_cast<HWND>(lParam) != m_hWnd) m_track = Track::None;
+        break;
+    default: break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }

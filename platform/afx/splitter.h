@@ -1,6 +1,10 @@
 // CSplitterWnd: a static splitter, a grid of panes (views or nested splitters) with bars between
 // them. Each row and column has an ideal size; the layout gives the panes their ideal sizes in
 // order, as far as the space goes, and the last row or column takes what is left.
+//
+// The bars move as on the original platform: a press on a bar drags it until the button is
+// released; DoKeyboardSplit (Window > Split) takes the bar next to the pane with the focus, which
+// the arrow keys then move (Ctrl: five cells at a time), Enter keeps and Escape undoes.
 #pragma once
 
 #include <vector>
@@ -35,7 +39,11 @@ public:
     virtual CWnd* GetActivePane(int* pRow = NULL, int* pCol = NULL);
     virtual void SetActivePane(int row, int col, CWnd* pWnd = NULL);
 
+    // Takes the bar next to the pane with the focus for the arrow keys; FALSE when there is none.
+    virtual BOOL DoKeyboardSplit();
+
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(UINT nType, int cx, int cy);
 
     // Width of the bar between panes, in cells.
@@ -53,6 +61,22 @@ protected:
     int m_nCols = 0;
     std::vector<CRowColInfo> m_rowInfo;
     std::vector<CRowColInfo> m_colInfo;
+
+private:
+    // A bar being moved: between column (or row) m_trackIndex and the next one.
+    enum class Track { None, Mouse, Keyboard };
+    Track m_track = Track::None;
+    bool m_trackColumn = true;
+    int m_trackIndex = 0;
+    std::vector<CRowColInfo> m_savedInfo;  // the sizes before a keyboard move, for Escape
+    HWND m_focusBefore = NULL;
+    int m_sizeX = 0, m_sizeY = 0;  // the size the ideal sizes stand for
+    bool m_movedColumns = false, m_movedRows = false;  // the user moved a bar
+    // The bar at a point along one axis (the column bars when column), -1 for none.
+    int BarAt(bool column, int at) const;
+    // Puts bar m_trackIndex at position `at` along its axis.
+    void MoveBar(int at);
+    void EndTrack(bool keep);
 
     DECLARE_MESSAGE_MAP()
 };

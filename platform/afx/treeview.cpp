@@ -1,5 +1,8 @@
 #include "platform/afx/treeview.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/afx/ctrls.h"
 #include "platform/afx/restables.h"
 
@@ -84,17 +87,72 @@ void CTreeView::Describe(DeskPane& pane)
         if (line.selected) selectedLine = static_cast<int>(pane.tree.size());
         pane.tree.push_back(std::move(line));
     }
-    // Keep the selection in sight.
+    // Keep the selection in sight, unless the wheel moved the view away from it since it was
+    // selected.
     RECT rc{};
     ::GetClientRect(m_hWnd, &rc);
-    int height = rc.bottom - rc.top > 0 ? rc.bottom - rc.top : 1;
-    if (selectedLine >= 0) {
+    int height = pane.page > 0 ? pane.page : rc.bottom - rc.top > 0 ? rc.bottom - rc.top : 1;
+    m_page = height;
+    HTREEITEM selected = m_tree.GetSelectedItem();
+    if (selected != m_shownSelection) {
+        m_shownSelection = selected;
+        m_freeScroll = false;
+    }
+    if (selectedLine >= 0 && !m_freeScroll) {
         if (selectedLine < m_scroll) m_scroll = selectedLine;
         else if (selectedLine >= m_scroll + height) m_scroll = selectedLine - height + 1;
     }
     int lines = static_cast<int>(pane.tree.size());
-    if (m_scroll > lines - 1) m_scroll = lines > 0 ? lines - 1 : 0;
+    if (m_scroll > lines - height) m_scroll = lines > height ? lines - height : 0;
     pane.scroll = m_scroll;
+    pane.freeScroll = m_freeScroll;
+}
+
+int CTreeView::VisibleCount() const
+{
+    int n = 0;
+    for (HTREEITEM item = m_tree.GetFirstVisibleItem(); item; item = m_tree.GetNextVisibleItem(item)) ++n;
+    return n;
+}
+
+void CTreeView::ExpandAll(HTREEITEM item)
+{
+    if (!m_tree.ItemHasChildren(item)) return;
+    m_tree.Expand(item, TVE_EXPAND);
+    for (HTREEITEM c = m_tree.GetChildItem(item); c; c = m_tree.GetNextSiblingItem(c)) ExpandAll(c);
+}
+
+void CTreeView::TypeAhead(char ch)
+{
+    DWORD now = ::GetTickCount();
+    if (now - m_typedAt > 1000) m_typed.clear();
+    m_typedAt = now;
+    m_typed += ch;
+    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    // One letter again and again steps through the items with that letter.
+    bool repeated = std::all_of(m_typed.begin(), m_typed.end(), [&](char c) { return lower(c) == lower(m_typed[0]); });
+    std::string prefix = repeated ? m_typed.substr(0, 1) : m_typed;
+    auto matches = [&](HTREEITEM item) {
+        std::string text = m_tree.GetItemText(item).str();
+        if (text.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (lower(text[i]) != lower(prefix[i])) return false;
+        return true;
+    };
+    HTREEITEM sel = m_tree.GetSelectedItem();
+    // A longer prefix may still be the selected item; a new letter looks from the next one on.
+    HTREEITEM start = sel && !(repeated || m_typed.size() == 1) ? sel : sel ? m_tree.GetNextVisibleItem(sel) : NULL;
+    if (!start) start = m_tree.GetFirstVisibleItem();
+    HTREEITEM item = start;
+    while (item) {
+        if (matches(item)) {
+            if (item != sel) m_tree.SelectByUser(item, TVC_BYKEYBOARD);
+            return;
+        }
+        item = m_tree.GetNextVisibleItem(item);
+        if (!item) item = m_tree.GetFirstVisibleItem();
+        if (item == start) return;
+    }
 }
 
 BOOL CTreeView::OnKey(UINT key)
@@ -133,6 +191,13 @@ BOOL CTreeView::OnKey(UINT key)
     case VK_RETURN:
         if (sel && m_tree.ItemHasChildren(sel)) m_tree.Expand(sel, TVE_TOGGLE);
         break;
+    case VK_ADD:
+    case VK_SUBTRACT:
+        if (sel && m_tree.ItemHasChildren(sel)) m_tree.Expand(sel, key == VK_ADD ? TVE_EXPAND : TVE_COLLAPSE);
+        break;
+    case VK_MULTIPLY:
+        if (sel) ExpandAll(sel);
+        break;
     default: return FALSE;
     }
     if (to && to != sel) m_tree.SelectByUser(to, TVC_BYKEYBOARD);
@@ -168,12 +233,28 @@ LRESULT CTreeView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (OnKey(static_cast<UINT>(wParam))) return 0;
         break;
     case WM_CHAR:
-        // '+' and '-' expand and collapse as the arrow keys do.
-        if (wParam == '+' || wParam == '-') {
-            OnKey(wParam == '+' ? VK_RIGHT : VK_LEFT);
+        // The keypad's keys come as these characters from a terminal (and after their WM_KEYDOWN
+        // elsewhere: doing it twice changes nothing).
+        if (wParam == '+' || wParam == '-' || wParam == '*') {
+            OnKey(wParam == '+' ? VK_ADD : wParam == '-' ? VK_SUBTRACT : VK_MULTIPLY);
+            return 0;
+        }
+        if (wParam > ' ' && wParam < 0x100 && wParam != 0x7F) {
+            TypeAhead(static_cast<char>(wParam));
             return 0;
         }
         break;
+    case WM_MOUSEWHEEL: {
+        int notches = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
+        int page = m_page > 0 ? m_page : 1;
+        int most = VisibleCount() - page;
+        m_scroll -= 3 * notches;
+        if (m_scroll > most) m_scroll = most;
+        if (m_scroll < 0) m_scroll = 0;
+        m_freeScroll = true;
+        Invalidate();
+        return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         ::SetFocus(m_hWnd);

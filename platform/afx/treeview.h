@@ -4,9 +4,13 @@
 // notification handler: SetNotifyHandler is for windowless controls). All items are deleted, with
 // their notifications, when the window is destroyed.
 //
-// Keys: Up/Down, Home/End and PgUp/PgDn move the selection; Right or '+' expands (on an expanded
-// item: goes to its first child), Left or '-' collapses (on a collapsed item: goes to its parent),
-// Enter toggles. A left click selects the line; a double click toggles it. The desktop's
+// Keys: Up/Down, Home/End and PgUp/PgDn move the selection; Right expands (on an expanded item:
+// goes to its first child), Left collapses (on a collapsed item: goes to its parent), Enter
+// toggles; '+' and '-' (the keypad's or the typed ones) expand and collapse the selected item, '*'
+// expands everything below it; other characters select the next visible item whose text begins
+// with what was typed (type-ahead: characters typed within a second add up; one letter typed
+// again steps on to the next item with that letter). A left click selects the line; a double
+// click toggles it; the wheel scrolls the view without moving the selection. The desktop's
 // WM_DESK_SELECT selects the item at a path of texts, opening its ancestors.
 #pragma once
 
@@ -38,9 +42,17 @@ private:
     void Describe(DeskPane& pane);
     BOOL OnKey(UINT key);
     HTREEITEM ItemAtLine(int line) const;
+    void ExpandAll(HTREEITEM item);
+    void TypeAhead(char ch);
+    int VisibleCount() const;
     // The item at the path of texts from the root down, selected as a click would.
     BOOL SelectPath(const std::vector<std::string>& path);
 
     CTreeCtrl m_tree;
     int m_scroll = 0;  // first line shown
+    int m_page = 0;    // lines shown, as the desktop last told
+    bool m_freeScroll = false;  // the wheel moved the view away from the selection
+    HTREEITEM m_shownSelection = NULL;  // the selection the view last followed
+    std::string m_typed;  // type-ahead: the characters typed so far, the last at m_typedAt
+    DWORD m_typedAt = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/afx/doc.h"
 #include "platform/afx/frame.h"
+#include "platform/afx/splitter.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -106,5 +107,15 @@ void CView::OnFilePrintPreview()
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    // Window > Split moves the bar of the splitter the view stands in, from the keyboard.
+    if (nID == ID_WINDOW_SPLIT && m_hWnd) {
+        CWnd* parent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+        if (parent && parent->IsKindOf(RUNTIME_CLASS(CSplitterWnd))) {
+            if (pHandlerInfo) return TRUE;
+            if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+            else if (nCode == CN_COMMAND) static_cast<CSplitterWnd*>(parent)->DoKeyboardSplit();
+            return TRUE;
+        }
+    }
     return m_pDocument ? m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) : FALSE;
 }

@@ -12,6 +12,7 @@
 #include "platform/afx/doctempl.h"
 #include "platform/afx/frame.h"
 #include "platform/afx/resource.h"
+#include "platform/win/commdlg.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -247,7 +248,9 @@ void CWinApp::WinHelp(ULONG_PTR, UINT)
 {
     CString path = m_pszHelpFilePath ? m_pszHelpFilePath : "";
     struct stat st {};
-    UINT id = (!path.IsEmpty() && stat(path, &st) == 0) ? AFX_IDP_NO_HELP_VIEWER : AFX_IDP_NO_HELP_FILE;
+    bool exists = !path.IsEmpty() && stat(path, &st) == 0;
+    if (exists && WinShowHelpFile(m_pMainWnd ? m_pMainWnd->m_hWnd : NULL, path)) return;
+    UINT id = exists ? AFX_IDP_NO_HELP_VIEWER : AFX_IDP_NO_HELP_FILE;
     CString text = AfxFrameworkString(id);
     text.Replace("%1", path);
     DoMessageBox(text, MB_OK | MB_ICONINFORMATION, id);

@@ -28,6 +28,12 @@ std::map<std::string, DeskActionHandler>& Actions()
     return actions;
 }
 
+std::map<DeskPaneKind, std::vector<DeskKeyHint>>& KeyHints()
+{
+    static std::map<DeskPaneKind, std::vector<DeskKeyHint>> hints;
+    return hints;
+}
+
 std::unique_ptr<Desktop> MakeFromEnvironment()
 {
     const char* choice = std::getenv("PARVEX_DESKTOP");
@@ -103,4 +109,13 @@ const DeskActionHandler* DeskFindAction(const std::string& name)
 {
     auto it = Actions().find(name);
     return it == Actions().end() ? nullptr : &it->second;
+}
+
+void DeskSetKeyHints(DeskPaneKind kind, std::vector<DeskKeyHint> hints) { KeyHints()[kind] = std::move(hints); }
+
+const std::vector<DeskKeyHint>& DeskKeyHints(DeskPaneKind kind)
+{
+    static const std::vector<DeskKeyHint> none;
+    auto it = KeyHints().find(kind);
+    return it == KeyHints().end() ? none : it->second;
 }

@@ -209,6 +209,13 @@ void ScriptDesktop::Write(const std::string& line)
 
 void ScriptDesktop::Note(const std::string& line) { Write(line); }
 
+bool ScriptDesktop::ShowHelp(HWND, const std::string& path, const std::string& text)
+{
+    size_t lines = std::count(text.begin(), text.end(), '\n') + (!text.empty() && text.back() != '\n' ? 1 : 0);
+    Write("help: " + DeskEscape(path.substr(path.rfind('/') + 1)) + " " + std::to_string(lines));
+    return true;
+}
+
 bool ScriptDesktop::NextLine(Line* line)
 {
     while (m_next < m_lines.size()) {
@@ -651,10 +658,11 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
 
 bool ScriptDesktop::Announceable(HWND window) const
 {
-    if (!IsWindowVisible(window) || win::StoredText(window).empty()) return false;
-    if (!(GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD)) return true;
-    return (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_MDICHILD) ||
-           win::ClassOf(GetParent(window)) == DESK_MDICLIENT_CLASS;
+    // The cheap tests first: most windows whose text changes are controls.
+    const bool titled = !(GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD) ||
+                        (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_MDICHILD) ||
+                        win::ClassOf(GetParent(window)) == DESK_MDICLIENT_CLASS;
+    return titled && IsWindowVisible(window) && !win::StoredText(window).empty();
 }
 
 void ScriptDesktop::WindowShown(HWND window)
@@ -672,7 +680,12 @@ void ScriptDesktop::WindowShown(HWND window)
 void ScriptDesktop::WindowTextChanged(HWND window)
 {
     auto it = m_announced.find(window);
-    if (it == m_announced.end()) return WindowShown(window);
+    if (it == m_announced.end()) {
+        // A window that gets its first title while visible appears now; the text of a window
+        // changes nothing for the windows inside it, which were shown (or not) on their own.
+        if (Announceable(window)) WindowShown(window);
+        return;
+    }
     std::string title = win::StoredText(window);
     if (title == it->second || title.empty()) return;
     it->second = title;

@@ -22,6 +22,9 @@ public:
     int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) override;
     BOOL FileDialog(OPENFILENAME* ofn, bool save) override;
     UINT PopupMenu(HMENU menu, HWND owner, int x, int y) override;
+    // Writes "help: NAME LINES": the file's name and its number of lines; the user reads it and
+    // closes it at once.
+    bool ShowHelp(HWND owner, const std::string& path, const std::string& text) override;
     void WindowDestroying(HWND window) override;
     void WindowShown(HWND window) override;
     void WindowTextChanged(HWND window) override;

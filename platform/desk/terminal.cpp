@@ -12,9 +12,11 @@ namespace term {
 
 namespace {
 
-bool Describe(HWND hwnd, DeskPane* pane)
+// page: the lines the pane will be drawn with, when known.
+bool Describe(HWND hwnd, DeskPane* pane, int page = 0)
 {
     *pane = DeskPane{};
+    pane->page = page;
     return SendMessage(hwnd, WM_DESK_DESCRIBE, 0, reinterpret_cast<LPARAM>(pane)) && pane->kind != DeskPaneKind::None;
 }
 
@@ -88,7 +90,7 @@ std::vector<Rect> DrawButtonRow(Canvas& canvas, int left, int width, int y, cons
                                 int focused, const std::vector<bool>& enabled = {})
 {
     int total = 0;
-    for (const std::string& c : captions) total += static_cast<int>(ButtonLabel(c).size()) + 2;
+    for (const std::string& c : captions) total += TextWidth(ButtonLabel(c)) + 2;
     int x = left + std::max((width - total + 2) / 2, 0);
     std::vector<Rect> rects;
     for (size_t i = 0; i < captions.size(); ++i) {
@@ -96,8 +98,8 @@ std::vector<Rect> DrawButtonRow(Canvas& canvas, int left, int width, int y, cons
         bool on = enabled.empty() || enabled[i];
         Role role = !on ? Role::Grey : static_cast<int>(i) == focused ? Role::DialogFocus : Role::Dialog;
         canvas.Text(x, y, label, role);
-        rects.push_back(Rect{x, y, static_cast<int>(label.size()), 1});
-        x += static_cast<int>(label.size()) + 2;
+        rects.push_back(Rect{x, y, TextWidth(label), 1});
+        x += TextWidth(label) + 2;
     }
     return rects;
 }
@@ -109,7 +111,27 @@ Rect Centred(const Canvas& canvas, int w, int h)
     return Rect{(canvas.Width() - w) / 2, (canvas.Height() - h) / 2, w, h};
 }
 
-bool IsPlainChar(const Key& key) { return key.ch >= ' ' && !(key.mods & (MK_CONTROL | MK_ALT)); }
+bool IsPlainChar(const Key& key)
+{
+    return (key.ch >= ' ' || static_cast<unsigned char>(key.ch) >= 0x80) && !(key.mods & (MK_CONTROL | MK_ALT));
+}
+
+// The end of an edit field's text that fits in width cells (the start scrolls out of sight).
+std::string TailFitting(const std::string& text, int width)
+{
+    size_t start = 0;
+    while (start < text.size() && TextWidth(std::string_view(text).substr(start)) > width) NextCodePoint(text, &start);
+    return text.substr(start);
+}
+
+// Backspace in a field: the last character goes, all bytes of it.
+void DropLastCharacter(std::string& text)
+{
+    if (text.empty()) return;
+    size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80 && text.size() - at < 4) --at;
+    text.erase(at);
+}
 
 }  // namespace
 
@@ -129,6 +151,7 @@ const Canvas& TerminalDesktop::Render()
     toolButtons_.clear();
     panes_.clear();
     titles_.clear();
+    windows_.clear();
     dialogs_.clear();
     mdi_ = nullptr;
     activeFrame_ = nullptr;
@@ -151,13 +174,14 @@ const Canvas& TerminalDesktop::Render()
             if (pane.kind == DeskPaneKind::ToolBar && !hasToolbar) toolbar = pane, hasToolbar = true;
             if (pane.kind == DeskPaneKind::StatusBar && !hasStatus) status = pane, hasStatus = true;
         }
-        int top = 1, bottom = height - (hasStatus ? 1 : 0);
+        int keyLine = height > 6 ? 1 : 0;
+        int top = 1, bottom = height - keyLine - (hasStatus ? 1 : 0);
         if (hasToolbar && height > 3) {
             DrawToolBar(toolbar);
             top = 2;
         }
         if (mdi_ && bottom > top) DrawMdi(mdi_, Rect{0, top, width, bottom - top});
-        if (hasStatus) DrawStatusBar(status);
+        if (hasStatus) DrawStatusBar(status, height - 1 - keyLine);
     }
 
     // Dialogs on top, the topmost last.
@@ -169,7 +193,43 @@ const Canvas& TerminalDesktop::Render()
         dialogs_.push_back(std::move(layout));
     }
     for (const auto& overlay : overlays_) overlay();
+    if (main_ && IsWindowVisible(main_) && height > 6) DrawKeyLine();
     return canvas_;
+}
+
+std::vector<DeskKeyHint> TerminalDesktop::KeyLineHints()
+{
+    if (!keyHints_.empty()) return keyHints_;
+    if (win::CurrentModalDialog())
+        return {{"Tab", "Next"}, {"Space", "Tick"}, {"Enter", "OK"}, {"Esc", "Cancel"}};
+    HWND focus = GetFocus();
+    for (const Spot& s : panes_)
+        if (s.hwnd == focus) return DeskKeyHints(s.pane.kind);
+    // The focus on a window inside a document window that shows nothing itself: a splitter whose
+    // bar the arrow keys move.
+    if (focus && activeFrame_ && IsChild(activeFrame_, focus))
+        return {{"Arrows", "Move the bar"}, {"Ctrl+Arrows", "Faster"}, {"Enter", "Keep"}, {"Esc", "Undo"}};
+    return DeskKeyHints(DeskPaneKind::None);
+}
+
+void TerminalDesktop::DrawKeyLine()
+{
+    int y = canvas_.Height() - 1, width = canvas_.Width();
+    canvas_.Fill(Rect{0, y, width, 1}, Role::Normal);
+    int x = 0;
+    for (const DeskKeyHint& hint : KeyLineHints()) {
+        // A chord the terminal cannot send shows as the free key the menus show for it.
+        std::string keys = hint.keys;
+        Key chord;
+        if (ParseChord(keys, &chord)) keys = bindings_.MenuText("\t" + keys).substr(1);
+        bool enabled = !hint.command || !main_ ||
+                       (SendMessage(main_, WM_DESK_QUERYCOMMAND, hint.command, 0) & DESK_COMMAND_ENABLED);
+        int need = TextWidth(keys) + 1 + TextWidth(hint.label) + 1;
+        if (x + need > width) break;
+        x += canvas_.Text(x, y, keys, Role::Normal);
+        x += canvas_.Text(x, y, " " + hint.label, enabled ? Role::Bar : Role::BarGrey);
+        ++x;
+    }
 }
 
 void TerminalDesktop::DrawMenuBar()
@@ -183,8 +243,8 @@ void TerminalDesktop::DrawMenuBar()
         int hot;
         std::string text = StripMnemonic(titles[i].text, &hot);
         bool open = static_cast<int>(i) == openMenu_;
-        Role role = open ? Role::BarSelected : titles[i].Enabled() ? Role::Bar : Role::Grey;
-        int w = static_cast<int>(text.size()) + 2;
+        Role role = open ? Role::BarSelected : titles[i].Enabled() ? Role::Bar : Role::BarGrey;
+        int w = TextWidth(text) + 2;
         canvas_.Text(x, 0, " " + text + " ", role);
         if (hot >= 0 && !open && titles[i].Enabled()) canvas_.Put(x + 1 + hot, 0, static_cast<unsigned char>(text[hot]), Role::BarHot);
         menuTitles_.push_back(MenuTitle{Rect{x, 0, w, 1}, static_cast<int>(i)});
@@ -195,8 +255,7 @@ void TerminalDesktop::DrawMenuBar()
     }
     // The main window's title at the right, where it fits.
     std::string caption = win::TextOf(main_);
-    if (!caption.empty() && x + static_cast<int>(caption.size()) + 2 < width)
-        canvas_.Text(width - static_cast<int>(caption.size()) - 1, 0, caption, Role::Bar);
+    if (!caption.empty() && x + TextWidth(caption) + 2 < width) canvas_.Text(width - TextWidth(caption) - 1, 0, caption, Role::Bar);
 }
 
 void TerminalDesktop::DrawToolBar(const DeskPane& toolbar)
@@ -212,23 +271,22 @@ void TerminalDesktop::DrawToolBar(const DeskPane& toolbar)
             continue;
         }
         std::string label = (row.selected ? "[x]" : "") + (row.cells.size() > 1 ? row.cells[1] : std::to_string(id));
-        canvas_.Text(x, 1, label, row.enabled ? Role::Bar : Role::Grey);
-        toolButtons_.push_back(Button{Rect{x, 1, static_cast<int>(label.size()), 1}, id, row.enabled});
-        x += static_cast<int>(label.size()) + 1;
+        canvas_.Text(x, 1, label, row.enabled ? Role::Bar : Role::BarGrey);
+        toolButtons_.push_back(Button{Rect{x, 1, TextWidth(label), 1}, id, row.enabled});
+        x += TextWidth(label) + 1;
     }
 }
 
-void TerminalDesktop::DrawStatusBar(const DeskPane& status)
+void TerminalDesktop::DrawStatusBar(const DeskPane& status, int y)
 {
-    int y = canvas_.Height() - 1;
     canvas_.Fill(Rect{0, y, canvas_.Width(), 1}, Role::Bar);
     // The indicators right-aligned in their own fields, the message pane on the rest.
     int right = canvas_.Width() - 1;
     for (size_t i = status.rows.size(); i-- > 1;) {
         // A disabled indicator (Caps Lock off) shows an empty field.
         std::string text = status.rows[i].cells.empty() || !status.rows[i].enabled ? std::string() : status.rows[i].cells[0];
-        text.resize(std::max<size_t>(text.size(), 3), ' ');
-        right -= static_cast<int>(text.size()) + 3;
+        if (TextWidth(text) < 3) text.resize(text.size() + 3 - TextWidth(text), ' ');
+        right -= TextWidth(text) + 3;
         canvas_.Put(right, y, '|', Role::Bar);
         canvas_.Text(right + 2, y, text, Role::Bar);
     }
@@ -270,10 +328,11 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
     canvas_.Box(r, frame, win::TextOf(child), frame);
     titles_.emplace_back(child, Rect{r.x, r.y, r.w, 1});
     Rect in{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
-    if (in.Empty()) return;
     RECT client{};
     GetClientRect(child, &client);
     Rect origin = ScreenRect(child);
+    windows_.push_back(Placed{child, r, in, origin, static_cast<int>(client.right), static_cast<int>(client.bottom)});
+    if (in.Empty()) return;
     // The panes are the descendants that describe themselves; splitters are walked through.
     std::vector<HWND> stack = win::ChildrenOf(child);
     std::reverse(stack.begin(), stack.end());
@@ -282,22 +341,19 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
         stack.pop_back();
         if (!IsWindowVisible(h)) continue;
         Spot spot;
-        if (!Describe(h, &spot.pane)) {
+        Rect s = ScreenRect(h);
+        spot.rect = MapRect(Rect{s.x - origin.x, s.y - origin.y, s.w, s.h}, client.right, client.bottom, in);
+        if (!Describe(h, &spot.pane, std::max(spot.rect.h - 2, 0))) {
             std::vector<HWND> inner = win::ChildrenOf(h);
             stack.insert(stack.end(), inner.rbegin(), inner.rend());
             continue;
         }
-        Rect s = ScreenRect(h);
-        spot.rect = MapRect(Rect{s.x - origin.x, s.y - origin.y, s.w, s.h}, client.right, client.bottom, in);
         if (spot.rect.w < 3 || spot.rect.h < 3) continue;  // a closed pane
         spot.hwnd = h;
         spot.frame = child;
         bool focused = active && HasFocus(h);
         DrawPane(canvas_, spot.rect, spot.pane, focused);
-        int lines = spot.pane.kind == DeskPaneKind::Tree ? static_cast<int>(spot.pane.tree.size())
-                                                          : static_cast<int>(spot.pane.rows.size());
-        int height = spot.rect.h - 2 - (spot.pane.kind == DeskPaneKind::List && !spot.pane.columns.empty() ? 1 : 0);
-        spot.top = ScrollToShow(spot.pane.scroll, SelectedIndex(spot.pane), height, lines);
+        spot.top = FirstShownLine(spot.pane, PaneLines(spot.rect, spot.pane));
         panes_.push_back(std::move(spot));
     }
 }
@@ -327,9 +383,9 @@ void TerminalDesktop::DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r
     case DeskPaneKind::Edit: {
         canvas_.Fill(r, Role::Edit);
         std::string text = pane.text;
-        if (static_cast<int>(text.size()) >= r.w) text = text.substr(text.size() - r.w + 1);
+        text = TailFitting(text, r.w - 1);
         canvas_.Text(r.x, r.y, text, Role::Edit);
-        if (focused) cursorX_ = r.x + static_cast<int>(text.size()), cursorY_ = r.y;
+        if (focused) cursorX_ = r.x + TextWidth(text), cursorY_ = r.y;
         break;
     }
     case DeskPaneKind::Progress: {
@@ -358,7 +414,7 @@ void TerminalDesktop::DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r
     }
     case DeskPaneKind::Button: {
         std::string label = ControlLabel(pane);
-        int x = r.x + std::max((r.w - static_cast<int>(label.size())) / 2, 0);
+        int x = r.x + std::max((r.w - TextWidth(label)) / 2, 0);
         canvas_.Text(x, r.y, label, role, r.w);
         break;
     }
@@ -397,20 +453,20 @@ void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
     if (placed) {
         r = Centred(canvas_, client.right, client.bottom);
     } else {
-        int content = std::max<int>(30, static_cast<int>(caption.size()) + 4), buttonsWidth = 0, lines = 0;
+        int content = std::max<int>(30, TextWidth(caption) + 4), buttonsWidth = 0, lines = 0;
         bool inGroup = false, anyButton = false;
         std::vector<int> indent(items.size(), 0);
         for (size_t i = 0; i < items.size(); ++i) {
             const DeskPane& p = items[i].pane;
             if (p.kind == DeskPaneKind::Button) {
-                buttonsWidth += static_cast<int>(ControlLabel(p).size()) + 2;
+                buttonsWidth += TextWidth(ControlLabel(p)) + 2;
                 anyButton = true;
                 continue;
             }
             if (p.kind == DeskPaneKind::GroupBox) inGroup = true, heading[i] = true;
             else if (inGroup) indent[i] = 2;
             for (const std::string& line : WrapText(ControlLabel(p), 1 << 20))
-                content = std::max(content, static_cast<int>(line.size()) + indent[i]);
+                content = std::max(content, TextWidth(line) + indent[i]);
         }
         content = std::min(std::max(content, buttonsWidth), std::max(canvas_.Width() - 6, 10));
         int y = 1;
@@ -429,7 +485,7 @@ void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
         int x = 1 + std::max((r.w - 2 - buttonsWidth + 2) / 2, 0);
         for (Item& item : items) {
             if (item.pane.kind != DeskPaneKind::Button) continue;
-            int w = static_cast<int>(ControlLabel(item.pane).size());
+            int w = TextWidth(ControlLabel(item.pane));
             item.rect = Rect{x, r.h - 2, w, 1};
             x += w + 2;
         }
@@ -522,6 +578,8 @@ Event TerminalDesktop::NextEvent()
             escape.key.vk = VK_ESCAPE;
             return escape;
         }
+        // The menus and boxes that wait here take presses and keys, not moves or the wheel.
+        if (e.type == Event::Type::Click && (e.moved || e.button > 3)) continue;
         if (e.type != Event::Type::None) return e;
     }
 }
@@ -718,7 +776,7 @@ void TerminalDesktop::DialogKey(const DialogLayout& dialog, const Key& key)
     if (kind == DeskPaneKind::Edit) {
         // One-line edits are edited here: the text is set and the dialog told of the change.
         std::string text = current->pane.text;
-        if (key.vk == VK_BACK && !text.empty()) text.pop_back();
+        if (key.vk == VK_BACK && !text.empty()) DropLastCharacter(text);
         else if (IsPlainChar(key)) text += key.ch;
         else return;
         SetWindowText(current->hwnd, text.c_str());
@@ -738,16 +796,58 @@ void TerminalDesktop::DialogKey(const DialogLayout& dialog, const Key& key)
     if (current) PostKey(current->hwnd, key);
 }
 
+// The deepest visible window of `within` that holds the point (window coordinates).
+HWND TerminalDesktop::WindowAt(HWND within, int x, int y)
+{
+    for (HWND c : win::ChildrenOf(within)) {
+        if (!IsWindowVisible(c) || !ScreenRect(c).Contains(x, y)) continue;
+        return WindowAt(c, x, y);
+    }
+    return within;
+}
+
+void TerminalDesktop::PostMouse(HWND target, const Event& e, int x, int y)
+{
+    Rect r = ScreenRect(target);
+    UINT msg = e.moved ? WM_MOUSEMOVE
+               : e.button == 1 ? (e.released ? WM_LBUTTONUP : WM_LBUTTONDOWN)
+                               : (e.released ? WM_RBUTTONUP : WM_RBUTTONDOWN);
+    WPARAM keys = e.released && !e.moved ? 0 : e.button == 1 ? MK_LBUTTON : MK_RBUTTON;
+    if (win::InputAllowed(target)) PostMessage(target, msg, keys, MAKELPARAM(x - r.x, y - r.y));
+}
+
+// The window coordinates of a cell of a drawn MDI window (the drawing may scale it).
+// (The first window coordinate that is drawn in the cell.)
+static void CellToWindow(const Rect& in, const Rect& origin, int clientW, int clientH, int px, int py, int* x, int* y)
+{
+    auto map = [](int cell, int from, int cells, int units) {
+        if (cells <= 0 || units <= 0) return 0;
+        int d = cell - from;
+        return d >= 0 ? (d * units + cells - 1) / cells : -((-d * units) / cells);
+    };
+    *x = origin.x + map(px, in.x, in.w, clientW);
+    *y = origin.y + map(py, in.y, in.h, clientH);
+}
+
 void TerminalDesktop::HandleClick(const Event& e)
 {
     dirty_ = true;
     bool left = e.button == 1;
+    bool wheel = e.button == 4 || e.button == 5;
     auto postMouse = [&](const Spot& s) {
         int headerLines = s.pane.kind == DeskPaneKind::List && !s.pane.columns.empty() ? 1 : 0;
         int cx = e.x - (s.rect.x + 1);
         int line = e.y - (s.rect.y + 1 + headerLines);
         // The control counts lines from its own first visible one.
         int cy = s.pane.kind == DeskPaneKind::Tree || s.pane.kind == DeskPaneKind::List ? s.top + line - s.pane.scroll : line;
+        if (wheel) {
+            // A notch away from the user (button 4) scrolls up.
+            if (win::InputAllowed(s.hwnd))
+                PostMessage(s.hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(e.button == 4 ? WHEEL_DELTA : -WHEEL_DELTA)),
+                            MAKELPARAM(cx, cy));
+            return;
+        }
+        if (e.moved) return;
         UINT msg = left ? (e.released ? WM_LBUTTONUP : WM_LBUTTONDOWN) : (e.released ? WM_RBUTTONUP : WM_RBUTTONDOWN);
         if (msg == WM_LBUTTONDOWN) {
             // A second press on the same cell soon after the first is a double click.
@@ -772,9 +872,9 @@ void TerminalDesktop::HandleClick(const Event& e)
         for (const Spot& s : d->controls) {
             if (!s.rect.Contains(e.x, e.y) || !Focusable(s.pane.kind)) continue;
             if (Pressable(s.pane.kind)) {
-                if (left && !e.released) ActivateControl(*d, s);
+                if (left && !e.released && !e.moved) ActivateControl(*d, s);
             } else {
-                if (!e.released) SetFocus(s.hwnd);
+                if (!e.released && !wheel && !e.moved) SetFocus(s.hwnd);
                 postMouse(s);
             }
             return;
@@ -782,7 +882,22 @@ void TerminalDesktop::HandleClick(const Event& e)
         return;
     }
     if (!main_) return;
-    if (!e.released && left) {
+    // A window that holds the mouse (a splitter bar being dragged) gets every move and the release.
+    if (HWND capture = GetCapture(); capture && IsWindow(capture) && !wheel) {
+        for (const Placed& w : windows_)
+            if (w.hwnd == capture || IsChild(w.hwnd, capture)) {
+                // A dragged bar keeps its distance from the pointer: the border cell pressed
+                // follows it.
+                int x, y;
+                CellToWindow(w.in, w.origin, w.clientW, w.clientH, e.x + grabDx_, e.y + grabDy_, &x, &y);
+                PostMouse(capture, e, x, y);
+                return;
+            }
+        ReleaseCapture();
+    }
+    if (e.moved) return;
+    bool press = !e.released && !wheel;
+    if (press && left) {
         for (const MenuTitle& t : menuTitles_)
             if (t.rect.Contains(e.x, e.y)) {
                 MenuBarLoop(t.position);
@@ -794,21 +909,64 @@ void TerminalDesktop::HandleClick(const Event& e)
                 return;
             }
     }
+    // The topmost window under the pointer takes the click: windows are drawn bottom first.
+    auto under = std::find_if(windows_.rbegin(), windows_.rend(), [&](const Placed& w) { return w.rect.Contains(e.x, e.y); });
+    if (under == windows_.rend()) return;
+    HWND frame = under->hwnd;
+    if (press && frame != activeFrame_ && mdi_) SendMessage(mdi_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame), 0);
     for (const Spot& s : panes_) {
-        if (!s.rect.Contains(e.x, e.y)) continue;
-        if (!e.released) {
-            if (s.frame != activeFrame_ && mdi_) SendMessage(mdi_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(s.frame), 0);
-            SetFocus(s.hwnd);
+        if (s.frame != frame || !s.rect.Contains(e.x, e.y)) continue;
+        // A press on the border between two panes takes the splitter bar there.
+        if (press) SetFocus(s.hwnd);
+        if (press && left && OnPaneBorder(s, e.x, e.y)) {
+            GrabSplitterBar(*under, s, e);
+            return;
         }
         postMouse(s);
         return;
     }
-    if (!e.released && left)
-        for (const auto& [frame, rect] : titles_)
-            if (rect.Contains(e.x, e.y) && mdi_) {
-                SendMessage(mdi_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame), 0);
-                return;
-            }
+    if (wheel) return;
+    if (e.y == under->rect.y) {
+        // The title line: a double click maximises the window or gives it back its place.
+        if (press && left) {
+            DWORD now = GetTickCount();
+            bool twice = lastPressWindow_ == frame && lastPressY_ == e.y && now - lastPressTime_ <= 400;
+            lastPressWindow_ = twice ? nullptr : frame;
+            lastPressX_ = e.x;
+            lastPressY_ = e.y;
+            lastPressTime_ = now;
+            if (twice && mdi_) SendMessage(mdi_, IsZoomed(frame) ? WM_MDIRESTORE : WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(frame), 0);
+        }
+        return;
+    }
+    // Elsewhere inside the window (a splitter's bar): the window there gets the mouse.
+    if (!under->in.Contains(e.x, e.y)) return;
+    int x, y;
+    CellToWindow(under->in, under->origin, under->clientW, under->clientH, e.x, e.y, &x, &y);
+    PostMouse(WindowAt(frame, x, y), e, x, y);
+}
+
+bool TerminalDesktop::OnPaneBorder(const Spot& s, int x, int y) const
+{
+    return x == s.rect.x || x == s.rect.Right() - 1 || y == s.rect.y || y == s.rect.Bottom() - 1;
+}
+
+void TerminalDesktop::GrabSplitterBar(const Placed& w, const Spot& s, const Event& e)
+{
+    // The point just outside the pressed border, where the bar of the splitter around the pane
+    // lies (at the splitter's edge when the pane beyond it is closed); the splitter takes the
+    // press when it has a bar there.
+    Rect mine = ScreenRect(s.hwnd);
+    int x, y;
+    CellToWindow(w.in, w.origin, w.clientW, w.clientH, e.x, e.y, &x, &y);
+    grabDx_ = grabDy_ = 0;
+    if (e.x == s.rect.Right() - 1) x = mine.Right(), grabDx_ = 1;
+    else if (e.x == s.rect.x) x = mine.x - 1, grabDx_ = -1;
+    else if (e.y == s.rect.Bottom() - 1) y = mine.Bottom(), grabDy_ = 1;
+    else y = mine.y - 1, grabDy_ = -1;
+    HWND target = WindowAt(w.hwnd, x, y);
+    if (target == w.hwnd || !IsChild(target, s.hwnd)) target = GetParent(s.hwnd);
+    if (target && target != w.hwnd) PostMouse(target, e, x, y);
 }
 
 // ---- Menus ---------------------------------------------------------------------------------------
@@ -872,8 +1030,8 @@ TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UI
         size_t tab = text.find('\t');
         line.label = StripMnemonic(text.substr(0, tab), &line.hot);
         if (tab != std::string::npos) line.shortcut = text.substr(tab + 1);
-        labelWidth = std::max<int>(labelWidth, line.label.size());
-        shortcutWidth = std::max<int>(shortcutWidth, line.shortcut.size());
+        labelWidth = std::max(labelWidth, TextWidth(line.label));
+        shortcutWidth = std::max(shortcutWidth, TextWidth(line.shortcut));
         lines.push_back(line);
     }
     int n = static_cast<int>(entries.size());
@@ -911,13 +1069,14 @@ TerminalDesktop::MenuExit TerminalDesktop::RunPopup(HMENU menu, int x, int y, UI
                 for (int cx = r.x + 1; cx < r.Right() - 1; ++cx) canvas_.Put(cx, ly, kHLine, Role::Dialog);
                 continue;
             }
-            Role role = i == selected ? Role::BarSelected : entries[i].Enabled() ? Role::Dialog : Role::Grey;
+            bool on = entries[i].Enabled();
+            Role role = i == selected ? (on ? Role::BarSelected : Role::GreySelected) : on ? Role::Dialog : Role::Grey;
             canvas_.Fill(Rect{r.x + 1, ly, r.w - 2, 1}, role);
-            std::string mark = (entries[i].flags & MF_CHECKED) ? "x" : " ";
-            canvas_.Text(r.x + 1, ly, " " + mark + " " + lines[i].label, role);
+            canvas_.Text(r.x + 4, ly, lines[i].label, role);
+            if (entries[i].flags & MF_CHECKED) canvas_.Put(r.x + 2, ly, kCheckMark, role);
             if (lines[i].hot >= 0 && entries[i].Enabled() && i != selected)
                 canvas_.Put(r.x + 4 + lines[i].hot, ly, static_cast<unsigned char>(lines[i].label[lines[i].hot]), Role::BarHot);
-            if (!lines[i].shortcut.empty()) canvas_.Text(r.Right() - 2 - static_cast<int>(lines[i].shortcut.size()), ly, lines[i].shortcut, role);
+            if (!lines[i].shortcut.empty()) canvas_.Text(r.Right() - 2 - TextWidth(lines[i].shortcut), ly, lines[i].shortcut, role);
             if (entries[i].popup) canvas_.Put(r.Right() - 2, ly, '>', role);
         }
     };
@@ -1024,10 +1183,10 @@ int TerminalDesktop::MessageBox(HWND owner, const std::string& text, const std::
     overlays_.push_back([&] {
         int wrap = std::clamp(canvas_.Width() - 8, 10, 60);
         std::vector<std::string> lines = WrapText(text, wrap);
-        int w = static_cast<int>(caption.size()) + 4;
-        for (const std::string& l : lines) w = std::max<int>(w, l.size());
+        int w = TextWidth(caption) + 4;
+        for (const std::string& l : lines) w = std::max(w, TextWidth(l));
         int buttonsWidth = 0;
-        for (const std::string& c : captions) buttonsWidth += static_cast<int>(ButtonLabel(c).size()) + 2;
+        for (const std::string& c : captions) buttonsWidth += TextWidth(ButtonLabel(c)) + 2;
         w = std::max(w, buttonsWidth);
         Rect r = Centred(canvas_, w + 4, static_cast<int>(lines.size()) + 4);
         canvas_.Fill(r, Role::Dialog);
@@ -1077,6 +1236,62 @@ int TerminalDesktop::MessageBox(HWND owner, const std::string& text, const std::
     }
 }
 
+bool TerminalDesktop::ShowHelp(HWND owner, const std::string& path, const std::string& text)
+{
+    int top = 0, shown = 1, count = 0;
+    std::string title = "Help - " + path.substr(path.rfind('/') + 1);
+    keyHints_ = {{"Up", "Line"}, {"PgDn", "Page"}, {"Home", "Start"}, {"End", "End"}, {"Esc", "Close"}};
+    overlays_.push_back([&] {
+        Rect r{0, 1, canvas_.Width(), std::max(canvas_.Height() - 2, 3)};
+        canvas_.Fill(r, Role::Normal);
+        canvas_.Box(r, Role::FrameFocus, title, Role::FrameFocus);
+        Rect in{r.x + 2, r.y + 1, r.w - 4, r.h - 2};
+        std::vector<std::string> lines = WrapText(text, std::max(in.w, 1));
+        count = static_cast<int>(lines.size());
+        shown = std::max(in.h, 1);
+        top = std::clamp(top, 0, std::max(count - shown, 0));
+        for (int i = 0; i < in.h && top + i < count; ++i) canvas_.Text(in.x, in.y + i, lines[top + i], Role::Normal, in.w);
+        // Where the view stands, on the right border and as a line number on the bottom one.
+        int rows = r.h - 2;
+        if (count > shown) {
+            int size = std::max(rows * shown / count, 1);
+            int at = std::min(rows - size, (rows - size) * top / std::max(count - shown, 1));
+            for (int i = 0; i < size; ++i) canvas_.Put(r.Right() - 1, r.y + 1 + at + i, kThumb, Role::FrameFocus);
+        }
+        std::string where = " " + std::to_string(std::min(top + shown, count)) + "/" + std::to_string(count) + " ";
+        canvas_.Text(r.Right() - 2 - TextWidth(where), r.Bottom() - 1, where, Role::FrameFocus);
+    });
+    auto done = [&] {
+        overlays_.pop_back();
+        keyHints_.clear();
+        dirty_ = true;
+        return true;
+    };
+    while (true) {
+        Render();
+        Show();
+        Event e = io_->Read(-1);
+        if (e.type == Event::Type::Resize) ResizeMain();
+        if (e.type == Event::Type::Click && (e.button == 4 || e.button == 5)) top += e.button == 4 ? -3 : 3;
+        if (e.type != Event::Type::Key) continue;
+        switch (e.key.vk) {
+        case VK_UP: --top; break;
+        case VK_DOWN: ++top; break;
+        case VK_PRIOR: top -= shown - 1; break;
+        case VK_NEXT:
+        case VK_SPACE: top += shown - 1; break;
+        case VK_HOME: top = 0; break;
+        case VK_END: top = count; break;
+        case VK_ESCAPE:
+        case VK_RETURN:
+        case VK_F1: return done();
+        default:
+            if (e.key.ch == 'q' || e.key.ch == 'Q') return done();
+        }
+        top = std::clamp(top, 0, std::max(count - shown, 0));
+    }
+}
+
 BOOL TerminalDesktop::FileDialog(OPENFILENAME* ofn, bool save)
 {
     namespace fs = std::filesystem;
@@ -1111,9 +1326,9 @@ BOOL TerminalDesktop::FileDialog(OPENFILENAME* ofn, bool save)
         canvas_.Text(x, r.y + 2, "Name:", Role::Dialog);
         Rect field{x + 8, r.y + 2, w - 8, 1};
         canvas_.Fill(field, Role::Edit);
-        std::string shown = typed.size() >= static_cast<size_t>(field.w) ? typed.substr(typed.size() - field.w + 1) : typed;
+        std::string shown = TailFitting(typed, field.w - 1);
         canvas_.Text(field.x, field.y, shown, Role::Edit);
-        if (selected < 0) cursorX_ = field.x + static_cast<int>(shown.size()), cursorY_ = field.y;
+        if (selected < 0) cursorX_ = field.x + TextWidth(shown), cursorY_ = field.y;
         canvas_.Text(x, r.y + 3, "Type:   " + (filter >= 0 ? filters[filter].description : std::string("All files")), Role::Dialog, w);
         listRect = Rect{x, r.y + 4, w, r.h - 7};
         canvas_.Box(listRect, Role::Dialog);
@@ -1165,7 +1380,7 @@ BOOL TerminalDesktop::FileDialog(OPENFILENAME* ofn, bool save)
             typed = CompletePath(typed, folder);
             selected = -1;
         } else if (k.vk == VK_BACK) {
-            if (!typed.empty()) typed.pop_back();
+            DropLastCharacter(typed);
             selected = -1;
         } else if (k.vk == VK_RETURN) {
             if (typed.empty()) continue;

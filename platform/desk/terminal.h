@@ -30,8 +30,9 @@ struct Event {
     enum class Type { None, Key, Click, Resize, Hangup } type = Type::None;
     Key key;
     int x = 0, y = 0;
-    int button = 1;  // 1 left, 3 right
+    int button = 1;  // 1 left, 3 right, 4 and 5 the wheel away from and towards the user
     bool released = false;
+    bool moved = false;  // the pointer moved with the button held
 };
 
 // The terminal itself: ncurses in the program, a fake in tests.
@@ -61,6 +62,9 @@ public:
     int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) override;
     BOOL FileDialog(OPENFILENAME* ofn, bool save) override;
     UINT PopupMenu(HMENU menu, HWND owner, int x, int y) override;
+    // The help text in a window over the whole screen: arrows, PgUp/PgDn, Home/End and the wheel
+    // scroll it; Escape, Enter or q closes it.
+    bool ShowHelp(HWND owner, const std::string& path, const std::string& text) override;
     void ModalStarted(HWND window) override { dirty_ = true; }
     void ModalEnded(HWND window) override { dirty_ = true; }
     void Invalidated(HWND window) override { dirty_ = true; }
@@ -84,6 +88,13 @@ public:
         UINT id = 0;
         bool enabled = true;
     };
+    // An MDI window as drawn: its cells, the cells inside its border, and its window geometry.
+    struct Placed {
+        HWND hwnd = nullptr;
+        Rect rect, in;
+        Rect origin;  // the window's rectangle in window coordinates
+        int clientW = 0, clientH = 0;
+    };
     struct DialogLayout {
         HWND hwnd = nullptr;
         Rect rect;
@@ -99,7 +110,10 @@ private:
 
     void DrawMenuBar();
     void DrawToolBar(const DeskPane& toolbar);
-    void DrawStatusBar(const DeskPane& status);
+    void DrawStatusBar(const DeskPane& status, int y);
+    // The key line on the bottom line: the keys of the pane with the focus (or of what is open).
+    void DrawKeyLine();
+    std::vector<DeskKeyHint> KeyLineHints();
     void DrawDialog(HWND dialog, DialogLayout* layout);
     // One dialog control in r; a group box as a heading line when asHeading, else as a box.
     void DrawControl(HWND hwnd, const DeskPane& pane, const Rect& r, bool asHeading);
@@ -108,6 +122,10 @@ private:
     void HandleEvent(const Event& e);
     void HandleKey(const Key& key);
     void HandleClick(const Event& e);
+    static HWND WindowAt(HWND within, int x, int y);
+    void PostMouse(HWND target, const Event& e, int x, int y);
+    bool OnPaneBorder(const Spot& s, int x, int y) const;
+    void GrabSplitterBar(const Placed& w, const Spot& s, const Event& e);
     void DialogKey(const DialogLayout& dialog, const Key& key);
     void ActivateControl(const DialogLayout& dialog, const Spot& control);
     static std::vector<const Spot*> RadioGroup(const DialogLayout& dialog, HWND radio);
@@ -142,6 +160,7 @@ private:
     DWORD lastPressTime_ = 0;
     // Drawn over the windows: the open menus, message box and file dialog.
     std::vector<std::function<void()>> overlays_;
+    std::vector<DeskKeyHint> keyHints_;  // the key line of an open overlay (the help window)
 
     // The last picture's layout.
     HWND main_ = nullptr;
@@ -151,6 +170,8 @@ private:
     std::vector<Button> toolButtons_;
     std::vector<Spot> panes_;                  // panes of the active window, in drawing order
     std::vector<std::pair<HWND, Rect>> titles_;  // title lines of the MDI windows
+    std::vector<Placed> windows_;              // the MDI windows, bottom first
+    int grabDx_ = 0, grabDy_ = 0;              // a dragged bar's cell less the pressed border cell
     std::vector<DialogLayout> dialogs_;        // bottom first
 };
 

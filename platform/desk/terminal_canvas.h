@@ -1,6 +1,11 @@
 // The terminal desktop's picture: a grid of cells, each a character and a role (what it shows),
 // drawn without ncurses so the layout can be read back as text. The terminal maps the roles to
 // colours and the line glyphs to the terminal's line characters.
+//
+// Text is UTF-8. A cell holds one character (a code point, with at most one combining mark) and
+// characters take the cells of their display width: an East Asian wide character two, a
+// combining mark none. A byte that is not part of valid UTF-8 shows as U+FFFD, one cell, so a
+// broken name never shifts the rest of its line.
 #pragma once
 
 #include <string>
@@ -16,7 +21,9 @@ enum class Role : unsigned char {
     Bar,          // menu bar, toolbar and status bar
     BarHot,       // a mnemonic letter in the menu bar
     BarSelected,  // the open menu, the item under the cursor
-    Grey,         // disabled items
+    Grey,         // disabled items in menus and dialogs
+    GreySelected, // a disabled menu item under the cursor
+    BarGrey,      // disabled items on the menu bar and the toolbar
     Frame,        // borders of windows and panes
     FrameFocus,   // the border of the pane with the focus
     Selected,     // the selected line of the focused pane
@@ -32,14 +39,33 @@ enum class Role : unsigned char {
     Count
 };
 
-// Line glyphs; the rest of the cell values are characters.
-constexpr int kHLine = 0x100, kVLine = 0x101, kTopLeft = 0x102, kTopRight = 0x103, kBottomLeft = 0x104,
-              kBottomRight = 0x105;
+// Line glyphs and marks, above the code points; the rest of the cell values are characters.
+constexpr int kHLine = 0x110000, kVLine = 0x110001, kTopLeft = 0x110002, kTopRight = 0x110003,
+              kBottomLeft = 0x110004, kBottomRight = 0x110005,
+              kThumb = 0x110006,     // where a pane's view stands in its list, on its right border
+              kCheckMark = 0x110007,  // a checked menu item
+              kWideTail = 0x1100FF;   // the right half of a wide character
+// The character shown for bytes that are not UTF-8.
+constexpr int kReplacement = 0xFFFD;
 
 struct Cell {
     int ch = ' ';
     Role role = Role::Normal;
+    int mark = 0;  // a combining mark drawn over ch, 0 for none
 };
+
+// The next code point of s from *at (advanced past it); kReplacement for a byte that does not
+// start a valid sequence (overlong forms, surrogates and values above U+10FFFF included), which
+// then counts as one byte.
+int NextCodePoint(std::string_view s, size_t* at);
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, int codePoint);
+// Cells a code point takes: 0 (combining marks, zero-width characters), 1, or 2 (wide).
+int CellWidth(int codePoint);
+// Cells a UTF-8 text takes; control characters count as one cell (they show as blanks).
+int TextWidth(std::string_view text);
+// The longest start of text that fits in width cells, cut between characters.
+std::string_view FitWidth(std::string_view text, int width);
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -69,7 +95,8 @@ public:
     void Paint(const Rect& r, Role role);
 
     const Cell& At(int x, int y) const { return cells_[y * width_ + x]; }
-    // The row as text, line glyphs as '-', '|' and '+', trailing blanks removed.
+    // The row as UTF-8 text, line glyphs as '-', '|' and '+', the thumb as '#', a check mark as
+    // 'x', trailing blanks removed.
     std::string Row(int y) const;
 
 private:
@@ -98,8 +125,15 @@ int SelectedIndex(const DeskPane& pane);
 // The first visible line so that `selected` stays in a window of `height` lines from `scroll`.
 int ScrollToShow(int scroll, int selected, int height, int count);
 
+// The lines of a tree or list pane, or the wrapped lines of a text pane, that fit in r.
+int PaneLines(const Rect& r, const DeskPane& pane);
+
+// The first line a pane shows in `height` lines: the pane's own scroll, moved so that the
+// selection is in sight unless the user scrolled away from it.
+int FirstShownLine(const DeskPane& pane, int height);
+
 // Draws a tree, list or text pane inside r: a border with the pane's title, bright when focused,
-// and its lines from pane.scroll (kept so that the selection is visible).
+// its lines from FirstShownLine, and a thumb on the right border when not all lines fit.
 void DrawPane(Canvas& canvas, const Rect& r, const DeskPane& pane, bool focused);
 
 // Removes the mnemonic marks ("&Compare" -> "Compare"); *hot gets the index of the marked letter

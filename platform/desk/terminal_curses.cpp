@@ -1,11 +1,20 @@
 // The terminal desktop's ncurses side: raw input, mouse, colours, and the picture put on screen.
+//
+// The wide-character library draws every cell as a character of the locale: with UTF-8, line
+// glyphs are the box-drawing characters themselves, which every UTF-8 terminal shows (the
+// alternate character set is not used, since tmux, screen and the Linux console show its letters
+// in UTF-8 mode); without UTF-8 they are the terminal's line characters and text beyond ASCII
+// shows as '?'.
+#define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <poll.h>
+#include <langinfo.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -20,6 +29,8 @@ public:
     CursesIo()
     {
         std::setlocale(LC_ALL, "");
+        const char* codeset = nl_langinfo(CODESET);
+        utf8_ = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
         // newterm, unlike initscr, lets a missing or unknown terminal be reported in our words.
         screen_ = newterm(nullptr, stdout, stdin);
         if (!screen_) {
@@ -37,8 +48,10 @@ public:
         keypad(stdscr, TRUE);
         set_escdelay(25);
         curs_set(0);
+        // Presses and releases of the left and right buttons, the wheel, and the pointer's moves
+        // while a button is held (a splitter bar is dragged).
         mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON3_PRESSED | BUTTON3_RELEASED |
-                      BUTTON3_CLICKED,
+                      BUTTON3_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED | REPORT_MOUSE_POSITION,
                   nullptr);
         mouseinterval(0);
         if (has_colors()) {
@@ -65,6 +78,8 @@ public:
             return e;
         }
         if (code == KEY_RESIZE) {
+            // Everything is drawn again, the cells the old size left behind included.
+            clearok(curscr, TRUE);
             e.type = Event::Type::Resize;
             return e;
         }
@@ -74,6 +89,14 @@ public:
             e.type = Event::Type::Click;
             e.x = m.x;
             e.y = m.y;
+            if (m.bstate & (BUTTON4_PRESSED | BUTTON5_PRESSED)) {
+                e.button = (m.bstate & BUTTON4_PRESSED) ? 4 : 5;
+                return e;
+            }
+            if (m.bstate & REPORT_MOUSE_POSITION) {
+                e.moved = true;
+                return e;
+            }
             e.button = (m.bstate & (BUTTON3_PRESSED | BUTTON3_RELEASED | BUTTON3_CLICKED)) ? 3 : 1;
             e.released = m.bstate & (BUTTON1_RELEASED | BUTTON3_RELEASED);
             if (m.bstate & (BUTTON1_CLICKED | BUTTON3_CLICKED)) {
@@ -110,20 +133,15 @@ public:
         int rows = std::min(canvas.Height(), LINES), columns = std::min(canvas.Width(), COLS);
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < columns; ++x) {
-                // The last cell of the screen scrolls the terminal when written; leave it.
-                if (y == LINES - 1 && x == COLS - 1) continue;
                 const Cell& cell = canvas.At(x, y);
-                chtype ch;
-                switch (cell.ch) {
-                case kHLine: ch = ACS_HLINE; break;
-                case kVLine: ch = ACS_VLINE; break;
-                case kTopLeft: ch = ACS_ULCORNER; break;
-                case kTopRight: ch = ACS_URCORNER; break;
-                case kBottomLeft: ch = ACS_LLCORNER; break;
-                case kBottomRight: ch = ACS_LRCORNER; break;
-                default: ch = static_cast<unsigned char>(cell.ch);
+                if (cell.ch == kWideTail) continue;  // drawn with the character before it
+                chtype attr = attributes_[static_cast<int>(cell.role)];
+                bool wide = CellWidth(cell.ch) == 2;
+                if (wide && (x + 1 >= columns || canvas.At(x + 1, y).ch != kWideTail)) {
+                    PutChar(y, x, ' ', 0, attr);
+                    continue;
                 }
-                mvaddch(y, x, ch | attributes_[static_cast<int>(cell.role)]);
+                PutChar(y, x, cell.ch, cell.mark, attr);
             }
         }
         if (cursorX >= 0 && cursorY >= 0) {
@@ -157,6 +175,34 @@ private:
         return poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL));
     }
 
+    // One cell. The bottom-right cell is written too: ncurses puts it without scrolling.
+    void PutChar(int y, int x, int ch, int mark, chtype attr)
+    {
+        wchar_t text[3] = {L' ', 0, 0};
+        chtype line = 0;
+        switch (ch) {
+        case kHLine: text[0] = 0x2500, line = ACS_HLINE; break;
+        case kVLine: text[0] = 0x2502, line = ACS_VLINE; break;
+        case kTopLeft: text[0] = 0x250C, line = ACS_ULCORNER; break;
+        case kTopRight: text[0] = 0x2510, line = ACS_URCORNER; break;
+        case kBottomLeft: text[0] = 0x2514, line = ACS_LLCORNER; break;
+        case kBottomRight: text[0] = 0x2518, line = ACS_LRCORNER; break;
+        case kThumb: text[0] = 0x2588, line = ACS_CKBOARD; break;
+        case kCheckMark: text[0] = 0x2713, line = 'x'; break;
+        default:
+            text[0] = static_cast<wchar_t>(ch);
+            if (!utf8_ && ch >= 0x80) text[0] = L'?';
+            if (utf8_ && mark) text[1] = static_cast<wchar_t>(mark);
+        }
+        if (!utf8_ && line) {
+            mvaddch(y, x, line | attr);
+            return;
+        }
+        cchar_t cell;
+        setcchar(&cell, text, attr & ~A_COLOR, static_cast<short>(PAIR_NUMBER(attr)), nullptr);
+        mvadd_wch(y, x, &cell);
+    }
+
     enum class Sequence { Key, Unknown, None };
     // The rest of an escape sequence: parameter bytes, then the final byte.
     Sequence ReadSequence(bool csi, Key* key)
@@ -175,6 +221,8 @@ private:
         }
     }
 
+    static constexpr short kGrey = -2;  // the terminal's grey, chosen by its colours
+
     void SetUpAttributes()
     {
         struct Look {
@@ -188,7 +236,11 @@ private:
             {Role::Bar, COLOR_BLACK, COLOR_CYAN, 0, A_REVERSE},
             {Role::BarHot, COLOR_RED, COLOR_CYAN, A_BOLD, A_REVERSE | A_UNDERLINE},
             {Role::BarSelected, COLOR_WHITE, COLOR_BLUE, A_BOLD, A_BOLD},
-            {Role::Grey, COLOR_BLUE, COLOR_CYAN, 0, A_DIM},
+            // Greyed items: a grey that is dimmer than the enabled items' black or white, where
+            // the terminal has one; else the colour of the enabled items, dimmed.
+            {Role::Grey, kGrey, COLOR_WHITE, 0, A_DIM},
+            {Role::GreySelected, kGrey, COLOR_BLUE, 0, A_DIM | A_BOLD},
+            {Role::BarGrey, kGrey, COLOR_CYAN, 0, A_DIM | A_REVERSE},
             {Role::Frame, -1, -1, 0, 0},
             {Role::FrameFocus, COLOR_WHITE, -1, A_BOLD, A_BOLD},
             {Role::Selected, -1, -1, A_REVERSE, A_REVERSE},
@@ -203,12 +255,18 @@ private:
             {Role::Edit, COLOR_WHITE, COLOR_BLUE, 0, A_UNDERLINE},
         };
         short pair = 1;
+        short grey = COLORS >= 256 ? 244 : COLORS >= 16 ? 8 : -1;
         for (const Look& look : looks) {
             chtype a = look.mono;
             if (colours_) {
                 a = look.extra;
-                if (look.fg != -1 || look.bg != -1) {
-                    init_pair(pair, look.fg, look.bg);
+                short fg = look.fg;
+                if (fg == kGrey) {
+                    fg = grey >= 0 ? grey : look.bg == COLOR_BLUE ? COLOR_WHITE : COLOR_BLACK;
+                    if (grey < 0) a |= A_DIM;
+                }
+                if (fg != -1 || look.bg != -1) {
+                    init_pair(pair, fg, look.bg);
                     a |= COLOR_PAIR(pair);
                     ++pair;
                 }
@@ -219,6 +277,7 @@ private:
 
     chtype attributes_[static_cast<int>(Role::Count)] = {};
     bool colours_ = false;
+    bool utf8_ = false;
     bool ended_ = false;
     SCREEN* screen_ = nullptr;
     std::optional<Event> pendingRelease_;

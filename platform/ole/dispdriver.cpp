@@ -131,14 +131,28 @@ void SetEmptyResult(VARTYPE type, void* result)
     }
 }
 
+// The arguments of one call: in place for the few a call has, else on the heap.
 struct ArgList {
-    std::vector<VARIANT> args;
+    explicit ArgList(size_t count) : count(count)
+    {
+        if (count > kInPlace) more.resize(count);
+        args = count > kInPlace ? more.data() : local;
+        for (size_t i = 0; i < count; ++i) VariantInit(&args[i]);
+    }
     ~ArgList()
     {
         // Strings made for the call are freed; objects were passed without a reference.
-        for (VARIANT& v : args)
-            if (v.vt == VT_BSTR) SysFreeString(v.bstrVal);
+        for (size_t i = 0; i < count; ++i)
+            if (args[i].vt == VT_BSTR) SysFreeString(args[i].bstrVal);
     }
+    ArgList(const ArgList&) = delete;
+    ArgList& operator=(const ArgList&) = delete;
+
+    static constexpr size_t kInPlace = 8;
+    size_t count;
+    VARIANT local[kInPlace];
+    std::vector<VARIANT> more;
+    VARIANT* args;
 };
 
 [[noreturn]] void ThrowDispatchException(EXCEPINFO& info, HRESULT hr)
@@ -179,12 +193,10 @@ void COleDispatchDriver::InvokeHelperV(DISPID member, WORD flags, VARTYPE result
     }
 
     // Read the arguments in order, then lay them out last first, as IDispatch expects.
-    ArgList list;
     size_t count = paramInfo ? std::strlen(reinterpret_cast<const char*>(paramInfo)) : 0;
-    list.args.resize(count);
+    ArgList list(count);
     for (size_t i = 0; i < count; ++i) {
         VARIANT& v = list.args[count - 1 - i];
-        VariantInit(&v);
         switch (paramInfo[i]) {
         case VT_BSTRA:
             v.vt = VT_BSTR;
@@ -214,7 +226,7 @@ void COleDispatchDriver::InvokeHelperV(DISPID member, WORD flags, VARTYPE result
         }
     }
 
-    DISPPARAMS params{list.args.data(), nullptr, static_cast<UINT>(count), 0};
+    DISPPARAMS params{list.args, nullptr, static_cast<UINT>(count), 0};
     DISPID named = DISPID_PROPERTYPUT;
     if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
         params.cNamedArgs = 1;

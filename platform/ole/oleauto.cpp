@@ -91,13 +91,20 @@ BSTR SysAllocStringA(LPCTSTR text)
     return s;
 }
 
+std::string TextFromBstr(BSTR s)
+{
+    // One pass into text of the full length, cut at a null character should one come first.
+    const UINT n = SysStringLen(s);
+    std::string out(n, '\0');
+    UINT i = 0;
+    for (; i < n && s[i]; ++i) out[i] = static_cast<char>(s[i] & 0xFF);
+    if (i < n) out.resize(i);
+    return out;
+}
+
 CString StringFromBstr(BSTR s)
 {
-    UINT n = SysStringLen(s);
-    std::string out;
-    out.reserve(n);
-    for (UINT i = 0; i < n && s[i]; ++i) out += static_cast<char>(s[i] & 0xFF);
-    return CString(out);
+    return CString(TextFromBstr(s));
 }
 
 long SysLiveStringCount()

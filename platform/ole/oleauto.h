@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/win/wintypes.h"
 
@@ -79,6 +80,8 @@ UINT SysStringLen(BSTR bstr);
 BSTR SysAllocStringA(LPCTSTR text);
 class CString;
 CString StringFromBstr(BSTR bstr);
+// The same, as a std::string.
+std::string TextFromBstr(BSTR bstr);
 // The number of BSTRs allocated and not yet freed; tests use it to find leaks.
 long SysLiveStringCount();
 

@@ -359,6 +359,13 @@ ModelIndex* LiveIndex(Element& e)
     return model->index.get();
 }
 
+void CountKinds(const Element& e, size_t* perKind)
+{
+    ++perKind[static_cast<int>(e.kind)];
+    for (auto& list : e.lists)
+        for (auto& child : list) CountKinds(*child, perKind);
+}
+
 ModelIndex& IndexOf(Element* model)
 {
     if (!model->index) model->index = std::make_unique<ModelIndex>();
@@ -370,6 +377,17 @@ ModelIndex& IndexOf(Element* model)
         ix.rolesBySupplier.clear();
         ix.assocsByLink.clear();
         ix.relationsBySupplierUid.clear();
+        // Room for every key at once: a large model would otherwise rehash each table many times.
+        size_t perKind[kKindCount] = {};
+        CountKinds(*model, perKind);
+        size_t all = 0;
+        for (int k = 0; k < kKindCount; ++k) {
+            all += perKind[k];
+            if (IsLookupKind(static_cast<Kind>(k))) ix.byName[k].reserve(perKind[k]);
+        }
+        ix.byUid.reserve(all);
+        ix.rolesByOwnerUid.reserve(perKind[static_cast<int>(Kind::Role)]);
+        ix.rolesBySupplier.reserve(perKind[static_cast<int>(Kind::Role)]);
         ix.AddTree(model, true);
         ix.valid = true;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/tool/toolobject.h"
@@ -87,7 +88,7 @@ const KindDef& Def(Kind k);
 // The list of `parent` that holds children of `child`, or -1.
 int ListFor(Kind parent, Kind child);
 // The kind a model file names, or false.
-bool KindFromFileName(const std::string& name, Kind* kind);
+bool KindFromFileName(std::string_view name, Kind* kind);
 
 // Field slots, in the order of each kind's FieldDef table.
 namespace F {

@@ -2,6 +2,7 @@
 // Each table lists one interface's members as DISPID, shape, name, result type, handler,
 // parameter types and the field or list the handler serves.
 #include <algorithm>
+#include <array>
 
 #include "platform/tool/element.h"
 #include "platform/tool/units.h"
@@ -1717,10 +1718,16 @@ int ListFor(Kind parent, Kind child)
     return -1;
 }
 
-bool KindFromFileName(const std::string& name, Kind* kind)
+bool KindFromFileName(std::string_view name, Kind* kind)
 {
+    // The names measured once: every form of a file asks.
+    static const auto names = [] {
+        std::array<std::string_view, kKindCount> all;
+        for (int i = 0; i < kKindCount; ++i) all[static_cast<size_t>(i)] = kKinds[i].fileKind;
+        return all;
+    }();
     for (int i = 0; i < kKindCount; ++i)
-        if (name == kKinds[i].fileKind) {
+        if (name == names[static_cast<size_t>(i)]) {
             *kind = static_cast<Kind>(i);
             return true;
         }

@@ -1,8 +1,10 @@
 // Model and unit files: text in nested (object Kind "name" ...) forms (see FORMAT.md).
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -49,7 +51,9 @@ enum Tok { tkEnd, tkOpen, tkClose, tkString, tkInt, tkWord };
 
 struct Token {
     Tok kind = tkEnd;
-    std::string text; // a string's value or a word
+    // A word or a string's value: a view into the file's text, or, for a string with escapes,
+    // into the lexer's copy (good until the next such string).
+    std::string_view text;
     long value = 0;   // an integer
     int line = 1;
 };
@@ -80,15 +84,17 @@ public:
         } else if (ch == '"') {
             ++m_p;
             t.kind = tkString;
-            ReadString(t.text);
+            t.text = ReadString();
         } else if (ch == '-' || (ch >= '0' && ch <= '9')) {
             t.kind = tkInt;
             ReadInt(t);
         } else if (IsWordChar(ch)) {
             t.kind = tkWord;
+            const char* start = m_p;
             while (m_p != m_end && (IsWordChar(static_cast<unsigned char>(*m_p)) ||
                                     (*m_p >= '0' && *m_p <= '9')))
-                t.text += *m_p++;
+                ++m_p;
+            t.text = std::string_view(start, static_cast<size_t>(m_p - start));
         } else {
             throw ParseError{m_line, "found binary data (byte 0x" + Hex(ch) + ") where a form, a field or a value was expected",
                              false};
@@ -108,14 +114,35 @@ private:
         return b;
     }
 
+    static constexpr uint64_t kOnes = 0x0101010101010101ull;
+    static constexpr uint64_t kSpaces = kOnes * ' ';
+    static uint64_t Load8(const char* p)
+    {
+        uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    // Whether any of the eight bytes is a quotation mark, a backslash, a control character or
+    // DEL (a zero byte in x ^ c marks a byte equal to c; bytes of 0x80 and up never count).
+    static bool Special8(uint64_t x)
+    {
+        constexpr uint64_t high = kOnes * 0x80;
+        auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & high; };
+        return (zeroByte(x ^ (kOnes * '"')) | zeroByte(x ^ (kOnes * '\\')) | zeroByte(x ^ (kOnes * 0x7F)) |
+                ((x - kOnes * 0x20) & ~x & high)) != 0;
+    }
+
     void SkipSpace()
     {
         while (m_p != m_end) {
             char ch = *m_p;
-            if (ch == '\n') {
+            if (ch == ' ') { // most of a file is indentation: eight spaces at a time
+                ++m_p;
+                while (m_end - m_p >= 8 && Load8(m_p) == kSpaces) m_p += 8;
+            } else if (ch == '\n') {
                 ++m_line;
                 ++m_p;
-            } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+            } else if (ch == '\t' || ch == '\r') {
                 ++m_p;
             } else if (ch == ';') { // a comment runs to the end of the line
                 while (m_p != m_end && *m_p != '\n') ++m_p;
@@ -123,6 +150,31 @@ private:
                 return;
             }
         }
+    }
+
+    // The text up to the closing quotation mark: in place when it holds no escape, else unescaped
+    // into m_text.
+    std::string_view ReadString()
+    {
+        const char* begin = m_p;
+        const char* p = m_p;
+        // Eight bytes at a time while none of them ends the string or needs a closer look.
+        while (m_end - p >= 8 && !Special8(Load8(p))) p += 8;
+        for (; p != m_end; ++p) {
+            const unsigned char ch = static_cast<unsigned char>(*p);
+            if (ch == '"') {
+                m_p = p + 1;
+                return std::string_view(begin, static_cast<size_t>(p - begin));
+            }
+            if (ch == '\\' || (ch < 0x20 && ch != '\t') || ch == 0x7F) {
+                // Escapes, and the errors, the character by character way.
+                m_text.assign(begin, static_cast<size_t>(p - begin));
+                m_p = p;
+                break;
+            }
+        }
+        ReadString(m_text);
+        return m_text;
     }
 
     void ReadString(std::string& out)
@@ -191,6 +243,7 @@ private:
     const char* m_p;
     const char* m_end;
     int m_line = 1;
+    std::string m_text; // the last string that held escapes
 };
 
 // "a package", "an attribute".
@@ -213,7 +266,7 @@ const char* Describe(const Token& t)
 
 std::string Found(const Token& t)
 {
-    if (t.kind == tkWord) return "\"" + t.text + "\"";
+    if (t.kind == tkWord) return "\"" + std::string(t.text) + "\"";
     return Describe(t);
 }
 
@@ -254,28 +307,30 @@ private:
         if (m_tok.kind != kind) throw ParseError{m_tok.line, std::string(what) + ", found " + Found(m_tok)};
     }
 
-    std::string TakeString(const std::string& what)
+    std::string TakeString(std::string_view what)
     {
-        if (m_tok.kind != tkString) throw ParseError{m_tok.line, "a string for " + what + ", found " + Found(m_tok)};
-        std::string s = std::move(m_tok.text);
+        if (m_tok.kind != tkString)
+            throw ParseError{m_tok.line, "a string for " + std::string(what) + ", found " + Found(m_tok)};
+        std::string s(m_tok.text);
         Advance();
         return s;
     }
 
-    short TakeShort(const std::string& what)
+    short TakeShort(std::string_view what)
     {
-        if (m_tok.kind != tkInt) throw ParseError{m_tok.line, "a number for " + what + ", found " + Found(m_tok)};
+        if (m_tok.kind != tkInt)
+            throw ParseError{m_tok.line, "a number for " + std::string(what) + ", found " + Found(m_tok)};
         if (m_tok.value < -32768 || m_tok.value > 32767)
-            throw ParseError{m_tok.line, "a number from -32768 to 32767 for " + what};
+            throw ParseError{m_tok.line, "a number from -32768 to 32767 for " + std::string(what)};
         short v = static_cast<short>(m_tok.value);
         Advance();
         return v;
     }
 
-    bool TakeBool(const std::string& what)
+    bool TakeBool(std::string_view what)
     {
         if (m_tok.kind != tkWord || (m_tok.text != "TRUE" && m_tok.text != "FALSE"))
-            throw ParseError{m_tok.line, "TRUE or FALSE for " + what + ", found " + Found(m_tok)};
+            throw ParseError{m_tok.line, "TRUE or FALSE for " + std::string(what) + ", found " + Found(m_tok)};
         bool v = m_tok.text == "TRUE";
         Advance();
         return v;
@@ -294,16 +349,16 @@ private:
             throw ParseError{m_tok.line, "\"object\" after \"(\", found " + Found(m_tok)};
         Advance();
         Expect(tkWord, "the kind of the form");
-        std::string kindName = m_tok.text;
+        const std::string_view kindName = m_tok.text;  // a word: in the file's text
         Advance();
         Kind kind;
         if (KindFromFileName(kindName, &kind)) return ReadElement(kind, line, depth);
-        if (!holder) throw ParseError{line, "an element form, found the unknown form \"" + kindName + "\""};
+        if (!holder) throw ParseError{line, "an element form, found the unknown form \"" + std::string(kindName) + "\""};
         if (kindName == "ExternalDocument") ReadExternalDocument(*holder);
         else if (kindName == "PropertySet") ReadPropertySet(*holder);
         else if (kindName == "EnumTable" && holder->kind == Kind::Model) ReadEnumTable(*holder);
         else if (kindName == "View" && IsDiagram(holder->kind)) ReadView(*holder);
-        else throw ParseError{line, "a form that " + WithArticle(holder->def().caption) + " can hold, found \"" + kindName + "\""};
+        else throw ParseError{line, "a form that " + WithArticle(holder->def().caption) + " can hold, found \"" + std::string(kindName) + "\""};
         Expect(tkClose, "\")\" closing the form");
         Advance();
         return Ref<Element>();
@@ -356,7 +411,7 @@ private:
         auto v = Make<View>(m_inst, &diagram);
         static const char* const kGeometry[] = {"position1", "position2", "extent1", "extent2"};
         while (m_tok.kind == tkWord) {
-            std::string key = m_tok.text;
+            const std::string_view key = m_tok.text;
             int line = m_tok.line;
             Advance();
             if (key == "element") {
@@ -365,7 +420,7 @@ private:
             }
             int g = 0;
             while (g < 4 && key != kGeometry[g]) ++g;
-            if (g == 4) throw ParseError{line, "a field of a view, found the unknown field \"" + key + "\""};
+            if (g == 4) throw ParseError{line, "a field of a view, found the unknown field \"" + std::string(key) + "\""};
             v->geometry[g] = TakeShort(key);
         }
         if (v->pendingUid.empty()) throw ParseError{m_tok.line, "the element \"uid\" of the view"};
@@ -377,7 +432,7 @@ private:
     {
         Expect(tkWord, "the enumeration's name");
         EnumKind en;
-        if (!EnumKindFromName(m_tok.text, &en)) throw ParseError{m_tok.line, "an enumeration's name, found " + Found(m_tok)};
+        if (!EnumKindFromName(std::string(m_tok.text), &en)) throw ParseError{m_tok.line, "an enumeration's name, found " + Found(m_tok)};
         Advance();
         if (model.enumTables.size() < eEnumCount) model.enumTables.resize(eEnumCount);
         auto& table = model.enumTables[en];
@@ -405,7 +460,7 @@ private:
         const KindDef& d = e->def();
         int lastList = 0;
         if (m_tok.kind == tkString) {
-            e->name = std::move(m_tok.text);
+            e->name.assign(m_tok.text);
             Advance();
         }
         bool uidSeen = false;
@@ -436,7 +491,7 @@ private:
             if (m_tok.kind != tkWord)
                 throw ParseError{m_tok.line, std::string("a field, a form or \")\" closing the ") + d.caption +
                                                  " begun on line " + std::to_string(line) + ", found " + Found(m_tok)};
-            std::string key = std::move(m_tok.text);
+            const std::string_view key = m_tok.text;  // a word: in the file's text
             int keyLine = m_tok.line;
             Advance();
             if (key == "uid") {
@@ -458,14 +513,14 @@ private:
             } else if (RefKey(kind) && key == RefKey(kind)) {
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
                 if (!RepeatedRefs(kind) && !e->refs.empty())
-                    throw ParseError{keyLine, "one \"" + key + "\" in " + WithArticle(d.caption)};
+                    throw ParseError{keyLine, "one \"" + std::string(key) + "\" in " + WithArticle(d.caption)};
                 e->refs.push_back(TakeString(key));
             } else {
                 int f = 0;
                 while (f < d.nFields && key != d.fields[f].key) ++f;
                 if (f == d.nFields)
                     throw ParseError{keyLine, "a field of " + WithArticle(d.caption) + ", found the unknown field \"" +
-                                                  key + "\""};
+                                                  std::string(key) + "\""};
                 Value& v = e->vals[static_cast<size_t>(f)];
                 switch (d.fields[f].type) {
                 case fStr: v.s = TakeString(key); break;

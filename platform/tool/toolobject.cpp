@@ -30,18 +30,35 @@ std::string MemberName(const Interface& itf, const Member* m, DISPID id)
     return s;
 }
 
-// The row that answers this DISPID under these flags: a binary search of the sorted table,
-// then the few rows that share the DISPID (a get/put pair).
+// Sorts a table by DISPID and indexes it, so that a call finds its rows in one step.
+void IndexMembers(Interface& itf)
+{
+    std::stable_sort(itf.members, itf.members + itf.count, [](const Member& a, const Member& b) { return a.id < b.id; });
+    itf.sorted = true;
+    if (itf.count == 0) return;
+    const DISPID low = itf.members[0].id, high = itf.members[itf.count - 1].id;
+    // A table whose DISPIDs spread too wide (or too many rows for the index) keeps the search.
+    if (high - low >= 16384 || itf.count >= 0xFFFF) return;
+    itf.lowId = low;
+    itf.byId.assign(static_cast<size_t>(high - low) + 1, 0);
+    for (size_t k = itf.count; k-- > 0;) itf.byId[static_cast<size_t>(itf.members[k].id - low)] = static_cast<uint16_t>(k + 1);
+}
+
+// The row that answers this DISPID under these flags: the first row of the DISPID, then the
+// few rows that share it (a get/put pair).
 const Member* FindMember(Interface& itf, DISPID id, WORD flags)
 {
-    if (!itf.sorted) {
-        std::stable_sort(itf.members, itf.members + itf.count,
-                         [](const Member& a, const Member& b) { return a.id < b.id; });
-        itf.sorted = true;
-    }
+    if (!itf.sorted) IndexMembers(itf);
     const Member* begin = itf.members;
     const Member* end = begin + itf.count;
-    const Member* m = std::lower_bound(begin, end, id, [](const Member& a, DISPID v) { return a.id < v; });
+    const Member* m;
+    if (!itf.byId.empty()) {
+        const size_t k = static_cast<size_t>(id) - static_cast<size_t>(itf.lowId);
+        if (id < itf.lowId || k >= itf.byId.size() || itf.byId[k] == 0) return nullptr;
+        m = begin + (itf.byId[k] - 1);
+    } else {
+        m = std::lower_bound(begin, end, id, [](const Member& a, DISPID v) { return a.id < v; });
+    }
     for (; m != end && m->id == id; ++m)
         if (flags & m->shape) return m;
     return nullptr;
@@ -99,7 +116,7 @@ bool ReadArg(const VARIANT& v, Type type, Arg& out)
     }
     VARTYPE want = type == tStr ? VT_BSTR : type == tShort ? VT_I2 : VT_BOOL;
     if (v.vt == want) {
-        if (want == VT_BSTR) out.s = StringFromBstr(v.bstrVal).str();
+        if (want == VT_BSTR) out.s = TextFromBstr(v.bstrVal);
         else if (want == VT_I2) out.i = v.iVal;
         else out.b = v.boolVal != 0;
         return true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ole/oleauto.h"
 
@@ -87,12 +88,15 @@ struct Member {
     int arg = 0;
 };
 
-// A member table. Rows are kept in DISPID order; the first Invoke sorts a table written otherwise.
+// A member table. Rows are kept in DISPID order; the first Invoke sorts a table written otherwise
+// and indexes it by DISPID.
 struct Interface {
     const char* name;
     Member* members;
     size_t count;
     bool sorted = false;
+    DISPID lowId = 0;
+    std::vector<uint16_t> byId;  // DISPID - lowId: 1 + the first row of that DISPID, or 0
 };
 #define VEMO_INTERFACE(var, name, table) Interface var = {name, table, sizeof(table) / sizeof(table[0])}
 

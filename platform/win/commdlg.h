@@ -56,6 +56,10 @@ BOOL GetOpenFileName(OPENFILENAME* ofn);
 BOOL GetSaveFileName(OPENFILENAME* ofn);
 DWORD CommDlgExtendedError();
 
+// Shows a help file (text) in the desktop's help window, modal over owner. FALSE when the file
+// cannot be read or the desktop has no help window.
+BOOL WinShowHelpFile(HWND owner, LPCTSTR path);
+
 // For the desktops: the filter as one line, "Description|*.ext|..." (pairs joined by '|').
 std::string WinFilterText(LPCTSTR filter);
 // The filter pairs (description, pattern).

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/win/commdlg.h"
 #include "platform/win/screen.h"
@@ -25,6 +26,9 @@ public:
     virtual BOOL FileDialog(OPENFILENAME* ofn, bool save) = 0;
     // Shows a popup menu; returns the chosen command, 0 when cancelled.
     virtual UINT PopupMenu(HMENU menu, HWND owner, int x, int y) = 0;
+    // Shows the text of a help file until the user closes it; FALSE when the desktop has no help
+    // window.
+    virtual bool ShowHelp(HWND owner, const std::string& path, const std::string& text) { return false; }
 
     // Notices from the window layer.
     virtual void ModalStarted(HWND window) {}
@@ -57,3 +61,15 @@ std::unique_ptr<Desktop> DeskInstall(std::unique_ptr<Desktop> desktop);
 std::string DeskEscape(const std::string& text);
 // Writes one line to the transcript of the desktop in use.
 void DeskNote(const std::string& line);
+
+// The key line at the bottom of the terminal: the few keys that matter in the pane with the
+// focus. A hint with a command is greyed while the command is disabled; its keys are a chord as
+// the menus write it ("Ctrl+M", "Alt+Down"), shown as the terminal delivers it.
+struct DeskKeyHint {
+    std::string keys;
+    std::string label;
+    UINT command = 0;
+};
+// The program's hints for a kind of pane (DeskPaneKind::None: no pane has the focus).
+void DeskSetKeyHints(DeskPaneKind kind, std::vector<DeskKeyHint> hints);
+const std::vector<DeskKeyHint>& DeskKeyHints(DeskPaneKind kind);

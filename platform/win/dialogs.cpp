@@ -1,5 +1,7 @@
 // Message boxes and the common file dialogs: the desktop shows them.
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/win/desktop.h"
 #include "platform/win/commdlg.h"
@@ -108,4 +110,23 @@ BOOL WinSetChosenFile(OPENFILENAME* ofn, const std::string& chosen)
         ofn->lpstrFileTitle[n] = '\0';
     }
     return TRUE;
+}
+
+BOOL WinShowHelpFile(HWND owner, LPCTSTR path)
+{
+    if (!path) return FALSE;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FALSE;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return FALSE;
+    // The window that had the focus has it again when the help closes.
+    HWND focus = GetFocus();
+    bool shown;
+    {
+        OwnerDisabled disabled(owner);
+        shown = DeskCurrent().ShowHelp(owner, path, text.str());
+    }
+    if (focus && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
+    return shown ? TRUE : FALSE;
 }

@@ -77,6 +77,11 @@ struct DeskPane {
     int check = 0;  // check boxes and radio buttons
     int value = 0, lower = 0, upper = 100;  // progress bars
     int scroll = 0;  // first visible line or row
+    // The user scrolled the view away from the selection (the wheel): the view stays where it is.
+    bool freeScroll = false;
+    // Set by the desktop before it asks: the lines or rows it shows of the pane (0: not known;
+    // the pane then counts its own window's lines).
+    int page = 0;
     bool readOnly = false;
 };
 

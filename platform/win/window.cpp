@@ -39,11 +39,48 @@ struct Window {
     bool destroying = false;
 };
 
+// The windows by handle. Handles are handed out in steps from a base and never reused, so a
+// handle's slot is found by arithmetic: every message looks its window up.
+class WindowTable {
+public:
+    static constexpr uintptr_t kBase = 0x10000, kStep = 0x10;
+
+    Window* Find(HWND hwnd) const
+    {
+        const uintptr_t h = reinterpret_cast<uintptr_t>(hwnd);
+        if (h < kBase || (h - kBase) % kStep != 0) return nullptr;
+        const size_t slot = (h - kBase) / kStep;
+        return slot < m_slots.size() ? m_slots[slot].get() : nullptr;
+    }
+    void Put(HWND hwnd, std::unique_ptr<Window> window)
+    {
+        const size_t slot = (reinterpret_cast<uintptr_t>(hwnd) - kBase) / kStep;
+        if (slot >= m_slots.size()) m_slots.resize(slot + 1);
+        m_slots[slot] = std::move(window);
+    }
+    void Erase(HWND hwnd)
+    {
+        const uintptr_t h = reinterpret_cast<uintptr_t>(hwnd);
+        if (Find(hwnd)) m_slots[(h - kBase) / kStep].reset();
+    }
+    void Clear() { m_slots.clear(); }
+    template <class F>
+    bool Any(F&& test) const
+    {
+        for (const auto& w : m_slots)
+            if (w && test(*w)) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::unique_ptr<Window>> m_slots;
+};
+
 struct State {
     std::map<std::string, std::unique_ptr<ClassInfo>> classes;
-    std::map<HWND, std::unique_ptr<Window>> windows;
+    WindowTable windows;
     std::vector<HWND> topLevel;  // first on top
-    uintptr_t nextHandle = 0x10000;
+    uintptr_t nextHandle = WindowTable::kBase;
     HWND focus = nullptr;
     HWND active = nullptr;
     HWND capture = nullptr;
@@ -61,9 +98,7 @@ HWND const kDesktopWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x100)
 
 Window* Find(HWND hwnd)
 {
-    auto& windows = S().windows;
-    auto it = windows.find(hwnd);
-    return it == windows.end() ? nullptr : it->second.get();
+    return S().windows.Find(hwnd);
 }
 
 bool IsChildStyle(const Window* w) { return (w->style & WS_CHILD) != 0; }
@@ -188,7 +223,7 @@ bool InputAllowed(HWND hwnd)
 
 void ResetWindowsForTests()
 {
-    S().windows.clear();
+    S().windows.Clear();
     S().classes.clear();
     S().topLevel.clear();
     S().focus = S().active = S().capture = nullptr;
@@ -222,8 +257,8 @@ BOOL UnregisterClass(LPCTSTR className, HINSTANCE)
     auto& classes = S().classes;
     auto it = classes.find(className);
     if (it == classes.end()) return FALSE;
-    for (auto& [handle, w] : S().windows)
-        if (w->cls == it->second.get()) return FALSE;  // still in use
+    const ClassInfo* cls = it->second.get();
+    if (S().windows.Any([cls](const Window& w) { return w.cls == cls; })) return FALSE;  // still in use
     classes.erase(it);
     return TRUE;
 }
@@ -270,7 +305,7 @@ HWND Create(const ClassInfo& cls, DWORD exStyle, LPCTSTR windowName, DWORD style
     auto window = std::make_unique<Window>();
     Window* w = window.get();
     w->handle = reinterpret_cast<HWND>(s.nextHandle);
-    s.nextHandle += 0x10;
+    s.nextHandle += WindowTable::kStep;
     w->cls = &cls;
     w->className = cls.name;
     w->proc = cls.wc.lpfnWndProc;
@@ -295,7 +330,7 @@ HWND Create(const ClassInfo& cls, DWORD exStyle, LPCTSTR windowName, DWORD style
     if (width == CW_USEDEFAULT) width = height = 0;
     w->rect = {x, y, x + std::max(0, width), y + std::max(0, height)};
     HWND hwnd = w->handle;
-    s.windows[hwnd] = std::move(window);
+    s.windows.Put(hwnd, std::move(window));
     if (child)
         Find(parent)->children.push_back(hwnd);
     else
@@ -424,7 +459,7 @@ BOOL DestroyWindow(HWND hwnd)
         }
         HWND owner = x->owner;
         Unlink(x);
-        s.windows.erase(*it);
+        s.windows.Erase(*it);
         if (*it == hwnd && wasActive) {
             // Activation goes to the owner, else to the next visible top-level window.
             HWND next = IsWindow(owner) && IsWindowVisible(owner) ? owner : nullptr;

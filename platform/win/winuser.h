@@ -119,7 +119,8 @@ constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
-constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;  // HIWORD(wParam): the turn, WHEEL_DELTA a notch away from the user
+constexpr int WHEEL_DELTA = 120;
 constexpr UINT WM_MOUSELAST = 0x020E;
 constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_ENTERMENULOOP = 0x0211;
@@ -463,6 +464,9 @@ constexpr int VK_DOWN = 0x28;
 constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
 constexpr int VK_APPS = 0x5D;
+constexpr int VK_MULTIPLY = 0x6A;  // the keypad's keys
+constexpr int VK_ADD = 0x6B;
+constexpr int VK_SUBTRACT = 0x6D;
 constexpr int VK_NUMLOCK = 0x90;
 constexpr int VK_SCROLL = 0x91;
 constexpr int VK_F1 = 0x70;
@@ -675,14 +679,6 @@ int MessageBox(HWND owner, LPCTSTR text, LPCTSTR caption, UINT type);
 // Kept for the framework's error paths; the desktop may show nothing.
 constexpr UINT MB_BEEP_DEFAULT = 0xFFFFFFFFu;
 BOOL MessageBeep(UINT type);
-
-// ---- Process start ---------------------------------------------------------------------------
-// Called first thing in main. A large comparison touches hundreds of megabytes; backed by
-// transparent huge pages, the heap costs far fewer address-translation misses, so the time per
-// element stays nearly flat as models grow. The C library's allocator takes that setting only at
-// process start, so the process starts itself again once with it added to the environment. When
-// the setting is already there, or the new start fails, it returns and the run goes on as it is.
-void WinStartWithLargePages(char** argv);
 
 // ---- Process end -----------------------------------------------------------------------------
 // Runs the exit hooks (last added first), flushes the transcript, writes "exit: CODE" and ends

@@ -32,6 +32,14 @@ bool ParseKey(const std::string& text, BYTE& flags, WORD& key)
             break;
         }
     }
+    static const std::pair<const char*, int> named[] = {
+        {"Up", VK_UP}, {"Down", VK_DOWN}, {"Home", VK_HOME}, {"End", VK_END}, {"F4", VK_F4},
+    };
+    for (const auto& [name, vk] : named)
+        if (rest == name) {
+            key = static_cast<WORD>(vk);
+            return true;
+        }
     if (rest.size() != 1) return false;
     key = static_cast<WORD>(rest[0]);
     return true;

@@ -31,6 +31,22 @@ TEST(KindCaption, EveryCodeReadsItsCaption)
     for (const Case& c : cases) EXPECT_STREQ(Text(GetElementKindCaptionId(c.kind)), c.caption) << c.kind;
 }
 
+// What every row of the kind table must hold, so that a row added for a new kind cannot break
+// the reading or the pictures: a caption, a picture of the item strip (or none, for the code no
+// kind uses), and a reading progress step only for kinds that register their items.
+TEST(KindTable, EveryRowIsUsable)
+{
+    for (int kind = VdmFirstKind; kind <= VdmLastKind; ++kind) {
+        const VdmKindRow& row = VdmKindOf(kind);
+        EXPECT_EQ(row.kind, kind);
+        EXPECT_STRNE(Text(row.captionId), "Unknown") << kind;
+        if (kind != 17) EXPECT_TRUE(row.image >= 0 && row.image <= ImageModelRoot) << kind;
+        if (IsReadProgressKind(kind)) EXPECT_TRUE(IsMapRegisteredKind(kind)) << kind;
+    }
+    EXPECT_EQ(VdmKindOf(KindNone).image, -1);
+    EXPECT_FALSE(IsMapRegisteredKind(KindNone) || IsAlwaysDeepMergeKind(-5) || IsFillPrerequisiteKind(99));
+}
+
 TEST(Holder, DefaultRowIsNoNamePlain)
 {
     VdmHolder row;

@@ -277,7 +277,7 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
     const term::Canvas& c = desktop_->Render();
     EXPECT_EQ(c.Row(0), "  File  Tools" + std::string(60, ' ') + "Parvex");
     EXPECT_EQ(c.Row(1), " Save | Merge [x]Hide");
-    EXPECT_EQ(c.At(9, 1).role, Role::Grey);      // Merge is disabled
+    EXPECT_EQ(c.At(9, 1).role, Role::BarGrey);      // Merge is disabled
     EXPECT_EQ(c.At(2, 0).role, Role::BarHot);    // the F of File
     EXPECT_EQ(c.Row(2).substr(0, 27), "+ Difference - base.mdl ---");
     // The panes keep their share of the window: the tree a third, the list the rest.
@@ -290,7 +290,8 @@ TEST_F(TerminalDesktopTest, DrawsBarsTheMaximisedWindowAndItsPanes)
     EXPECT_EQ(c.At(13, 7).role, Role::ReferenceOnly);
     EXPECT_EQ(c.At(15, 6).role, Role::Selected);
     EXPECT_NE(c.Row(4).find("Name"), std::string::npos);
-    EXPECT_EQ(c.Row(24), " Class: Customer" + std::string(38, ' ') + "| CAP | NUM | SCRL |");
+    // The status bar above the key line.
+    EXPECT_EQ(c.Row(23), " Class: Customer" + std::string(38, ' ') + "| CAP | NUM | SCRL |");
 
     // Closed panes (no height) are left out; a hidden toolbar frees its row.
     ShowWindow(GetWindow(main_, GW_CHILD), SW_HIDE);
@@ -693,7 +694,7 @@ TEST_F(TerminalDesktopTest, ResizeMovesTheMainWindowAndRedraws)
     EXPECT_EQ(r.bottom - r.top, 30);
     const term::Canvas& c = desktop_->Render();
     EXPECT_EQ(c.Width(), 100);
-    EXPECT_EQ(c.Row(29).substr(0, 16), " Class: Customer");
+    EXPECT_EQ(c.Row(28).substr(0, 16), " Class: Customer");
 }
 
 class TerminalFileDialogTest : public TerminalDesktopTest {

@@ -62,7 +62,7 @@ public:
     {
         return Run("tmux -L " + socket_ + " " + args, status);
     }
-    bool Start(const std::string& command, int columns = 80, int rows = 25)
+    bool Start(const std::string& command, int columns = 80, int rows = 25) const
     {
         int status = 0;
         Tmux("-f /dev/null new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " \"" + command +
@@ -71,6 +71,36 @@ public:
         return status == 0;
     }
     void Keys(const std::string& keys) const { Tmux("send-keys -t t " + keys); }
+    // A mouse event as a terminal sends it for TERM=screen: ESC [ M, then the button code, column
+    // and line, each plus 32 (the column and line counted from 1). Buttons: 0 left press, 3
+    // release, 64 and 65 the wheel away from and towards the user, 32 a move with the left
+    // button held.
+    void Mouse(int button, int x, int y) const
+    {
+        auto octal = [](int value) {
+            char text[8];
+            std::snprintf(text, sizeof text, "\\%03o", value & 0xFF);
+            return std::string(text);
+        };
+        Tmux("send-keys -t t -l \"$(printf '\\033[M" + octal(32 + button) + octal(33 + x) + octal(33 + y) + "')\"");
+    }
+    void Click(int x, int y) const
+    {
+        Mouse(0, x, y);
+        Mouse(3, x, y);
+    }
+    // The line y of the screen.
+    std::string Line(int y) const
+    {
+        std::string screen = Screen();
+        size_t start = 0;
+        for (int i = 0; i < y && start != std::string::npos; ++i) {
+            start = screen.find('\n', start);
+            if (start != std::string::npos) ++start;
+        }
+        if (start == std::string::npos) return std::string();
+        return screen.substr(start, screen.find('\n', start) - start);
+    }
     std::string Screen() const { return Tmux("capture-pane -p -t t"); }
     // Waits for the text to appear on the screen (or, with present false, to go); gives the
     // screen as last seen.
@@ -239,6 +269,172 @@ TEST(TerminalInTmux, ParvexMenusDialogsAndQuit)
     int code = -1;
     ASSERT_TRUE(tmux.WaitForExit(&code)) << tmux.Screen();
     EXPECT_EQ(code, 0);
+}
+
+// The display column of the first `what` in a line of the screen (UTF-8: one column a
+// character), -1 when it is not there.
+int Column(const std::string& line, const std::string& what)
+{
+    size_t at = line.find(what);
+    if (at == std::string::npos) return -1;
+    int column = 0;
+    for (size_t i = 0; i < at; ++i) column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+    return column;
+}
+
+// parvex on copies of the example models, in a UTF-8 terminal of the given size, its comparison open.
+void StartParvex(const TmuxSession& tmux, const TempDir& dir, int columns, int rows)
+{
+    for (const char* name : {"base.mdl", "reference.mdl"})
+        std::filesystem::copy_file(std::string(PARVEX_SOURCE_DIR) + "/examples/" + name, dir.path / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(tmux.Start("env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen PARVEX_DESKTOP=terminal PARVEX_REGISTRY='" +
+                               (dir.path / "registry").string() + "' ASAN_OPTIONS=detect_leaks=0 '" + PARVEX_EXE + "' '" +
+                               (dir.path / "base.mdl").string() + "' '" + (dir.path / "reference.mdl").string() + "'",
+                           columns, rows));
+    std::string screen;
+    ASSERT_TRUE(tmux.WaitFor("~ Difference found", &screen)) << screen;
+}
+
+// The help window, and Alt+Down through every difference of the samples.
+TEST(TerminalInTmux, HelpAndEveryDifferenceByKeys)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    TempDir dir;
+    TmuxSession tmux;
+    StartParvex(tmux, dir, 100, 30);
+    std::string screen;
+
+    // F1 opens the help file shipped beside the program; it scrolls, and Escape closes it.
+    tmux.Keys("F1");
+    ASSERT_TRUE(tmux.WaitFor("Help - parvex.hlp", &screen)) << screen;
+    EXPECT_NE(screen.find("Parvex help"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Esc Close"), std::string::npos) << screen;  // its key line
+    tmux.Keys("PgDn");
+    ASSERT_TRUE(tmux.WaitFor("Parvex help", &screen, false)) << screen;
+    tmux.Keys("End");
+    ASSERT_TRUE(tmux.WaitFor("HelpFileDir", &screen)) << screen;
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor("Help - parvex.hlp", &screen, false)) << screen;
+
+    // The menus show the keys of the differences; the key line names the first of them.
+    CheckMenu(tmux, "M-e", {{"First Diff ", " Alt+Home"}, {"Next Diff ", " Alt+Down"}, {"Previous Diff ", " Alt+Up"},
+                            {"Last Diff ", " Alt+End"}});
+    EXPECT_TRUE(LineWith(tmux.Screen(), "F1 Help", "Alt+Down Next")) << tmux.Screen();
+
+    // From the root, Alt+Down visits every difference in order; at the last one it stays.
+    tmux.Keys("Down");
+    const char* differences[] = {
+        "[Category] Logical View", "[Category] Orders",   "[Class] Order",    "[Attribute] placed",
+        "[Operation] total",       "[Parameter] withTax", "[Class] Discount", "[Category] Customers",
+        "[Category] Legacy",       "[Class] ReportRow",   "[Category] Billing", "[Class] Invoice",
+        "[Category] Use Case View", "[Category] Actors",
+    };
+    for (const char* status : differences) {
+        tmux.Keys("M-Down");
+        ASSERT_TRUE(tmux.WaitFor(status, &screen)) << status << "\n" << screen;
+    }
+    tmux.Keys("M-Down M-Up");
+    ASSERT_TRUE(tmux.WaitFor("[Category] Use Case View", &screen)) << screen;
+    tmux.Keys("M-Home");
+    ASSERT_TRUE(tmux.WaitFor("[Category] Use Case View", &screen, false)) << screen;  // the root: no kind shown
+    tmux.Keys("M-End");
+    ASSERT_TRUE(tmux.WaitFor("[Category] Actors", &screen)) << screen;
+
+    // Alt+F4 closes the main window.
+    tmux.Keys("M-F4");
+    int code = -1;
+    ASSERT_TRUE(tmux.WaitForExit(&code)) << tmux.Screen();
+    EXPECT_EQ(code, 0);
+}
+
+// Keypad '*' opens the whole tree, typed letters find items, the wheel scrolls the pane under the
+// pointer without moving the selection.
+TEST(TerminalInTmux, TreeKeysTypeAheadAndWheel)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    TempDir dir;
+    TmuxSession tmux;
+    StartParvex(tmux, dir, 120, 20);
+    std::string screen;
+
+    tmux.Keys("Down '*'");
+    ASSERT_TRUE(tmux.WaitFor("Pa + withTax", &screen)) << screen;  // three levels down
+
+    // "cu" finds the first visible item that begins so; after a pause, "o" starts a new search
+    // from the selection, and "o" again steps on to the next item with that letter.
+    tmux.Keys("c u");
+    ASSERT_TRUE(tmux.WaitFor("[Parameter] currency", &screen)) << screen;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    tmux.Keys("o");
+    ASSERT_TRUE(tmux.WaitFor("[Class] OrderLine", &screen)) << screen;
+    tmux.Keys("o");
+    ASSERT_TRUE(tmux.WaitFor("[Category] Orders", &screen)) << screen;
+
+    // The wheel over the tree scrolls it: the root line goes out of sight and comes back; the
+    // selection stays.
+    int y = 8;
+    tmux.Mouse(65, 5, y);
+    tmux.Mouse(65, 5, y);
+    ASSERT_TRUE(tmux.WaitFor("Difference found", &screen, false)) << screen;
+    EXPECT_NE(screen.find("[Category] Orders"), std::string::npos) << screen;
+    tmux.Mouse(64, 5, y);
+    tmux.Mouse(64, 5, y);
+    ASSERT_TRUE(tmux.WaitFor("Difference found", &screen)) << screen;
+
+    // The wheel over the list pane scrolls the list, not the tree.
+    tmux.Keys("M-Home M-Down M-Down M-Down");  // the class Order: more rows than the list shows
+    ASSERT_TRUE(tmux.WaitFor("[Class] Order ", &screen)) << screen;
+    std::string before = tmux.Line(5);
+    tmux.Mouse(65, 80, 8);
+    ASSERT_TRUE(tmux.WaitFor(before, &screen, false)) << screen;
+    EXPECT_NE(screen.find("Difference found"), std::string::npos) << screen;
+}
+
+// After Cascade a click goes to the topmost window; a window is maximised again with Ctrl+F10;
+// the bar between the tree and the list moves with the mouse and from the keyboard.
+TEST(TerminalInTmux, ClickAfterCascadeAndMovingASplitter)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    TempDir dir;
+    TmuxSession tmux;
+    StartParvex(tmux, dir, 100, 30);
+    std::string screen;
+
+    tmux.Keys("Down Right");
+    ASSERT_TRUE(tmux.WaitFor("~ Use Case View", &screen)) << screen;
+    tmux.Keys("M-w c");
+    ASSERT_TRUE(tmux.WaitFor("Base - base.mdl", &screen)) << screen;
+    // The Difference window is on top; the two below reach under its whole area. A click on its
+    // line of "Use Case View" selects that item there.
+    int y = -1, x = -1;
+    for (int line = 0; line < 30 && y < 0; ++line)
+        if ((x = Column(tmux.Line(line), "Use Case View")) >= 0) y = line;
+    ASSERT_GE(y, 0) << tmux.Screen();
+    tmux.Click(x + 2, y);
+    ASSERT_TRUE(tmux.WaitFor("[Category] Use Case View", &screen)) << screen;
+    EXPECT_NE(screen.find("Difference - base.mdl"), std::string::npos) << screen;
+
+    // Ctrl+F10 maximises it again: the title of the window below goes.
+    tmux.Keys("C-F10");
+    ASSERT_TRUE(tmux.WaitFor("Base - base.mdl", &screen, false)) << screen;
+
+    // The tree pane's right border, on the line of the panes' top borders.
+    auto border = [&] { return Column(tmux.Line(3), "\u2510"); };
+    int before = border();
+    ASSERT_GT(before, 0) << tmux.Screen();
+    tmux.Mouse(0, before, 10);
+    tmux.Mouse(3, before + 15, 10);
+    for (int i = 0; i < 100 && border() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int dragged = border();
+    EXPECT_EQ(dragged, before + 15) << tmux.Screen();
+
+    // Window > Split, then the arrows: five cells back, kept with Enter.
+    tmux.Keys("M-w s");
+    ASSERT_TRUE(tmux.WaitFor("Move the bar", &screen)) << screen;
+    tmux.Keys("Left Left Left Left Left Enter");
+    ASSERT_TRUE(tmux.WaitFor("Move the bar", &screen, false)) << screen;
+    EXPECT_EQ(border(), dragged - 5) << screen;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/vdmapp.h"
+#include "core/vdmfatal.h"
 #include "core/vdmsession.h"
 #include "platform/tool/vemotool.h"
 #include "res/resource.h"
@@ -246,6 +247,23 @@ TEST_F(DocumentToolTest, AFailedSaveSaysSoAndKeepsTheDocumentModified)
 
     doc.OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A tool that stops answering during the save is a fatal failure, as at every other call, not a
+// failed save whose closing question offers a Yes that can never succeed.
+TEST_F(DocumentToolTest, AToolThatStopsAnsweringAtTheSaveGoesToTheFatalReporter)
+{
+    static long statuses = 0;
+    statuses = 0;
+    VdmFatalReporters previous = VdmSetFatalReporters(
+        {nullptr, [](COleException* e) { statuses = static_cast<long>(e->m_sc); }, nullptr});
+    VdmDocument doc;
+    doc.SetModifiedFlag(TRUE);
+    VemoToolSetStopCall(VemoToolCallCount() + 1);
+    doc.OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
+    VemoToolResetHooks();
+    VdmSetFatalReporters(previous);
+    EXPECT_EQ(static_cast<uint32_t>(statuses), 0x800706BAu);
 }
 
 // The closing question: No gives the changes up and asks no more; Yes saves, and a save that fails
