@@ -135,6 +135,8 @@ void WriteShapedClasses(std::ofstream& out, const ModelGenOptions& options, long
             out << pad << "    )\n";
             out << pad << ")\n";
         }
+    }
+}
 
 // Tags of the relations, associations and use cases, apart from the shape draws above TagShape.
 enum RelationTag : unsigned { TagRelation = 32, TagAssociation, TagUseCase };

@@ -115,6 +115,15 @@ const char kMergeScript[] =
     "control 1005 1\n"
     "answer Automatic Merge\n"
     "command 57603\n";
+// The same for the whole corpus, whose merge tells which elements it left: those whose ids the
+// base holds elsewhere (moved elements), and the associations whose owner lies in another package.
+const char kCorpusMergeScript[] =
+    "command 32779\n"
+    "control 1005 1\n"
+    "answer Automatic Merge\n"
+    "answer OK\n"
+    "answer OK\n"
+    "command 57603\n";
 
 struct Program {
     std::string label, path;
@@ -128,9 +137,13 @@ struct Bench {
     bool merge = false;
     int failures = 0;
 
+    // A pair's own script of the mode (one that answers the messages its merge shows), else the
+    // common one.
     std::vector<std::string> Environment(const Pair& pair, const char* mode) const
     {
-        return {"PARVEX_DESKTOP=script", "PARVEX_SCRIPT=" + (work / (std::string(mode) + ".script")).string(),
+        const std::string name = std::string(mode) + ".script";
+        const fs::path script = fs::exists(pair.dir / name) ? pair.dir / name : work / name;
+        return {"PARVEX_DESKTOP=script", "PARVEX_SCRIPT=" + script.string(),
                 "PARVEX_TRANSCRIPT=" + (pair.dir / "transcript").string(),
                 "PARVEX_REGISTRY=" + (pair.dir / "registry.reg").string()};
     }
@@ -363,6 +376,7 @@ int main(int argc, char** argv)
     const fs::path corpusDir = corpus ? FindCorpus(corpusGiven) : fs::path();
     if (!corpusDir.empty()) {
         Pair pair = bench.Prepare("whole corpus (101,520 elements)", "corpus");
+        WriteAll(pair.dir / "merge.script", kCorpusMergeScript);
         const fs::path whole = corpusDir / "whole-corpus";
         if (Decompress(whole / "base.mdl.xz", pair.dir / "base.pristine") &&
             Decompress(whole / "reference.mdl.xz", pair.dir / "reference.mdl"))
