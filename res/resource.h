@@ -113,6 +113,7 @@ constexpr UINT IDS_MSG_UNITS_DIFFER_AT_TOP = 33011;
 constexpr UINT IDS_MSG_SAVE_CHANGES = 34045;           // no identifier given
 constexpr UINT IDS_MSG_CONTACT_LOST = 34046;           // no identifier given
 constexpr UINT IDS_MSG_SAVE_FAILED = 34047;            // no identifier given
+constexpr UINT IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE = 34048;  // no identifier given
 
 // Controlled units.
 constexpr UINT IDS_MSG_UNIT_UNREADABLE = 34060;  // no identifier given

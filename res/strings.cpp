@@ -120,6 +120,9 @@ const AfxStringEntry kStrings[] = {
     {IDS_MSG_SAVE_CHANGES, "The file %1 is modified.\n\nDo you want to save changes?"},
     {IDS_MSG_CONTACT_LOST, "Contact with model \"%1\" has been lost. Closing..."},
     {IDS_MSG_SAVE_FAILED, "The file %1 could not be saved. The changes are kept."},
+    {IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE,
+     "The use case diagram \"%1\" cannot be created in the base model: the tool makes only class diagrams. "
+     "It stays reference-only."},
 
     // Controlled units.
     {IDS_MSG_UNIT_UNREADABLE, "Unable to read unit file."},

@@ -6,6 +6,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/logical/vdmclass.h"
+#include "kinds/logical/vdmclassdiagram.h"
 #include "vemo/vemo_class.h"
 
 namespace {
@@ -20,7 +21,7 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
 {
     return VdmGuarded([&]() -> BOOL {
         HTREEITEM item = NULL;
-        LPDISPATCH categories = NULL, classes = NULL;
+        LPDISPATCH categories = NULL, diagrams = NULL, classes = NULL;
         {
             VdmLent<IVemoCategory> category(*this);
             data->m_kind = KindCategory;
@@ -28,12 +29,18 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
             item = InsertElementItem(tree, parent, data, category->GetName(), kImage);
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: sub-packages, then classes.
+        // Children, one collection after the other: sub-packages, class and use-case diagrams,
+        // then classes.
         {
             VdmLent<IVemoCategory> category(*this);
             categories = category->GetCategories();
         }
         if (!InsertChildren<VdmCategory>(tree, item, categories)) return FALSE;
+        {
+            VdmLent<IVemoCategory> category(*this);
+            diagrams = category->GetClassDiagrams();
+        }
+        if (!InsertChildren<VdmClassDiagram>(tree, item, diagrams)) return FALSE;
         {
             VdmLent<IVemoCategory> category(*this);
             classes = category->GetClasses();
@@ -119,6 +126,8 @@ BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceCh
             // A tool that made nothing leaves nothing to wrap: the item stays reference-only.
             if (!element) return FALSE;
             *created = new VdmCategory(element);
+        } else if (typeid(*referenceChild) == typeid(VdmClassDiagram)) {
+            return AddClassDiagramTo<IVemoCategory>(*this, created, referenceChild);
         } else if (typeid(*referenceChild) == typeid(VdmClass)) {
             VdmLent<IVemoCategory> base(*this);
             VdmLent<IVemoClass> child(*referenceChild);
