@@ -120,9 +120,6 @@ const AfxStringEntry kStrings[] = {
     {IDS_MSG_SAVE_CHANGES, "The file %1 is modified.\n\nDo you want to save changes?"},
     {IDS_MSG_CONTACT_LOST, "Contact with model \"%1\" has been lost. Closing..."},
     {IDS_MSG_SAVE_FAILED, "The file %1 could not be saved. The changes are kept."},
-    {IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE,
-     "The use case diagram \"%1\" cannot be created in the base model: the tool makes only class diagrams. "
-     "It stays reference-only."},
 
     // Controlled units.
     {IDS_MSG_UNIT_UNREADABLE, "Unable to read unit file."},
@@ -310,6 +307,8 @@ const AfxStringEntry kStrings[] = {
     {IDS_MSG_ASSOCIATION_OWNER_MISSING,
      "Associations whose first role belongs to an element that the base lacks were not created: they stay "
      "reference-only."},
+    {IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE,
+     "Use case diagrams were not created: the tool makes only class diagrams. They stay reference-only."},
 };
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "ui/progress.h"
 
-#include "core/vdmnotice.h"
-#include "platform/afx/msgbox.h"
 #include "core/vdmprogress.h"
 #include "res/ui_dialogs.h"
 
@@ -175,5 +173,4 @@ void UiInstallProgressDialogs()
 {
     VdmSetProgressRunner(&RunTask);
     VdmSetMessagePump(&UiPumpMessage);
-    VdmSetNoticeReporter([](LPCTSTR text) { AfxMessageBox(text, MB_OK); });
 }

@@ -104,5 +104,5 @@ int UiRunProgress(int range, LPCTSTR caption, const std::function<void(VdmProgre
 // up: the engine's message pump while it works.
 void UiPumpMessage();
 // Makes the engine's long work run in the progress dialog (UiRunProgress) and pump with
-// UiPumpMessage, and shows its notices in message boxes. The application calls it once at start.
+// UiPumpMessage. The application calls it once at start.
 void UiInstallProgressDialogs();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/vdmautowrapper.h"
-#include "core/vdmnotice.h"
+#include "core/vdmdoc.h"
 #include "res/resource.h"
 #include "vemo/vemo_diagram.h"
 
@@ -24,8 +24,8 @@ public:
 // Creates in the base package or use case (Owner: its driver, which has AddClassDiagram) the
 // counterpart of a reference class diagram and fills it. The tool makes only class diagrams: one
 // made for a use-case diagram would be a stray class diagram beside a use-case diagram still
-// missing, so for a use-case diagram nothing is made and the user is told; *created stays NULL
-// and the item stays reference-only. Callers run it inside their own guarded block.
+// missing, so for a use-case diagram nothing is made and the merge tells the user why; *created
+// stays NULL and the item stays reference-only. Callers run it inside their own guarded block.
 template <class Owner>
 BOOL AddClassDiagramTo(VdmAutoWrapper& owner, VdmAutoWrapper** created, VdmAutoWrapper* referenceDiagram)
 {
@@ -34,7 +34,7 @@ BOOL AddClassDiagramTo(VdmAutoWrapper& owner, VdmAutoWrapper** created, VdmAutoW
         VdmLent<Owner> base(owner);
         VdmLent<IVemoClassDiagram> other(*referenceDiagram);
         if (other->IsUseCaseDiagram()) {
-            VdmNotice(IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE, other->GetName());
+            if (VdmDoc* doc = VdmDoc::GetCurrent()) doc->NoteLeftReferenceOnly(IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE);
             return FALSE;
         }
         diagram = base->AddClassDiagram(other->GetName());

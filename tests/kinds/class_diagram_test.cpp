@@ -3,7 +3,6 @@
 // base counterparts of what the reference shows at the reference's places and sizes.
 #include "tests/kinds/class_fixture.h"
 
-#include "core/vdmnotice.h"
 #include "kinds/dynamic/vdmnoteview.h"
 #include "kinds/logical/vdmclassdiagram.h"
 #include "vemo/vemo_diagram.h"
@@ -13,26 +12,8 @@ namespace {
 using classtest::ClassModels;
 using classtest::Model;
 
-std::vector<std::string>& Notices()
-{
-    static std::vector<std::string> notices;
-    return notices;
-}
-
 class ClassDiagrams : public ClassModels {
 protected:
-    void SetUp() override
-    {
-        ClassModels::SetUp();
-        Notices().clear();
-        m_previousNotice = VdmSetNoticeReporter([](LPCTSTR text) { Notices().push_back(text); });
-    }
-    void TearDown() override
-    {
-        VdmSetNoticeReporter(m_previousNotice);
-        ClassModels::TearDown();
-    }
-
     // What the diagram of that side's item shows of one kind, each as "NAME P1 P2 E1 E2", in
     // the tool's order.
     std::vector<std::string> Shown(CTreeCtrl& tree, const std::string& path, LPDISPATCH (IVemoClassDiagram::*get)())
@@ -49,8 +30,6 @@ protected:
         }
         return out;
     }
-
-    VdmNoticeReporter m_previousNotice = nullptr;
 };
 
 const char* kPackage = R"(
@@ -268,16 +247,82 @@ TEST_F(ClassDiagrams, AReferenceOnlyClassDiagramIsMadeAndAUseCaseDiagramIsNot)
     EXPECT_EQ(BridgeOf(base, Find(base, "Logical View > P > Fresh"))->m_kind, KindClassDiagram);
     EXPECT_EQ(Shown(base, "Logical View > P > Fresh", &IVemoClassDiagram::GetClasses),
               (std::vector<std::string>{"A 4 3 2 1"}));
-    EXPECT_TRUE(Notices().empty());
+    EXPECT_TRUE(doc.TakeMergeNotes().empty());
 
     EXPECT_TRUE(Merge(difference, "Logical View > P > Actors", TRUE, FALSE, TRUE));
     EXPECT_EQ(State("Logical View > P > Actors"), ReferenceOnly);
-    EXPECT_EQ(Notices(), (std::vector<std::string>{"The use case diagram \"Actors\" cannot be created in the base "
-                                                   "model: the tool makes only class diagrams. It stays "
-                                                   "reference-only."}));
+    EXPECT_EQ(doc.TakeMergeNotes(), std::vector<UINT>{IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE});
     // Nothing stray was made: compared again, only the use-case diagram is missing.
     EXPECT_EQ(SaveAndCompareAgain(), (std::vector<std::string>{"0 5 Difference found", "1 5 Logical View",
                                                                "2 5 P", "3 4 Actors"}));
+}
+
+// Packages, classes and use cases shown, an association between the two classes, and a use case
+// holding diagrams of its own; {GEOMETRY} stands for the places and sizes of one side.
+const char* kShownKinds = R"(
+    (object Class_Category "P" uid "P1"
+      (object Class_Category "Sub" uid "P2")
+      (object ClassDiagram "Main" uid "D1"
+        {VIEWS})
+      (object Class "A" uid "C1")
+      (object Class "B" uid "C2")
+      (object Association "" uid "AS1"
+        (object Role "a" uid "R1" supplierName "B" owner "C1") (object Role "b" uid "R2" supplierName "A" owner "C2"))
+      (object UseCase "U" uid "U1"
+        (object ClassDiagram "Inner" uid "D5" useCaseDiagram TRUE (object View element "U1"))
+        {INNER}))
+)";
+
+std::string ShownKinds(const std::string& views, const std::string& inner = "")
+{
+    std::string text = kShownKinds;
+    text.replace(text.find("{VIEWS}"), 7, views);
+    text.replace(text.find("{INNER}"), 7, inner);
+    return Model(text);
+}
+
+TEST_F(ClassDiagrams, MergeGivesPackagesClassesAndUseCasesTheReferencePlacesAndAssociationsNone)
+{
+    const std::string baseModel = ShownKinds(R"((object View element "C1" position1 1 position2 1 extent1 1 extent2 1)
+                                           (object View element "AS1"))");
+    const std::string referenceModel = ShownKinds(R"((object View element "P2" position1 10 position2 11 extent1 12 extent2 13)
+        (object View element "C2" position1 20 position2 21 extent1 22 extent2 23)
+        (object View element "C1" position1 -30 position2 31 extent1 -32 extent2 33)
+        (object View element "U1" position1 40 position2 41 extent1 42 extent2 43)
+        (object View element "AS1" position1 50 position2 51 extent1 52 extent2 53))");
+    Load(baseModel, referenceModel);
+    EXPECT_EQ(Rows(reference, "Logical View > P > Main"),
+              (std::vector<std::string>{"0|Name|Main", "3|Category|", "0|Category|Sub", "4|Category|", "3|Class|",
+                                        "0|Class|A", "0|Class|B", "4|Class|", "3|Association|", "0|Association|",
+                                        "4|Association|", "3|UseCase|", "0|UseCase|U", "4|UseCase|",
+                                        "0|UniqueID|D1"}));
+    ASSERT_EQ(State("Logical View > P > Main"), Different);
+    EXPECT_TRUE(Merge(difference, "Logical View > P > Main", FALSE, TRUE, FALSE));
+    EXPECT_EQ(State("Logical View > P > Main"), Identical);
+    const std::string path = "Logical View > P > Main";
+    EXPECT_EQ(Shown(base, path, &IVemoClassDiagram::GetCategories), (std::vector<std::string>{"Sub 10 11 12 13"}));
+    EXPECT_EQ(Shown(base, path, &IVemoClassDiagram::GetClasses),
+              (std::vector<std::string>{"B 20 21 22 23", "A -30 31 -32 33"}));
+    EXPECT_EQ(Shown(base, path, &IVemoClassDiagram::GetUseCases), (std::vector<std::string>{"U 40 41 42 43"}));
+    EXPECT_EQ(Shown(base, path, &IVemoClassDiagram::GetAssociations), (std::vector<std::string>{" 0 0 0 0"}));
+}
+
+TEST_F(ClassDiagrams, AUseCaseHoldsItsDiagramsAndMakesOnlyClassDiagrams)
+{
+    const std::string inner = R"((object ClassDiagram "Sketch" uid "D6" (object View element "C2" position1 3))
+                                 (object ClassDiagram "Flows" uid "D7" useCaseDiagram TRUE))";
+    Load(ShownKinds(""), ShownKinds("", inner));
+    EXPECT_EQ(SubtreeLines(difference, "Logical View > P > U"),
+              (std::vector<std::string>{"1 1 Inner", "1 4 Sketch", "1 4 Flows"}));
+    EXPECT_TRUE(Merge(difference, "Logical View > P > U > Sketch", TRUE, FALSE, FALSE));
+    EXPECT_TRUE(Merge(difference, "Logical View > P > U > Flows", TRUE, FALSE, FALSE));
+    EXPECT_EQ(SubtreeLines(difference, "Logical View > P > U"),
+              (std::vector<std::string>{"1 1 Inner", "1 1 Sketch", "1 4 Flows"}));
+    EXPECT_EQ(Shown(base, "Logical View > P > U > Sketch", &IVemoClassDiagram::GetClasses),
+              (std::vector<std::string>{"B 3 0 0 0"}));
+    EXPECT_EQ(doc.TakeMergeNotes(), std::vector<UINT>{IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE});
+    EXPECT_EQ(SaveAndCompareAgain(), (std::vector<std::string>{"0 5 Difference found", "1 5 Logical View", "2 5 P",
+                                                               "3 5 U", "4 4 Flows"}));
 }
 
 }  // namespace
