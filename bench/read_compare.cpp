@@ -20,6 +20,7 @@
 #include "bench/modelgen.h"
 #include "core/vdmdoc.h"
 #include "core/vdmtreecomparer.h"
+#include "kinds/logical/vdmmodel.h"
 #include "platform/tool/vemotool.h"
 #include "platform/win/winuser.h"
 #include "res/resource.h"
@@ -55,9 +56,9 @@ Figures ReadAndCompare(const std::string& basePath, const std::string& reference
     CTreeCtrl base, reference, difference;
     for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
     Clock::time_point start = Clock::now();
-    f.ok = doc.ReadModelSide(SideReference, reference, referenceTool, referencePath.c_str());
+    f.ok = doc.ReadModelSide(SideReference, reference, referenceTool, referencePath.c_str(), &VdmModel::MakeRoot);
     f.readReference = Seconds(start);
-    f.ok = f.ok && doc.ReadModelSide(SideBase, base, baseTool, basePath.c_str());
+    f.ok = f.ok && doc.ReadModelSide(SideBase, base, baseTool, basePath.c_str(), &VdmModel::MakeRoot);
     f.readBase = Seconds(start) - f.readReference;
     f.ok = f.ok && doc.CompareSides(difference, FALSE);
     f.seconds = Seconds(start);
@@ -66,7 +67,7 @@ Figures ReadAndCompare(const std::string& basePath, const std::string& reference
     if (f.ok && g_merge) {
         // Every difference merged, then the base saved.
         Clock::time_point mergeStart = Clock::now();
-        f.ok = VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE);
+        f.ok = VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE);
         f.mergeSeconds = Seconds(mergeStart);
         f.mergedDifferenceItems = difference.GetCount();
         Clock::time_point saveStart = Clock::now();
