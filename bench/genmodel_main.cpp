@@ -1,7 +1,7 @@
 // parvex_genmodel: writes a base and a reference package model for benchmarks and trials.
 //   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]
 //                   [--classes C] [--attributes A] [--operations O] [--parameters P]
-//                   [--diagrams G] [--shown F] BASE REFERENCE
+//                   [--diagrams G] [--shown W] BASE REFERENCE
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
                      "                       [--classes C] [--attributes A] [--operations O] [--parameters P]\n"
-                     "                       [--diagrams G] [--shown F] BASE REFERENCE\n");
+                     "                       [--diagrams G] [--shown W] BASE REFERENCE\n");
         return 2;
     }
     ModelGenResult result;

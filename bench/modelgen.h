@@ -18,7 +18,7 @@ struct ModelGenOptions {
     int parameters = 2;
     // A package that holds classes also holds `diagrams` class diagrams, each with one note,
     // showing a share `shown` of the package's classes.
-    int diagrams = 1;
+    int diagrams = 0;
     double shown = 0.5;
 };
 

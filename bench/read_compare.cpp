@@ -159,10 +159,10 @@ int main(int argc, char** argv)
     std::printf("read + compare%s of two models (%.0f%% changed, breadth %d", g_merge ? " + merge + save" : "",
                 options.changes * 100, options.breadth);
     if (options.classes > 0)
-        std::printf(", %d classes a package with %d attributes and %d operations of %d parameters, %d diagrams "
-                    "showing %.0f%% of them",
-                    options.classes, options.attributes, options.operations, options.parameters, options.diagrams,
-                    options.shown * 100);
+        std::printf(", %d classes a package with %d attributes and %d operations of %d parameters", options.classes,
+                    options.attributes, options.operations, options.parameters);
+    if (options.classes > 0 && options.diagrams > 0)
+        std::printf(", %d diagrams a package showing %.0f%% of its classes", options.diagrams, options.shown * 100);
     std::printf("; best of at least %d runs)\n", repeat);
     std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", unit, "seconds", options.classes > 0 ? "us/element" : "us/package",
                 "peak MiB", "diff s", "ratio", "items", "(read reference, read base, compare per unit, us)");
