@@ -47,6 +47,16 @@ const char* kPackage = R"(
       (object Class "A" uid "C1"))
 )";
 
+// kPackage with one piece of its text replaced.
+std::string Changed(const std::string& from, const std::string& to)
+{
+    std::string text = kPackage;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 TEST_F(ClassDiagrams, StandAfterThePackagesWithTheirNotesAsChildren)
 {
     Load(Model(kPackage), Model(kPackage));
@@ -98,10 +108,8 @@ class DiagramComparison : public ClassDiagrams, public ::testing::WithParamInter
 
 TEST_P(DiagramComparison, ByWhatIsShownNeverByNameOrPlace)
 {
-    std::string changed = kPackage;
     const CompareCase& c = GetParam();
-    changed.replace(changed.find(c.from), std::string(c.from).size(), c.to);
-    Load(Model(kPackage), Model(changed));
+    Load(Model(kPackage), Model(Changed(c.from, c.to)));
     EXPECT_EQ(OwnState(State("Logical View > P > Main")), c.state);
 }
 
@@ -119,9 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiagramComparison, ::testing::ValuesIn(kCompareC
 
 TEST_F(ClassDiagrams, AUseCaseDiagramPairsOnlyWithAUseCaseDiagram)
 {
-    std::string changed = kPackage;
-    changed.replace(changed.find("uid \"D2\" useCaseDiagram TRUE"), 28, "uid \"D2\"");
-    Load(Model(kPackage), Model(changed));
+    Load(Model(kPackage), Model(Changed("uid \"D2\" useCaseDiagram TRUE", "uid \"D2\"")));
     // The reference's class diagram follows the base's class diagrams; the base's use-case
     // diagram stays alone.
     EXPECT_EQ(LogicalLines(), (std::vector<std::string>{"1 7 P", "2 1 Sub", "2 1 Other", "2 1 Main", "3 1 first",
@@ -200,13 +206,13 @@ TEST_F(ClassDiagrams, PrerequisitesAreEverythingShownInTheBase)
 
 TEST_F(ClassDiagrams, NotesPairInOrderAndCompareByText)
 {
-    std::string more = kPackage;
-    more.replace(more.find("(object Note \"second\" uid \"N2\" text \"two\" type 3)"), 50,
-                 "(object Note \"second\" uid \"N2\" text \"zwei\" type 3) (object Note \"third\" uid \"N3\" text "
-                 "\"three\" type 5 position1 7 extent2 -2)");
-    std::string renamed = more;
-    renamed.replace(renamed.find("\"first\" uid \"N1\""), 16, "\"1st\" uid \"X1\"");
-    Load(Model(kPackage), Model(renamed));
+    // The first note renamed and re-identified, the second's text changed, a third added.
+    std::string notes = Changed("(object Note \"first\" uid \"N1\" text \"one\")\n        (object Note \"second\" uid "
+                                "\"N2\" text \"two\" type 3)",
+                                "(object Note \"1st\" uid \"X1\" text \"one\") (object Note \"second\" uid \"N2\" text "
+                                "\"zwei\" type 3) (object Note \"third\" uid \"N3\" text \"three\" type 5 position1 7 "
+                                "extent2 -2)");
+    Load(Model(kPackage), Model(notes));
     EXPECT_EQ(SubtreeLines(difference, "Logical View > P > Main"),
               (std::vector<std::string>{"1 1 first", "1 8 second", "1 4 third"}));
     EXPECT_TRUE(Merge(difference, "Logical View > P > Main > third", TRUE, FALSE, FALSE));
@@ -220,27 +226,19 @@ TEST_F(ClassDiagrams, NotesPairInOrderAndCompareByText)
     EXPECT_EQ(made->GetExtent2(), -2);
 }
 
-const char* kNewDiagrams = R"(
-    (object Class_Category "P" uid "P1"
-      (object Class_Category "Sub" uid "P2")
-      (object Class_Category "Other" uid "P3")
-      (object ClassDiagram "Main" uid "D1"
-        (object Note "first" uid "N1" text "one")
-        (object Note "second" uid "N2" text "two" type 3)
-        (object View element "P2" position1 1 position2 2 extent1 3 extent2 4)
-        (object View element "C2" position1 5 position2 6 extent1 7 extent2 8)
-        (object View element "C1" position1 9 position2 10 extent1 11 extent2 12))
-      (object ClassDiagram "Uses" uid "D2" useCaseDiagram TRUE)
+// kPackage and two diagrams of the reference's own: a class diagram and a use-case diagram.
+std::string NewDiagrams()
+{
+    return Changed("      (object Class \"B\"", R"(
       (object ClassDiagram "Fresh" uid "D3" (object Note "n" uid "N9" text "note text")
         (object View element "C1" position1 4 position2 3 extent1 2 extent2 1))
       (object ClassDiagram "Actors" uid "D4" useCaseDiagram TRUE)
-      (object Class "B" uid "C2")
-      (object Class "A" uid "C1"))
-)";
+      (object Class "B")");
+}
 
 TEST_F(ClassDiagrams, AReferenceOnlyClassDiagramIsMadeAndAUseCaseDiagramIsNot)
 {
-    Load(Model(kPackage), Model(kNewDiagrams));
+    Load(Model(kPackage), Model(NewDiagrams()));
     EXPECT_TRUE(Merge(difference, "Logical View > P > Fresh", TRUE, FALSE, TRUE));
     EXPECT_EQ(State("Logical View > P > Fresh"), Identical);
     EXPECT_EQ(State("Logical View > P > Fresh > n"), Identical);

@@ -7,6 +7,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/dynamic/vdmnoteview.h"
+#include "kinds/logical/vdmclassdiagram.h"
 #include "vemo/vemo_diagram.h"
 
 namespace {
@@ -28,14 +29,14 @@ protected:
         ToolSides::TearDown();
     }
 
-    // Opens the model in tool and wraps the notes of its diagram "Main", in order; the diagram
-    // itself is kept as a note-less wrapper for AddNoteToDiagram.
+    // Opens the model in tool and wraps the notes of its diagram "Main", in order; the diagram's
+    // wrapper is kept for AddNoteToDiagram.
     std::vector<VdmNoteView*> Notes(IVemoApplication& tool, const std::string& notes)
     {
         IVemoModel model(tool.LoadModel(Write(("m" + std::to_string(m_files++) + ".mdl").c_str(), NotesModel(notes))));
         IVemoCategory root(model.GetRootCategory());
         IVemoItemCollection diagrams(root.GetClassDiagrams());
-        m_diagrams.push_back(std::make_unique<VdmNoteView>(diagrams.GetItem(1)));
+        m_diagrams.push_back(std::make_unique<VdmClassDiagram>(diagrams.GetItem(1)));
         IVemoClassDiagram diagram(m_diagrams.back()->m_dispatch);
         diagram.m_bAutoRelease = FALSE;
         IVemoItemCollection views(diagram.GetNoteViews());
@@ -72,8 +73,7 @@ protected:
     }
 
 private:
-    // The diagrams are held by wrappers only to lend them; a note wrapper serves, it adds nothing.
-    std::vector<std::unique_ptr<VdmNoteView>> m_diagrams;
+    std::vector<std::unique_ptr<VdmClassDiagram>> m_diagrams;
     std::vector<std::unique_ptr<VdmNoteView>> m_notes;
     int m_files = 0;
 };
