@@ -1,13 +1,16 @@
 // What every element kind repeats: inserting its item, registering it, creating its children
-// from a collection, and the standard tail of its rows (stereotype, external documents, tool
-// property sets).
+// from a collection, creating a merged child through the parent's children table, and the
+// standard tail of its rows (stereotype, external documents, tool property sets).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/vdmautowrapper.h"
 #include "core/vdmbridge.h"
 #include "core/vdmdoc.h"
+#include "core/vdmfatal.h"
+#include "core/vdmkinds.h"
 #include "core/vdmrowfuncs.h"
 #include "core/vdmtoolproperties.h"
 #include "res/resource.h"
@@ -19,6 +22,12 @@ inline HTREEITEM InsertElementItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge*
 {
     return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text, image, image, 0, 0,
                            reinterpret_cast<LPARAM>(data), parent ? parent : TVI_ROOT, TVI_LAST);
+}
+
+// The same with the image of the kind data carries.
+inline HTREEITEM InsertElementItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data, LPCTSTR text)
+{
+    return InsertElementItem(tree, parent, data, text, VdmKindImage(data->m_kind));
 }
 
 // Enters the item into the current document's item map. FALSE: the reading was cancelled.
@@ -55,6 +64,44 @@ BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH coll
     return TRUE;
 }
 
+// One row of a parent's children table for merging: the kind of a reference child and how the
+// parent creates its base counterpart with the parent's lent driver (the tool's "add" call, then
+// the new wrapper on what it made, or NULL when it made nothing).
+template <class ParentDriver>
+struct VdmChildCreator {
+    int kind;
+    VdmAutoWrapper* (*create)(ParentDriver& parent, VdmAutoWrapper& referenceChild);
+};
+
+// A new wrapper of Kind on the element a tool's "add" call made, or NULL when it made none.
+template <class Kind, class... Extra>
+VdmAutoWrapper* WrapCreated(LPDISPATCH element, Extra... extra)
+{
+    return element ? new Kind(element, extra...) : nullptr;
+}
+
+// AddChild through the parent's children table: the row of the reference child's kind creates
+// the child (*created) and fills it from the reference; the answer is the child's MergeFrom. A
+// kind the table has no row for creates nothing and answers TRUE; a tool that makes nothing
+// leaves the item reference-only and answers FALSE.
+template <class ParentDriver, std::size_t N>
+BOOL AddChildOfKind(VdmAutoWrapper& parent, const VdmChildCreator<ParentDriver> (&children)[N],
+                    VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
+{
+    *created = NULL;
+    const VdmChildCreator<ParentDriver>* row = nullptr;
+    for (const VdmChildCreator<ParentDriver>& candidate : children)
+        if (candidate.kind == referenceChild->m_kind) row = &candidate;
+    if (!row) return TRUE;
+    return VdmGuarded([&]() -> BOOL {
+        {
+            VdmLent<ParentDriver> base(parent);
+            *created = row->create(*base, *referenceChild);
+        }
+        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
+    });
+}
+
 // The rows every kind ends with: "Stereotype", the "ExternalDocument" set and, when asked for,
 // the tool property sets.
 template <class Driver>
@@ -87,9 +134,9 @@ void RemoveEveryItem(LPDISPATCH collection, Remove remove)
     std::vector<COleDispatchDriver> held;
     {
         IVemoItemCollection items(collection);
-        const short count = items.GetCount();
+        const int count = items.GetCount();
         held.reserve(count > 0 ? count : 0);
-        for (short i = 1; i <= count; ++i) held.emplace_back(items.GetItem(i));
+        for (int i = 1; i <= count; ++i) held.emplace_back(items.GetItem(i));
     }
     for (COleDispatchDriver& element : held) remove(element.m_lpDispatch);
 }

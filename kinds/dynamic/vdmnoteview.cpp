@@ -7,7 +7,7 @@ namespace {
 constexpr int kImage = 41;
 }
 
-VdmNoteView::VdmNoteView(LPDISPATCH note) : VdmAutoWrapper(note) {}
+VdmNoteView::VdmNoteView(LPDISPATCH note) : VdmAutoWrapper(note, KindNote) {}
 
 VdmNoteView::~VdmNoteView() = default;
 
@@ -50,7 +50,7 @@ BOOL VdmNoteView::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoNoteView> base(*this);
-        VdmLent<IVemoNoteView> other(*static_cast<VdmNoteView*>(reference));
+        VdmLent<IVemoNoteView> other(VdmKindCast<VdmNoteView>(*reference));
         CopyUniqueId(*base, *other);
         base->SetText(other->GetText());
         CopyViewGeometry(*base, *other);

@@ -1,11 +1,12 @@
 // A note on a diagram (any diagram kind, and a state machine's diagram): a keyless leaf that
 // pairs with the other side's notes in order, compares by its text alone, and whose merge
 // copies the text and the place. Diagrams insert their notes with InsertChildren<VdmNoteView>
-// and create a missing one with AddNoteToDiagram.
+// and create a missing one through the row {KindNote, &CreateNote<Driver>} of their children
+// table.
 #pragma once
 
 #include "core/vdmautowrapper.h"
-#include "core/vdmfatal.h"
+#include "core/vdmelement.h"
 #include "vemo/vemo_diagram.h"
 
 class VdmNoteView : public VdmAutoWrapper {
@@ -19,20 +20,12 @@ public:
     BOOL MergeFrom(VdmAutoWrapper* reference) override;
 };
 
-// Creates on baseDiagram (driven by Diagram, any driver with AddNoteView) the counterpart of the
-// reference note, named and typed as the reference note is, and fills it from the reference.
-// *created is the new note, or stays NULL when the tool made none (FALSE then). Callers run it
-// inside their own guarded block.
+// Creates on the base diagram (Diagram: its driver, any with AddNoteView) the counterpart of a
+// reference note, named and typed as the reference note is: a row of the diagram's children
+// table, after which the merge fills the note from the reference.
 template <class Diagram>
-BOOL AddNoteToDiagram(VdmAutoWrapper& baseDiagram, VdmAutoWrapper** created, VdmAutoWrapper* referenceNote)
+VdmAutoWrapper* CreateNote(Diagram& base, VdmAutoWrapper& referenceNote)
 {
-    LPDISPATCH note = NULL;
-    {
-        VdmLent<Diagram> diagram(baseDiagram);
-        VdmLent<IVemoNoteView> other(*referenceNote);
-        note = diagram->AddNoteView(other->GetName(), other->GetNoteType());
-    }
-    if (!note) return FALSE;
-    *created = new VdmNoteView(note);
-    return (*created)->MergeFrom(referenceNote);
+    VdmLent<IVemoNoteView> other(referenceNote);
+    return WrapCreated<VdmNoteView>(base.AddNoteView(other->GetName(), other->GetNoteType()));
 }

@@ -23,7 +23,7 @@ BOOL SameLinkClass(IVemoAssociation& base, IVemoAssociation& reference)
 }
 }  // namespace
 
-VdmAssociation::VdmAssociation(LPDISPATCH association) : VdmAutoWrapper(association) {}
+VdmAssociation::VdmAssociation(LPDISPATCH association) : VdmAutoWrapper(association, KindAssociation) {}
 
 VdmAssociation::~VdmAssociation() = default;
 

@@ -5,11 +5,7 @@
 #include "core/vdmkinds.h"
 #include "vemo/vemo_class.h"
 
-namespace {
-constexpr int kImage = 14;
-}
-
-VdmAttribute::VdmAttribute(LPDISPATCH attribute) : VdmAutoWrapper(attribute) {}
+VdmAttribute::VdmAttribute(LPDISPATCH attribute) : VdmAutoWrapper(attribute, KindAttribute) {}
 
 VdmAttribute::~VdmAttribute() = default;
 
@@ -18,9 +14,9 @@ BOOL VdmAttribute::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* 
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoAttribute> attribute(*this);
-        data->m_kind = KindAttribute;
+        data->m_kind = m_kind;
         data->m_key = attribute->GetUniqueID();
-        InsertElementItem(tree, parent, data, attribute->GetName(), kImage);
+        InsertElementItem(tree, parent, data, attribute->GetName());
         return TRUE;
     });
 }
@@ -75,7 +71,7 @@ BOOL VdmAttribute::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoAttribute> base(*this);
-        VdmLent<IVemoAttribute> other(*static_cast<VdmAttribute*>(reference));
+        VdmLent<IVemoAttribute> other(VdmKindCast<VdmAttribute>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetInitValue(other->GetInitValue());

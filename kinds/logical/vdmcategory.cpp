@@ -1,7 +1,5 @@
 #include "kinds/logical/vdmcategory.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -12,11 +10,7 @@
 #include "vemo/vemo_class.h"
 #include "vemo/vemo_relation.h"
 
-namespace {
-constexpr int kImage = 0;
-}
-
-VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category) {}
+VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category, KindCategory) {}
 
 VdmCategory::~VdmCategory() = default;
 
@@ -26,9 +20,9 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoCategory> category(*this);
-            data->m_kind = KindCategory;
+            data->m_kind = m_kind;
             data->m_key = category->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, category->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, category->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
         // Children, one collection after the other: sub-packages, class and use-case diagrams,
@@ -100,7 +94,7 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoCategory> base(*this);
-        VdmLent<IVemoCategory> other(*static_cast<VdmCategory*>(reference));
+        VdmLent<IVemoCategory> other(VdmKindCast<VdmCategory>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetGlobal(other->GetGlobal());
@@ -112,39 +106,38 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
     });
 }
 
+// The children a package creates in a merge, by the reference child's kind; associations are
+// made apart (AddChild).
+const VdmChildCreator<IVemoCategory> kCategoryChildren[] = {
+    {KindCategory,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoCategory> child(reference);
+         return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
+     }},
+    {KindClassDiagram, &CreateClassDiagram<IVemoCategory>},
+    {KindUseCaseDiagram, &CreateClassDiagram<IVemoCategory>},
+    {KindClass,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddClass(child->GetName()));
+     }},
+    {KindUseCase,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoUseCase> child(reference);
+         return WrapCreated<VdmUseCase>(base.AddUseCase(child->GetName()));
+     }},
+};
+
 BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
+    if (referenceChild->m_kind != KindAssociation)
+        return AddChildOfKind(*this, kCategoryChildren, created, referenceChild);
+    // An association is made through the owner of its first role, which must lie in this package.
     *created = NULL;
     return VdmGuarded([&]() -> BOOL {
-        LPDISPATCH element = NULL;
-        if (typeid(*referenceChild) == typeid(VdmCategory)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoCategory> child(*referenceChild);
-            element = base->AddCategory(child->GetName());
-            // A tool that made nothing leaves nothing to wrap: the item stays reference-only.
-            if (!element) return FALSE;
-            *created = new VdmCategory(element);
-        } else if (typeid(*referenceChild) == typeid(VdmClassDiagram)) {
-            return AddClassDiagramTo<IVemoCategory>(*this, created, referenceChild);
-        } else if (typeid(*referenceChild) == typeid(VdmClass)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoClass> child(*referenceChild);
-            element = base->AddClass(child->GetName());
-            if (!element) return FALSE;
-            *created = new VdmClass(element);
-        } else if (typeid(*referenceChild) == typeid(VdmAssociation)) {
-            element = CreateAssociation(*referenceChild);
-            if (!element) return FALSE;
-            *created = new VdmAssociation(element);
-        } else if (typeid(*referenceChild) == typeid(VdmUseCase)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoUseCase> child(*referenceChild);
-            element = base->AddUseCase(child->GetName());
-            if (!element) return FALSE;
-            *created = new VdmUseCase(element);
-        } else {
-            return TRUE;  // a package holds no other kinds yet
-        }
+        LPDISPATCH element = CreateAssociation(*referenceChild);
+        if (!element) return FALSE;
+        *created = new VdmAssociation(element);
         return (*created)->MergeFrom(referenceChild);
     });
 }

@@ -1,6 +1,5 @@
 #include "kinds/logical/vdmclass.h"
 
-#include <typeinfo>
 #include <vector>
 
 #include "core/vdmelement.h"
@@ -16,7 +15,6 @@
 #include "vemo/vemo_relation.h"
 
 namespace {
-constexpr int kImage = 1;
 
 // Gives the base class exactly the base counterparts of the reference class's modules, in the
 // reference's order. Every module the base had goes first, whether or not the tool's collection
@@ -53,7 +51,7 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
 }
 }  // namespace
 
-VdmClass::VdmClass(LPDISPATCH cls) : VdmAutoWrapper(cls) {}
+VdmClass::VdmClass(LPDISPATCH cls) : VdmAutoWrapper(cls, KindClass) {}
 
 VdmClass::~VdmClass() = default;
 
@@ -63,9 +61,9 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoClass> cls(*this);
-            data->m_kind = KindClass;
+            data->m_kind = m_kind;
             data->m_key = cls->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, cls->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, cls->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
         // Children, one collection after the other: attributes, has relationships, operations,
@@ -148,7 +146,7 @@ BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
 {
     VdmGuarded([&]() {
         VdmLent<IVemoClass> base(*this);
-        VdmLent<IVemoClass> other(*static_cast<VdmClass*>(reference));
+        VdmLent<IVemoClass> other(VdmKindCast<VdmClass>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetCardinality(other->GetCardinality());
@@ -168,55 +166,57 @@ BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
     return FALSE;
 }
 
+// The children a class creates in a merge, by the reference child's kind. A class parameter is
+// created at the reference parameter's position.
+const VdmChildCreator<IVemoClass> kClassChildren[] = {
+    {KindAttribute,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoAttribute> child(reference);
+         return WrapCreated<VdmAttribute>(base.AddAttribute(child->GetName(), child->GetType(), child->GetInitValue()));
+     }},
+    {KindHas,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         // Named after its supplier; the merge then gives it the reference's own name.
+         VdmLent<IVemoHasRelationship> child(reference);
+         const CString supplier = child->GetSupplierName();
+         return WrapCreated<VdmHasRelationship>(base.AddHasRelationship(supplier, supplier));
+     }},
+    {KindOperation,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoOperation> child(reference);
+         return WrapCreated<VdmOperation>(base.AddOperation(child->GetName(), child->GetReturnType()));
+     }},
+    {KindInherit,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         const int supplierKind = VdmKindCast<VdmInheritRelation>(reference).m_supplierKind;
+         VdmLent<IVemoInheritRelation> child(reference);
+         return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
+                                                supplierKind);
+     }},
+    {KindUses,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoUsesRelation> child(reference);
+         const CString supplier = child->GetSupplierName();
+         return WrapCreated<VdmUsesRelation>(base.AddUsesRelation(supplier, supplier));
+     }},
+    {KindClass,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddNestedClass(child->GetName()));
+     }},
+    {KindParameter,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoParameter> child(reference);
+         const int position = VdmKindCast<VdmClassParameter>(reference).m_position;
+         return WrapCreated<VdmClassParameter>(base.AddClassParameter(child->GetName(), child->GetType(),
+                                                                      child->GetInitValue(), static_cast<short>(position)),
+                                               position);
+     }},
+};
+
 BOOL VdmClass::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        const std::type_info& kind = typeid(*referenceChild);
-        {
-            VdmLent<IVemoClass> base(*this);
-            LPDISPATCH element = NULL;
-            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
-            if (kind == typeid(VdmAttribute)) {
-                VdmLent<IVemoAttribute> child(*referenceChild);
-                element = base->AddAttribute(child->GetName(), child->GetType(), child->GetInitValue());
-                if (element) *created = new VdmAttribute(element);
-            } else if (kind == typeid(VdmOperation)) {
-                VdmLent<IVemoOperation> child(*referenceChild);
-                element = base->AddOperation(child->GetName(), child->GetReturnType());
-                if (element) *created = new VdmOperation(element);
-            } else if (kind == typeid(VdmHasRelationship)) {
-                // Named after its supplier; the merge then gives it the reference's own name.
-                VdmLent<IVemoHasRelationship> child(*referenceChild);
-                const CString supplier = child->GetSupplierName();
-                element = base->AddHasRelationship(supplier, supplier);
-                if (element) *created = new VdmHasRelationship(element);
-            } else if (kind == typeid(VdmInheritRelation)) {
-                VdmLent<IVemoInheritRelation> child(*referenceChild);
-                element = base->AddInheritRelation(child->GetName(), child->GetSupplierName());
-                if (element)
-                    *created = new VdmInheritRelation(element, static_cast<VdmInheritRelation*>(referenceChild)->m_supplierKind);
-            } else if (kind == typeid(VdmUsesRelation)) {
-                VdmLent<IVemoUsesRelation> child(*referenceChild);
-                const CString supplier = child->GetSupplierName();
-                element = base->AddUsesRelation(supplier, supplier);
-                if (element) *created = new VdmUsesRelation(element);
-            } else if (kind == typeid(VdmClass)) {
-                VdmLent<IVemoClass> child(*referenceChild);
-                element = base->AddNestedClass(child->GetName());
-                if (element) *created = new VdmClass(element);
-            } else if (kind == typeid(VdmClassParameter)) {
-                VdmLent<IVemoParameter> child(*referenceChild);
-                const int position = static_cast<VdmClassParameter*>(referenceChild)->m_position;
-                element = base->AddClassParameter(child->GetName(), child->GetType(), child->GetInitValue(),
-                                                  static_cast<short>(position));
-                if (element) *created = new VdmClassParameter(element, position);
-            } else {
-                return TRUE;  // a class holds no other kinds yet
-            }
-        }
-        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
-    });
+    return AddChildOfKind(*this, kClassChildren, created, referenceChild);
 }
 
 BOOL VdmClass::CollectPrerequisites(VdmTreeItemList& missing)

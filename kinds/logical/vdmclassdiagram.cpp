@@ -1,7 +1,5 @@
 #include "kinds/logical/vdmclassdiagram.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -9,9 +7,6 @@
 #include "vemo/vemo_diagram.h"
 
 namespace {
-constexpr int kClassDiagramImage = 2;
-constexpr int kUseCaseDiagramImage = 10;
-
 // One kind of element a diagram shows: how the diagram lists, removes and adds it, the item-map
 // kind of its base counterpart, whether its view's place and size are copied, and its row.
 struct ShownKind {
@@ -46,7 +41,7 @@ BOOL MergeShown(IVemoClassDiagram& base, IVemoClassDiagram& reference, const Sho
     VdmDoc* doc = VdmDoc::GetCurrent();
     BOOL all = TRUE;
     IVemoItemCollection shown((reference.*k.shown)());
-    for (short i = 1; i <= shown.GetCount(); ++i) {
+    for (int i = 1; i <= shown.GetCount(); ++i) {
         IVemoItem element(shown.GetItem(i));
         // Lent by the item map: passed to the tool, never released here.
         LPDISPATCH counterpart = doc ? doc->FindElementDispatch(SideBase, k.kind, element.GetUniqueID()) : NULL;
@@ -65,7 +60,7 @@ BOOL MergeShown(IVemoClassDiagram& base, IVemoClassDiagram& reference, const Sho
 }
 }  // namespace
 
-VdmClassDiagram::VdmClassDiagram(LPDISPATCH diagram) : VdmAutoWrapper(diagram) {}
+VdmClassDiagram::VdmClassDiagram(LPDISPATCH diagram) : VdmAutoWrapper(diagram, KindClassDiagram) {}
 
 VdmClassDiagram::~VdmClassDiagram() = default;
 
@@ -76,11 +71,10 @@ BOOL VdmClassDiagram::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridg
         LPDISPATCH notes = NULL;
         {
             VdmLent<IVemoClassDiagram> diagram(*this);
-            const BOOL useCase = diagram->IsUseCaseDiagram();
-            data->m_kind = useCase ? KindUseCaseDiagram : KindClassDiagram;
+            m_kind = diagram->IsUseCaseDiagram() ? KindUseCaseDiagram : KindClassDiagram;
+            data->m_kind = m_kind;
             data->m_key = diagram->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, diagram->GetName(),
-                                     useCase ? kUseCaseDiagramImage : kClassDiagramImage);
+            item = InsertElementItem(tree, parent, data, diagram->GetName());
             notes = diagram->GetNoteViews();
         }
         return InsertChildren<VdmNoteView>(tree, item, notes);
@@ -118,7 +112,7 @@ BOOL VdmClassDiagram::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoClassDiagram> base(*this);
-        VdmLent<IVemoClassDiagram> other(*static_cast<VdmClassDiagram*>(reference));
+        VdmLent<IVemoClassDiagram> other(VdmKindCast<VdmClassDiagram>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         BOOL all = TRUE;
@@ -129,13 +123,14 @@ BOOL VdmClassDiagram::MergeFrom(VdmAutoWrapper* reference)
     });
 }
 
+// A diagram's only children are its notes.
+const VdmChildCreator<IVemoClassDiagram> kDiagramChildren[] = {
+    {KindNote, &CreateNote<IVemoClassDiagram>},
+};
+
 BOOL VdmClassDiagram::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        if (typeid(*referenceChild) != typeid(VdmNoteView)) return TRUE;  // a diagram holds only notes
-        return AddNoteToDiagram<IVemoClassDiagram>(*this, created, referenceChild);
-    });
+    return AddChildOfKind(*this, kDiagramChildren, created, referenceChild);
 }
 
 // Everything the diagram shows must be in the base first: packages, classes, use cases, then
@@ -148,7 +143,7 @@ BOOL VdmClassDiagram::CollectPrerequisites(VdmTreeItemList& missing)
         for (int which : {kCategories, kClasses, kUseCases, kAssociations}) {
             const ShownKind& k = kShown[which];
             IVemoItemCollection shown(((*diagram).*k.shown)());
-            for (short i = 1; i <= shown.GetCount(); ++i) {
+            for (int i = 1; i <= shown.GetCount(); ++i) {
                 IVemoItem element(shown.GetItem(i));
                 if (!RequireInBase(missing, k.kind, element.GetUniqueID())) all = FALSE;
             }

@@ -5,6 +5,7 @@
 
 #include "core/vdmautowrapper.h"
 #include "core/vdmdoc.h"
+#include "core/vdmelement.h"
 #include "res/resource.h"
 #include "vemo/vemo_diagram.h"
 
@@ -22,24 +23,17 @@ public:
 };
 
 // Creates in the base package or use case (Owner: its driver, which has AddClassDiagram) the
-// counterpart of a reference class diagram and fills it. The tool makes only class diagrams: one
-// made for a use-case diagram would be a stray class diagram beside a use-case diagram still
-// missing, so for a use-case diagram nothing is made and the merge tells the user why; *created
-// stays NULL and the item stays reference-only. Callers run it inside their own guarded block.
+// counterpart of a reference class diagram: a row of the owner's children table. The tool makes
+// only class diagrams: one made for a use-case diagram would be a stray class diagram beside a
+// use-case diagram still missing, so for a use-case diagram nothing is made and the merge tells
+// the user why; the item stays reference-only.
 template <class Owner>
-BOOL AddClassDiagramTo(VdmAutoWrapper& owner, VdmAutoWrapper** created, VdmAutoWrapper* referenceDiagram)
+VdmAutoWrapper* CreateClassDiagram(Owner& base, VdmAutoWrapper& referenceDiagram)
 {
-    LPDISPATCH diagram = NULL;
-    {
-        VdmLent<Owner> base(owner);
-        VdmLent<IVemoClassDiagram> other(*referenceDiagram);
-        if (other->IsUseCaseDiagram()) {
-            if (VdmDoc* doc = VdmDoc::GetCurrent()) doc->NoteLeftReferenceOnly(IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE);
-            return FALSE;
-        }
-        diagram = base->AddClassDiagram(other->GetName());
+    VdmLent<IVemoClassDiagram> other(referenceDiagram);
+    if (other->IsUseCaseDiagram()) {
+        if (VdmDoc* doc = VdmDoc::GetCurrent()) doc->NoteLeftReferenceOnly(IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE);
+        return nullptr;
     }
-    if (!diagram) return FALSE;
-    *created = new VdmClassDiagram(diagram);
-    return (*created)->MergeFrom(referenceDiagram);
+    return WrapCreated<VdmClassDiagram>(base.AddClassDiagram(other->GetName()));
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr int kImage = 14;
 }
 
-VdmHasRelationship::VdmHasRelationship(LPDISPATCH relation) : VdmAutoWrapper(relation) {}
+VdmHasRelationship::VdmHasRelationship(LPDISPATCH relation) : VdmAutoWrapper(relation, KindHas) {}
 
 VdmHasRelationship::~VdmHasRelationship() = default;
 

@@ -9,7 +9,7 @@ constexpr int kImage = 32;
 }
 
 VdmInheritRelation::VdmInheritRelation(LPDISPATCH relation, int supplierKind)
-    : VdmAutoWrapper(relation), m_supplierKind(supplierKind)
+    : VdmAutoWrapper(relation, KindInherit), m_supplierKind(supplierKind)
 {
 }
 

@@ -1,18 +1,12 @@
 #include "kinds/logical/vdmoperation.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/logical/vdmparameter.h"
 #include "vemo/vemo_class.h"
 
-namespace {
-constexpr int kImage = 18;
-}
-
-VdmOperation::VdmOperation(LPDISPATCH operation) : VdmAutoWrapper(operation) {}
+VdmOperation::VdmOperation(LPDISPATCH operation) : VdmAutoWrapper(operation, KindOperation) {}
 
 VdmOperation::~VdmOperation() = default;
 
@@ -24,9 +18,9 @@ BOOL VdmOperation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* 
         LPDISPATCH parameters = NULL;
         {
             VdmLent<IVemoOperation> operation(*this);
-            data->m_kind = KindOperation;
+            data->m_kind = m_kind;
             data->m_key = operation->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, operation->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, operation->GetName());
             parameters = operation->GetParameters();
         }
         return InsertPositionedChildren<VdmParameter>(tree, item, parameters);
@@ -95,7 +89,7 @@ BOOL VdmOperation::MergeFrom(VdmAutoWrapper* reference)
 {
     VdmGuarded([&]() {
         VdmLent<IVemoOperation> base(*this);
-        VdmLent<IVemoOperation> other(*static_cast<VdmOperation*>(reference));
+        VdmLent<IVemoOperation> other(VdmKindCast<VdmOperation>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetReturnType(other->GetReturnType());
@@ -117,24 +111,21 @@ BOOL VdmOperation::MergeFrom(VdmAutoWrapper* reference)
     return FALSE;
 }
 
-// The parameter is created at the reference parameter's position.
+// An operation creates only parameters, each at the reference parameter's position.
+const VdmChildCreator<IVemoOperation> kOperationChildren[] = {
+    {KindParameter,
+     [](IVemoOperation& base, VdmAutoWrapper& reference) {
+         const int position = VdmKindCast<VdmParameter>(reference).m_position;
+         VdmLent<IVemoParameter> child(reference);
+         return WrapCreated<VdmParameter>(
+             base.AddParameter(child->GetName(), child->GetType(), child->GetInitValue(), static_cast<short>(position)),
+             position);
+     }},
+};
+
 BOOL VdmOperation::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    if (typeid(*referenceChild) != typeid(VdmParameter)) return TRUE;  // an operation holds only parameters
-    return VdmGuarded([&]() -> BOOL {
-        const int position = static_cast<VdmParameter*>(referenceChild)->m_position;
-        {
-            VdmLent<IVemoOperation> base(*this);
-            VdmLent<IVemoParameter> child(*referenceChild);
-            LPDISPATCH element = base->AddParameter(child->GetName(), child->GetType(), child->GetInitValue(),
-                                                    static_cast<short>(position));
-            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
-            if (!element) return FALSE;
-            *created = new VdmParameter(element, position);
-        }
-        return (*created)->MergeFrom(referenceChild);
-    });
+    return AddChildOfKind(*this, kOperationChildren, created, referenceChild);
 }
 
 BOOL VdmOperation::OpenSpecification(BOOL doIt)

@@ -12,7 +12,7 @@ namespace {
 constexpr int kImage = 33;
 }
 
-VdmRole::VdmRole(LPDISPATCH role) : VdmAutoWrapper(role) {}
+VdmRole::VdmRole(LPDISPATCH role) : VdmAutoWrapper(role, KindRole) {}
 
 VdmRole::~VdmRole() = default;
 

@@ -1,7 +1,5 @@
 #include "kinds/logical/vdmusecase.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -13,7 +11,7 @@ namespace {
 constexpr int kImage = 26;
 }
 
-VdmUseCase::VdmUseCase(LPDISPATCH useCase) : VdmAutoWrapper(useCase) {}
+VdmUseCase::VdmUseCase(LPDISPATCH useCase) : VdmAutoWrapper(useCase, KindUseCase) {}
 
 VdmUseCase::~VdmUseCase() = default;
 
@@ -94,7 +92,7 @@ BOOL VdmUseCase::MergeFrom(VdmAutoWrapper* reference)
 {
     VdmGuarded([&]() {
         VdmLent<IVemoUseCase> base(*this);
-        VdmLent<IVemoUseCase> other(*static_cast<VdmUseCase*>(reference));
+        VdmLent<IVemoUseCase> other(VdmKindCast<VdmUseCase>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetRank(other->GetRank());
@@ -107,28 +105,23 @@ BOOL VdmUseCase::MergeFrom(VdmAutoWrapper* reference)
     return FALSE;
 }
 
+// The children a use case creates in a merge, by the reference child's kind.
+const VdmChildCreator<IVemoUseCase> kUseCaseChildren[] = {
+    {KindInherit,
+     [](IVemoUseCase& base, VdmAutoWrapper& reference) {
+         const int supplierKind = VdmKindCast<VdmInheritRelation>(reference).m_supplierKind;
+         VdmLent<IVemoInheritRelation> child(reference);
+         return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
+                                                supplierKind);
+     }},
+    {KindClassDiagram, &CreateClassDiagram<IVemoUseCase>},
+    {KindUseCaseDiagram, &CreateClassDiagram<IVemoUseCase>},
+    // (scenario diagrams, the state machine)
+};
+
 BOOL VdmUseCase::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        const std::type_info& kind = typeid(*referenceChild);
-        if (kind == typeid(VdmClassDiagram)) return AddClassDiagramTo<IVemoUseCase>(*this, created, referenceChild);
-        {
-            VdmLent<IVemoUseCase> base(*this);
-            LPDISPATCH element = NULL;
-            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
-            if (kind == typeid(VdmInheritRelation)) {
-                VdmLent<IVemoInheritRelation> child(*referenceChild);
-                element = base->AddInheritRelation(child->GetName(), child->GetSupplierName());
-                if (element)
-                    *created = new VdmInheritRelation(element, static_cast<VdmInheritRelation*>(referenceChild)->m_supplierKind);
-            // (scenario diagrams, the state machine)
-            } else {
-                return TRUE;  // a use case holds no other kinds yet
-            }
-        }
-        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
-    });
+    return AddChildOfKind(*this, kUseCaseChildren, created, referenceChild);
 }
 
 BOOL VdmUseCase::OpenSpecification(BOOL doIt)

@@ -8,7 +8,7 @@ namespace {
 constexpr int kImage = 31;
 }
 
-VdmUsesRelation::VdmUsesRelation(LPDISPATCH relation) : VdmAutoWrapper(relation) {}
+VdmUsesRelation::VdmUsesRelation(LPDISPATCH relation) : VdmAutoWrapper(relation, KindUses) {}
 
 VdmUsesRelation::~VdmUsesRelation() = default;
 

@@ -133,7 +133,7 @@ TEST_F(NoteViews, CreatedOnABaseDiagramWithTheReferenceNameAndType)
     auto b = Notes(baseTool, R"((object Note "kept" uid "N1" text "kept"))");
     auto r = Notes(referenceTool, R"((object Note "shown name" uid "R7" text "the text" type 4 position2 8 extent1 6))");
     VdmAutoWrapper* created = NULL;
-    VdmGuarded([&] { return AddNoteToDiagram<IVemoClassDiagram>(Diagram(0), &created, r[0]); });
+    EXPECT_TRUE(Diagram(0).AddChild(&created, r[0]));
     ASSERT_TRUE(created);
     std::unique_ptr<VdmAutoWrapper> owned(created);
     EXPECT_EQ(Text(*created), "shown name|the text|R7|4");
