@@ -47,7 +47,7 @@ const char* kPackage = R"(
       (object Class "A" uid "C1"))
 )";
 
-// kPackage with one piece of its text replaced.
+// kPackage with one stretch of its text replaced.
 std::string Changed(const std::string& from, const std::string& to)
 {
     std::string text = kPackage;
