@@ -6,6 +6,7 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/dynamic/vdmstatemachine.h"
 #include "kinds/logical/vdmattribute.h"
 #include "kinds/logical/vdmclassparameter.h"
 #include "kinds/logical/vdmoperation.h"
@@ -65,7 +66,8 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
         // Children, one collection after the other: attributes, operations, nested classes,
-        // class parameters. Each collection is asked for when its turn comes.
+        // class parameters, and last the state machine. Each collection is asked for when its
+        // turn comes.
         auto collection = [this](LPDISPATCH (IVemoClass::*get)()) {
             VdmLent<IVemoClass> cls(*this);
             return ((*cls).*get)();
@@ -73,7 +75,9 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         if (!InsertChildren<VdmAttribute>(tree, item, collection(&IVemoClass::GetAttributes))) return FALSE;
         if (!InsertChildren<VdmOperation>(tree, item, collection(&IVemoClass::GetOperations))) return FALSE;
         if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoClass::GetNestedClasses))) return FALSE;
-        return InsertPositionedChildren<VdmClassParameter>(tree, item, collection(&IVemoClass::GetClassParameters));
+        if (!InsertPositionedChildren<VdmClassParameter>(tree, item, collection(&IVemoClass::GetClassParameters)))
+            return FALSE;
+        return InsertStateMachineItem(tree, item, collection(&IVemoClass::GetStateMachine));
     });
 }
 
@@ -185,6 +189,15 @@ BOOL VdmClass::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild
                 element = base->AddClassParameter(child->GetName(), child->GetType(), child->GetInitValue(),
                                                   static_cast<short>(position));
                 if (element) *created = new VdmClassParameter(element, position);
+            } else if (kind == typeid(VdmStateMachine)) {
+                // A class has at most one machine: the base's own is filled, made first when the
+                // base class has none.
+                element = base->GetStateMachine();
+                if (!element) {
+                    base->CreateStateMachine();
+                    element = base->GetStateMachine();
+                }
+                if (element) *created = new VdmStateMachine(element);
             } else {
                 return TRUE;  // a class holds no other kinds yet
             }
