@@ -64,3 +64,15 @@ void AppendStandardTail(Driver& element, VdmRows& rows, BOOL withToolProperties)
     rows.Append(documents);
     if (withToolProperties) AddToolProperties(element, rows);
 }
+
+// Gives a base view (an item view or a note) the place and size of a reference view, in the
+// order Position2, Position1, Extent2, Extent1. A driver with no view reads zeros and takes
+// nothing.
+template <class BaseView, class ReferenceView>
+void CopyViewGeometry(BaseView& base, ReferenceView& reference)
+{
+    base.SetPosition2(reference.GetPosition2());
+    base.SetPosition1(reference.GetPosition1());
+    base.SetExtent2(reference.GetExtent2());
+    base.SetExtent1(reference.GetExtent1());
+}
