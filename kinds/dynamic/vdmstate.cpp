@@ -205,12 +205,7 @@ BOOL VdmState::Place(VdmAutoWrapper** created, LPDISPATCH state, VdmStateMachine
         IVemoStateDiagram otherDiagram(otherMachine->GetStateDiagram());
         VdmLent<IVemoState> other(reference);
         IVemoStateView otherView(otherDiagram.GetStateViewOf(other->m_lpDispatch));
-        if (view.m_lpDispatch && otherView.m_lpDispatch) {
-            view.SetPosition2(otherView.GetPosition2());
-            view.SetPosition1(otherView.GetPosition1());
-            view.SetExtent1(otherView.GetExtent1());
-            view.SetExtent2(otherView.GetExtent2());
-        }
+        if (view.m_lpDispatch && otherView.m_lpDispatch) CopyViewGeometry(view, otherView);
     }
     *created = new VdmState(added.DetachDispatch(), stateMachine);
     return (*created)->MergeFrom(&reference);

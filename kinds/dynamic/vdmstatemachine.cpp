@@ -5,6 +5,7 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/dynamic/vdmnoteview.h"
 #include "kinds/dynamic/vdmstate.h"
 #include "vemo/vemo_diagram.h"
 #include "vemo/vemo_statemachine.h"
@@ -42,7 +43,15 @@ BOOL VdmStateMachine::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridg
             item = InsertElementItem(tree, parent, data, diagram.GetName(), kImage);
             states = machine->GetStates();
         }
-        return InsertChildren<VdmState>(tree, item, states, this);
+        // Children: the top-level states, then the notes of the diagram.
+        if (!InsertChildren<VdmState>(tree, item, states, this)) return FALSE;
+        LPDISPATCH notes = NULL;
+        {
+            VdmLent<IVemoStateMachine> machine(*this);
+            IVemoStateDiagram diagram(machine->GetStateDiagram());
+            notes = diagram.GetNoteViews();
+        }
+        return InsertChildren<VdmNoteView>(tree, item, notes);
     });
 }
 
@@ -90,7 +99,21 @@ BOOL VdmStateMachine::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referen
 {
     *created = NULL;
     return VdmGuarded([&]() -> BOOL {
-        if (typeid(*referenceChild) != typeid(VdmState)) return TRUE;  // nothing else is made here
+        const std::type_info& kind = typeid(*referenceChild);
+        if (kind == typeid(VdmNoteView)) {
+            // The note goes on the machine's diagram, named and typed as the reference note.
+            LPDISPATCH note = NULL;
+            {
+                VdmLent<IVemoStateMachine> machine(*this);
+                IVemoStateDiagram diagram(machine->GetStateDiagram());
+                VdmLent<IVemoNoteView> other(*referenceChild);
+                note = diagram.AddNoteView(other->GetName(), other->GetNoteType());
+            }
+            if (!note) return FALSE;
+            *created = new VdmNoteView(note);
+            return (*created)->MergeFrom(referenceChild);
+        }
+        if (kind != typeid(VdmState)) return TRUE;  // nothing else is made here
         VdmState& reference = *static_cast<VdmState*>(referenceChild);
         LPDISPATCH state = NULL;
         {
