@@ -15,6 +15,7 @@
 #include "platform/ole/oleauto.h"
 
 #include <unordered_map>
+#include <vector>
 
 class VdmAutoWrapper;
 class VdmProgress;
@@ -49,6 +50,12 @@ public:
     LPDISPATCH FindElementDispatch(int side, int kind, const CString& key);
     // Replaces the element interface of the last found item; the old one is not released.
     void UpdateFoundDispatch(LPDISPATCH dispatch);
+
+    // ---- Merge notes ----
+    // Records why the running merge left an element reference-only (a string id).
+    void NoteLeftReferenceOnly(UINT reasonId);
+    // The reasons recorded since the last call, each once, in the order first met; clears them.
+    std::vector<UINT> TakeMergeNotes();
 
     // ---- Reading ----
     // The model of one side, as a new reference, or NULL (and every later read refused) when
@@ -123,6 +130,7 @@ public:
     std::unordered_map<int, CString> m_readingCaptions;
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
+    std::vector<UINT> m_mergeNotes;         // reasons of the running merge, each once
     int m_viewKindIndex = 0;
     int m_windowKindIndex = 0;
 };

@@ -251,6 +251,7 @@ void VdmDocument::RunMerge(BOOL selective)
             BOOL done = selective ? comparer.SelectiveMerge(m_activeTree->GetTreeCtrl(), referenceOnly, changed, deep)
                                   : comparer.AutomaticMerge(referenceOnly, changed);
             if (!done) AfxMessageBox(IDS_MSG_MERGE_NOT_COMPLETED, MB_OK);
+            for (UINT reason : TakeMergeNotes()) AfxMessageBox(reason, MB_OK);
             m_merged = TRUE;
             SetModifiedFlag(TRUE);
             UpdateAllViews(NULL, selective ? ID_MERGE : ID_AUTOMATIC_MERGE);

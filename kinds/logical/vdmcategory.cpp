@@ -5,8 +5,11 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/logical/vdmassociation.h"
 #include "kinds/logical/vdmclass.h"
+#include "kinds/logical/vdmusecase.h"
 #include "vemo/vemo_class.h"
+#include "vemo/vemo_relation.h"
 
 namespace {
 constexpr int kImage = 0;
@@ -20,7 +23,6 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
 {
     return VdmGuarded([&]() -> BOOL {
         HTREEITEM item = NULL;
-        LPDISPATCH categories = NULL, classes = NULL;
         {
             VdmLent<IVemoCategory> category(*this);
             data->m_kind = KindCategory;
@@ -28,17 +30,19 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
             item = InsertElementItem(tree, parent, data, category->GetName(), kImage);
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: sub-packages, then classes.
-        {
+        // Children, one collection after the other: sub-packages, class and use-case diagrams,
+        // scenario diagrams, classes, associations, use cases. Each collection is asked for when
+        // its turn comes.
+        auto collection = [this](LPDISPATCH (IVemoCategory::*get)()) {
             VdmLent<IVemoCategory> category(*this);
-            categories = category->GetCategories();
-        }
-        if (!InsertChildren<VdmCategory>(tree, item, categories)) return FALSE;
-        {
-            VdmLent<IVemoCategory> category(*this);
-            classes = category->GetClasses();
-        }
-        return InsertChildren<VdmClass>(tree, item, classes);
+            return ((*category).*get)();
+        };
+        if (!InsertChildren<VdmCategory>(tree, item, collection(&IVemoCategory::GetCategories))) return FALSE;
+        // (class and use-case diagrams)
+        // (scenario diagrams)
+        if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoCategory::GetClasses))) return FALSE;
+        if (!InsertChildren<VdmAssociation>(tree, item, collection(&IVemoCategory::GetAssociations))) return FALSE;
+        return InsertChildren<VdmUseCase>(tree, item, collection(&IVemoCategory::GetUseCases));
     });
 }
 
@@ -125,11 +129,87 @@ BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceCh
             element = base->AddClass(child->GetName());
             if (!element) return FALSE;
             *created = new VdmClass(element);
+        } else if (typeid(*referenceChild) == typeid(VdmAssociation)) {
+            element = CreateAssociation(*referenceChild);
+            if (!element) return FALSE;
+            *created = new VdmAssociation(element);
+        } else if (typeid(*referenceChild) == typeid(VdmUseCase)) {
+            VdmLent<IVemoCategory> base(*this);
+            VdmLent<IVemoUseCase> child(*referenceChild);
+            element = base->AddUseCase(child->GetName());
+            if (!element) return FALSE;
+            *created = new VdmUseCase(element);
         } else {
             return TRUE;  // a package holds no other kinds yet
         }
         return (*created)->MergeFrom(referenceChild);
     });
+}
+
+// The tool makes an association on the element that owns its first role and puts it in that
+// element's package; its item goes under this package. So the base counterpart of the owner must
+// be in the item map, for no call may be made on a missing element, and must lie in this package,
+// or the tree and the model would disagree. Either way nothing is created.
+LPDISPATCH VdmCategory::CreateAssociation(VdmAutoWrapper& referenceAssociation)
+{
+    VdmLent<IVemoAssociation> reference(referenceAssociation);
+    IVemoRole first(reference->GetRole1());
+    IVemoRole second(reference->GetRole2());
+    CString ownerId;
+    {
+        IVemoItem owner(first.GetOwnerItem());
+        ownerId = owner.GetUniqueID();
+    }
+    const BOOL ownerIsClass = first.OwnerIsClass();
+    const int ownerKind = ownerIsClass ? KindClass : KindUseCase;
+    VdmDoc* doc = VdmDoc::GetCurrent();
+    if (!doc) return NULL;
+    LPDISPATCH owner = doc->FindElementDispatch(SideBase, ownerKind, ownerId);
+    if (!owner) {
+        doc->NoteLeftReferenceOnly(IDS_MSG_ASSOCIATION_OWNER_MISSING);
+        return NULL;
+    }
+    if (!HoldsOwner(*doc, doc->FindTreeItem(SideBase, ownerKind, ownerId))) {
+        doc->NoteLeftReferenceOnly(IDS_MSG_ASSOCIATION_OWNER_ELSEWHERE);
+        return NULL;
+    }
+    LPDISPATCH created = NULL;
+    if (ownerIsClass) {
+        IVemoClass cls;
+        cls.AttachDispatch(owner, FALSE);
+        created = cls.AddAssociation(second.GetName(), second.GetSupplierName());
+        owner = cls.DetachDispatch();
+    } else {
+        IVemoUseCase useCase;
+        useCase.AttachDispatch(owner, FALSE);
+        created = useCase.AddAssociation(second.GetName(), second.GetSupplierName());
+        owner = useCase.DetachDispatch();
+    }
+    doc->UpdateFoundDispatch(owner);
+    if (!created) return NULL;
+    IVemoAssociation association;
+    association.AttachDispatch(created, FALSE);
+    IVemoRole newFirst(association.GetRole1());
+    newFirst.SetName(first.GetName());
+    CopyUniqueId(newFirst, first);
+    IVemoRole newSecond(association.GetRole2());
+    newSecond.SetName(second.GetName());
+    CopyUniqueId(newSecond, second);
+    association.DetachDispatch();
+    return created;
+}
+
+// The owner's item lies in this package: its nearest package above it, past any classes that
+// nest it, is this one.
+BOOL VdmCategory::HoldsOwner(VdmDoc& doc, HTREEITEM owner) const
+{
+    CTreeCtrl* tree = doc.m_baseTree;
+    if (!tree || !owner) return FALSE;
+    for (HTREEITEM item = tree->GetParentItem(owner); item; item = tree->GetParentItem(item)) {
+        const VdmBridge* data = BridgeOf(*tree, item);
+        if (data->m_kind == KindCategory) return data->m_base == this;
+    }
+    return FALSE;
 }
 
 BOOL VdmCategory::OpenSpecification(BOOL doIt)

@@ -9,8 +9,12 @@
 #include "kinds/dynamic/vdmstatemachine.h"
 #include "kinds/logical/vdmattribute.h"
 #include "kinds/logical/vdmclassparameter.h"
+#include "kinds/logical/vdmhasrelationship.h"
+#include "kinds/logical/vdminheritrelation.h"
 #include "kinds/logical/vdmoperation.h"
+#include "kinds/logical/vdmusesrelation.h"
 #include "vemo/vemo_class.h"
+#include "vemo/vemo_relation.h"
 
 namespace {
 constexpr int kImage = 1;
@@ -65,15 +69,20 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
             item = InsertElementItem(tree, parent, data, cls->GetName(), kImage);
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: attributes, operations, nested classes,
-        // class parameters, and last the state machine. Each collection is asked for when its
-        // turn comes.
+        // Children, one collection after the other: attributes, has relationships, operations,
+        // inherit relations (their suppliers are classes), uses relations, nested classes, class
+        // parameters, and last the state machine. Each collection is asked for when its turn comes.
         auto collection = [this](LPDISPATCH (IVemoClass::*get)()) {
             VdmLent<IVemoClass> cls(*this);
             return ((*cls).*get)();
         };
         if (!InsertChildren<VdmAttribute>(tree, item, collection(&IVemoClass::GetAttributes))) return FALSE;
+        if (!InsertChildren<VdmHasRelationship>(tree, item, collection(&IVemoClass::GetHasRelationships))) return FALSE;
         if (!InsertChildren<VdmOperation>(tree, item, collection(&IVemoClass::GetOperations))) return FALSE;
+        if (!InsertChildren<VdmInheritRelation>(tree, item, collection(&IVemoClass::GetInheritRelations),
+                                                static_cast<int>(KindClass)))
+            return FALSE;
+        if (!InsertChildren<VdmUsesRelation>(tree, item, collection(&IVemoClass::GetUsesRelations))) return FALSE;
         if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoClass::GetNestedClasses))) return FALSE;
         if (!InsertPositionedChildren<VdmClassParameter>(tree, item, collection(&IVemoClass::GetClassParameters)))
             return FALSE;
@@ -179,6 +188,22 @@ BOOL VdmClass::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild
                 VdmLent<IVemoOperation> child(*referenceChild);
                 element = base->AddOperation(child->GetName(), child->GetReturnType());
                 if (element) *created = new VdmOperation(element);
+            } else if (kind == typeid(VdmHasRelationship)) {
+                // Named after its supplier; the merge then gives it the reference's own name.
+                VdmLent<IVemoHasRelationship> child(*referenceChild);
+                const CString supplier = child->GetSupplierName();
+                element = base->AddHasRelationship(supplier, supplier);
+                if (element) *created = new VdmHasRelationship(element);
+            } else if (kind == typeid(VdmInheritRelation)) {
+                VdmLent<IVemoInheritRelation> child(*referenceChild);
+                element = base->AddInheritRelation(child->GetName(), child->GetSupplierName());
+                if (element)
+                    *created = new VdmInheritRelation(element, static_cast<VdmInheritRelation*>(referenceChild)->m_supplierKind);
+            } else if (kind == typeid(VdmUsesRelation)) {
+                VdmLent<IVemoUsesRelation> child(*referenceChild);
+                const CString supplier = child->GetSupplierName();
+                element = base->AddUsesRelation(supplier, supplier);
+                if (element) *created = new VdmUsesRelation(element);
             } else if (kind == typeid(VdmClass)) {
                 VdmLent<IVemoClass> child(*referenceChild);
                 element = base->AddNestedClass(child->GetName());
