@@ -4,6 +4,7 @@
 #include "tests/kinds/statemachine_fixture.h"
 
 #include "kinds/dynamic/vdmstate.h"
+#include "tests/kinds/creates_nothing.h"
 #include "kinds/dynamic/vdmstatemachine.h"
 #include "vemo/vemo_diagram.h"
 #include "vemo/vemo_statemachine.h"
@@ -140,6 +141,7 @@ struct LackingCase {
     std::vector<std::string> rowsAfter;     // the base's "Event" to "Send target" rows after the merge
     int state;
 };
+void PrintTo(const LackingCase& c, std::ostream* out) { *out << c.name; }
 
 class TransitionsLacking : public ClassModels, public ::testing::WithParamInterface<LackingCase> {};
 
@@ -204,6 +206,7 @@ struct MachineNameCase {
     const char* baseName;
     int state;  // of the machine after its merge
 };
+void PrintTo(const MachineNameCase& c, std::ostream* out) { *out << c.name; }
 
 class MachineNames : public ClassModels, public ::testing::WithParamInterface<MachineNameCase> {};
 
@@ -222,5 +225,76 @@ const MachineNameCase kMachineNames[] = {{"NamesDiffer", "Old machine", Differen
 
 INSTANTIATE_TEST_SUITE_P(StateMachines, MachineNames, ::testing::ValuesIn(kMachineNames),
                          [](const ::testing::TestParamInfo<MachineNameCase>& info) { return info.param.name; });
+
+// ---- A tool that creates nothing ----------------------------------------------------------
+
+struct RefusedCase {
+    const char* name;
+    std::string baseMachine;
+    const char* parent;  // the base element asked to create the child
+    DISPID add;
+    const char* child;  // the reference-only child
+};
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedStates : public ClassModels, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedStates, AChildTheToolDoesNotCreateStaysReferenceOnly)
+{
+    const RefusedCase& c = GetParam();
+    const char* closed = R"((object State "Locked" uid "S3")
+        (object Transition "push" uid "T1" target "S2" (object Event "push" uid "TE1")))";
+    Load(DoorModel(c.baseMachine), DoorModel(Machine(closed)));
+    const std::vector<std::string> before = SubtreeLines(base, c.parent);
+    CreatesNothing* standIn = RefuseToCreate(*BridgeOf(base, Find(base, c.parent))->m_base, c.add);
+    EXPECT_TRUE(Merge(difference, c.child, TRUE, FALSE, FALSE));
+    EXPECT_EQ(FailureReports(), 0);
+    EXPECT_EQ(standIn->m_refusals, 1);
+    EXPECT_EQ(State(c.child), ReferenceOnly);
+    EXPECT_EQ(SubtreeLines(base, c.parent), before);  // no base item for an element that does not exist
+    EXPECT_EQ(BridgeOf(difference, Find(difference, c.child))->m_base, nullptr);
+}
+
+const std::string kOnlyOpen =
+    "(object StateMachine \"Door machine\" uid \"SM1\" (object StateDiagram \"Door states\" uid \"SD1\")"
+    " (object State \"Open\" uid \"S2\"))";
+
+const RefusedCase kRefused[] = {
+    {"Machine", "", "Logical View > P > Door", 12598, "Logical View > P > Door > Door states"},
+    {"State", kOnlyOpen, "Logical View > P > Door > Door states", 217, "Logical View > P > Door > Door states > Closed"},
+    {"SubState", Machine(""), "Logical View > P > Door > Door states > Closed", 428,
+     "Logical View > P > Door > Door states > Closed > Locked"},
+    {"Transition", Machine(""), "Logical View > P > Door > Door states > Closed", 426,
+     "Logical View > P > Door > Door states > Closed > push"},
+};
+
+INSTANTIATE_TEST_SUITE_P(StateMachines, RefusedStates, ::testing::ValuesIn(kRefused),
+                         [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+// ---- Use cases -----------------------------------------------------------------------------
+
+// A use case cannot be given a machine: one that has none keeps none; one whose machine has no
+// states (and shows none) has it filled.
+TEST_F(ClassModels, AUseCaseGetsNoMachineButFillsItsOwn)
+{
+    auto model = [](const std::string& enter, const std::string& leave) {
+        return classtest::Model("    (object Class_Category \"P\" uid \"P1\"\n      (object UseCase \"Enter\" uid \"U1\" " +
+                                enter + ")\n      (object UseCase \"Leave\" uid \"U2\" " + leave + "))");
+    };
+    const std::string empty =
+        "(object StateMachine \"Leave machine\" uid \"SM2\" (object StateDiagram \"Leave states\" uid \"SD2\"))";
+    const std::string filled = "(object StateMachine \"Leave machine\" uid \"SM2\" (object StateDiagram \"Leave states\" "
+                               "uid \"SD2\" (object View element \"S5\" position1 7 position2 8 extent1 9 extent2 10))"
+                               " (object State \"Going\" uid \"S5\"))";
+    Load(model("", empty), model(Machine(""), filled));
+    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(FailureReports(), 0);
+    EXPECT_EQ(LogicalLines(), (std::vector<std::string>{"1 5 P", "2 5 Enter", "3 4 Door states", "4 4 Closed",
+                                                     "4 4 Open", "2 1 Leave", "3 1 Leave states", "4 1 Going"}));
+    EXPECT_EQ(Geometry(base, Find(base, "Logical View > P > Leave > Leave states > Going")), "7 8 9 10");
+    EXPECT_EQ(SaveAndCompareAgain(), (std::vector<std::string>{"0 5 Difference found", "1 5 Logical View",
+                                                               "2 5 P", "3 5 Enter", "4 4 Door states",
+                                                               "5 4 Closed", "5 4 Open"}));
+}
 
 }  // namespace

@@ -122,6 +122,7 @@ struct DifferenceCase {
     int state;
     std::string baseMachineName = "Door machine";
 };
+void PrintTo(const DifferenceCase& c, std::ostream* out) { *out << c.name; }
 
 class MachineDifferences : public ClassModels, public ::testing::WithParamInterface<DifferenceCase> {};
 
