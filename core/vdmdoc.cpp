@@ -134,7 +134,12 @@ BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const C
 HTREEITEM VdmDoc::FindTreeItem(int side, int kind, const CString& key)
 {
     VdmTreeItem* entry = nullptr;
-    if (!m_itemMap.Lookup(ItemKey(side, kind, key), entry)) return NULL;
+    // A miss clears the target, so that a give-back after it changes no other element.
+    if (!m_itemMap.Lookup(ItemKey(side, kind, key), entry)) {
+        m_foundItem = nullptr;
+        m_foundSide = 0;
+        return NULL;
+    }
     m_foundItem = entry;
     m_foundSide = side;
     return entry->m_item;

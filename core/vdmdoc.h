@@ -44,11 +44,12 @@ public:
     // progress for the kinds that show it. FALSE: the user cancelled; stop inserting.
     BOOL RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const CString& key);
     // The registered item of that side, kind and key, or NULL. A hit becomes the target of
-    // UpdateFoundDispatch; a miss leaves the previous target.
+    // UpdateFoundDispatch; after a miss UpdateFoundDispatch does nothing.
     HTREEITEM FindTreeItem(int side, int kind, const CString& key);
     // The element interface of the registered item, lent (not added to), or NULL.
     LPDISPATCH FindElementDispatch(int side, int kind, const CString& key);
-    // Replaces the element interface of the last found item; the old one is not released.
+    // Replaces the element interface of the item the last lookup found; the old one is not
+    // released. Nothing when the last lookup missed.
     void UpdateFoundDispatch(LPDISPATCH dispatch);
 
     // ---- Merge notes ----

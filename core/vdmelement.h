@@ -33,7 +33,7 @@ template <class Child, class... Extra>
 BOOL InsertChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection, Extra... extra)
 {
     IVemoItemCollection items(collection);
-    for (short i = 1; i <= items.GetCount(); ++i) {
+    for (int i = 1; i <= items.GetCount(); ++i) {
         Child* child = new Child(items.GetItem(i), extra...);
         if (!child->InsertTreeItem(tree, parent, new VdmBridge(child))) return FALSE;
     }
@@ -46,7 +46,7 @@ template <class Child>
 BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection)
 {
     IVemoItemCollection items(collection);
-    for (short i = 1; i <= items.GetCount(); ++i) {
+    for (int i = 1; i <= items.GetCount(); ++i) {
         Child* child = new Child(items.GetItem(i), i);
         if (!child->InsertTreeItem(tree, parent, new VdmBridge(child))) return FALSE;
     }

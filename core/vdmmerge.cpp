@@ -7,11 +7,50 @@
 #include "core/vdmkinds.h"
 #include "core/vdmprogress.h"
 #include "core/vdmtreecomparer.h"
+#include "core/vdmuidguard.h"
 #include "res/resource.h"
 
 namespace {
 BOOL IsPairData(const VdmBridge* data) { return data->m_base && data->m_reference; }
+
+// The report names this many elements; the rest are counted.
+constexpr size_t kLeftLines = 20;
 }  // namespace
+
+void VdmTreeComparer::NoteLeft(HTREEITEM item, UINT formatId)
+{
+    if (m_left.size() >= kLeftLines) {
+        ++m_leftOver;
+        return;
+    }
+    CString path;
+    for (HTREEITEM up = m_differenceTree.GetParentItem(item); up && m_differenceTree.GetParentItem(up);
+         up = m_differenceTree.GetParentItem(up))
+        path = path.IsEmpty() ? m_differenceTree.GetItemText(up) : m_differenceTree.GetItemText(up) + " > " + path;
+    CString format, caption, line;
+    format.LoadString(formatId);
+    caption.LoadString(GetElementKindCaptionId(BridgeOf(m_differenceTree, item)->m_kind));
+    line.Format(format, static_cast<LPCTSTR>(caption), static_cast<LPCTSTR>(m_differenceTree.GetItemText(item)),
+                static_cast<LPCTSTR>(path));
+    m_left.push_back(line);
+}
+
+CString VdmTreeComparer::LeftReport() const
+{
+    if (m_left.empty()) return CString();
+    CString lines;
+    for (const CString& line : m_left) lines += "\n" + line;
+    if (m_leftOver > 0) {
+        CString format, more;
+        format.LoadString(IDS_FMT_MERGE_LEFT_MORE);
+        more.Format(format, m_leftOver);
+        lines += "\n" + more;
+    }
+    CString text;
+    text.LoadString(IDS_MSG_MERGE_IDS_TAKEN);
+    text.Replace("%1", lines);
+    return text;
+}
 
 void VdmTreeComparer::SetPairStates(HTREEITEM difference, int state)
 {
@@ -53,6 +92,7 @@ BOOL VdmTreeComparer::AutomaticMerge(BOOL referenceOnly, BOOL changed)
 {
     HTREEITEM root = m_differenceTree.GetRootItem();
     if (!root) return TRUE;  // every item identical and hidden: nothing to merge
+    VdmUidGuardScope guard(m_baseTree);
     m_mergeReferenceOnly = referenceOnly;
     m_mergeChanged = changed;
     m_mergeStart = root;
@@ -108,6 +148,7 @@ BOOL VdmTreeComparer::SelectiveMerge(CTreeCtrl& view, BOOL referenceOnly, BOOL c
         if (!item) return TRUE;
     }
     if (IsAlwaysDeepMergeKind(BridgeOf(m_differenceTree, item)->m_kind)) deep = TRUE;
+    VdmUidGuardScope guard(m_baseTree);
 
     BOOL done = FALSE;
     if (deep) {
@@ -163,18 +204,26 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     VdmBridge* data = BridgeOf(m_differenceTree, item);
     const int kind = data->m_kind;
 
-    // An element that moved to another parent is already in the base under its unique id; a
-    // second one with that id would corrupt the model. It stays reference-only.
-    VdmDoc* doc = VdmDoc::GetCurrent();
-    if (doc && IsMapRegisteredKind(kind) && doc->FindTreeItem(SideBase, kind, data->m_key)) return NULL;
+    // An element that moved to another parent is already in the base under its unique id, of
+    // whatever kind: a second one with that id would make the model unsavable. It stays
+    // reference-only.
+    static const CString defaultKey = VdmDefaultKey();
+    if (!(data->m_key == defaultKey) && VdmBaseHoldsUniqueId(data->m_key)) {
+        NoteLeft(item, IDS_FMT_MERGE_LEFT_NOT_CREATED);
+        return NULL;
+    }
 
     VdmTreeItemList missing;
     if (!data->m_reference->CollectPrerequisites(missing)) MergePrerequisites(missing);
     VdmDeleteTreeItems(missing);
 
     VdmAutoWrapper* created = NULL;
+    const int refusals = VdmUniqueIdRefusals();
     const BOOL same = BridgeOf(m_baseTree, baseParent)->m_base->AddChild(&created, data->m_reference);
     if (!created) return NULL;  // the base element cannot hold such a child
+    ++m_changes;
+    // A keyless element (a parameter) whose reference id the base holds keeps the tool's own.
+    if (VdmUniqueIdRefusals() > refusals) NoteLeft(item, IDS_FMT_MERGE_LEFT_OWN_ID);
 
     VdmBridge* baseData = new VdmBridge(created);
     baseData->m_kind = kind;
@@ -200,6 +249,7 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     data->m_state = state;
     SetStatePicture(m_differenceTree, item, state);
 
+    VdmDoc* doc = VdmDoc::GetCurrent();
     if (doc && IsMapRegisteredKind(kind)) doc->RegisterTreeItem(m_baseTree, baseItem, kind, data->m_key);
     return baseItem;
 }
@@ -212,12 +262,19 @@ BOOL VdmTreeComparer::MergeDifferentItem(HTREEITEM item, BOOL setState)
         if (!data->m_reference->CollectPrerequisites(missing)) MergePrerequisites(missing);
         VdmDeleteTreeItems(missing);
     }
+    const int refusals = VdmUniqueIdRefusals();
     const BOOL ok = data->m_base->MergeFrom(data->m_reference);
+    ++m_changes;
+    if (VdmUniqueIdRefusals() > refusals) NoteLeft(item, IDS_FMT_MERGE_LEFT_OWN_ID);
     HTREEITEM reference = data->m_counterpart;
     HTREEITEM base = BridgeOf(m_referenceTree, reference)->m_counterpart;
-    const CString text = m_referenceTree.GetItemText(reference);
-    m_differenceTree.SetItemText(item, text);
-    m_baseTree.SetItemText(base, text);
+    // An element whose name changed shows the reference name in both trees. The root's text is
+    // the base model's own path (and the Difference root's is its verdict).
+    if (data->m_kind != KindModel) {
+        const CString text = m_referenceTree.GetItemText(reference);
+        m_differenceTree.SetItemText(item, text);
+        m_baseTree.SetItemText(base, text);
+    }
     const BOOL result = ok || ItemsIdentical(base, reference);
     if (setState) SetPairStates(item, result ? Identical : Different);
     return result;

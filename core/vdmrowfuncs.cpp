@@ -9,11 +9,11 @@ namespace {
 
 // The texts of a collection, sorted; text reads one element's text.
 template <class Element, class Text>
-std::vector<std::string> SortedTexts(IVemoItemCollection& items, short count, Text text)
+std::vector<std::string> SortedTexts(IVemoItemCollection& items, int count, Text text)
 {
     std::vector<std::string> texts;
     texts.reserve(count > 0 ? count : 0);
-    for (short i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Element element(items.GetItem(i));
         texts.push_back(text(element).str());
     }
@@ -25,7 +25,7 @@ template <class Element, class Text>
 BOOL SameSortedTexts(LPDISPATCH base, LPDISPATCH reference, Text text)
 {
     IVemoItemCollection baseItems(base), referenceItems(reference);
-    const short count = baseItems.GetCount();
+    const int count = baseItems.GetCount();
     if (count != referenceItems.GetCount()) return FALSE;
     return SortedTexts<Element>(baseItems, count, text) == SortedTexts<Element>(referenceItems, count, text);
 }
@@ -39,7 +39,7 @@ void AppendSetRows(VdmRows& rows, UINT captionId, LPDISPATCH items, Text text)
     CString caption;
     caption.LoadString(captionId);
     const INT_PTR begin = rows.Add(VdmHolder(caption, SetBegin));
-    for (short i = 1; i <= collection.GetCount(); ++i) {
+    for (int i = 1; i <= collection.GetCount(); ++i) {
         Element element(collection.GetItem(i));
         rows.Add(VdmHolder(caption, text(element), PlainProperty));
     }
@@ -86,7 +86,7 @@ LPDISPATCH FindNodeByUniqueId(IVemoModel& model, const CString& uniqueId, int ki
     else
         return NULL;
     IVemoItemCollection nodes(list);
-    for (short i = 1; i <= nodes.GetCount(); ++i) {
+    for (int i = 1; i <= nodes.GetCount(); ++i) {
         IVemoItem node(nodes.GetItem(i));
         if (node.GetUniqueID() == uniqueId) return nodes.GetItem(i);
     }

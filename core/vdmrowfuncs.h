@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/vdmholder.h"
+#include "core/vdmuidguard.h"
 #include "vemo/vemo_model.h"
 
 // Appends the "ExternalDocument" set (begin row, one member per document sorted by text, end
@@ -64,14 +65,14 @@ void ReplaceExternalDocuments(Driver& base, Driver& reference)
 {
     {
         IVemoItemCollection documents(base.GetExternalDocuments());
-        const short count = documents.GetCount();
+        const int count = documents.GetCount();
         std::vector<IVemoExternalDocument> held;
         held.reserve(count > 0 ? count : 0);
-        for (short i = 1; i <= count; ++i) held.emplace_back(documents.GetItem(i));
+        for (int i = 1; i <= count; ++i) held.emplace_back(documents.GetItem(i));
         for (IVemoExternalDocument& document : held) base.DeleteExternalDocument(document);
     }
     IVemoItemCollection documents(reference.GetExternalDocuments());
-    for (short i = 1; i <= documents.GetCount(); ++i) {
+    for (int i = 1; i <= documents.GetCount(); ++i) {
         IVemoExternalDocument document(documents.GetItem(i));
         const BOOL isLink = document.IsLink();
         COleDispatchDriver added(base.AddExternalDocument(isLink ? document.GetLink() : document.GetPath(),
@@ -80,11 +81,15 @@ void ReplaceExternalDocuments(Driver& base, Driver& reference)
 }
 
 // Gives the base element the reference element's unique id; the tool's answer is not used.
+// While a merge runs, an id that another base element holds is not given: the element keeps its
+// own (core/vdmuidguard.h). FALSE: the id was not given.
 template <class Driver>
-void CopyUniqueId(Driver& base, Driver& reference)
+BOOL CopyUniqueId(Driver& base, Driver& reference)
 {
     static const BYTE parms[] = VTS_BSTR;
     BOOL ignored = FALSE;
     CString id = reference.GetUniqueID();
+    if (VdmUidGuardActive() && !VdmMayTakeUniqueId(base.GetUniqueID(), id)) return FALSE;
     base.InvokeHelper(VEMO_DISPID_SETUNIQUEID, DISPATCH_METHOD, VT_BOOL, &ignored, parms, static_cast<LPCTSTR>(id));
+    return TRUE;
 }

@@ -17,18 +17,18 @@ template <class Driver>
 BOOL AddToolProperties(Driver& element, VdmRows& rows)
 {
     IVemoStringCollection names(element.GetPropertySetNames());
-    const short count = names.GetCount();
+    const int count = names.GetCount();
     CString open, properties, close;
     open.LoadString(IDS_PROP_SET_OPEN);
     properties.LoadString(IDS_PROP_PROPERTIES);
     close.LoadString(IDS_PROP_SET_CLOSE);
     const CString beginName = open + properties + close;
-    for (short t = 1; t <= count; ++t) {
+    for (int t = 1; t <= count; ++t) {
         const CString set = names.GetString(t);
         rows.Add(VdmHolder(beginName, open + set + close, ToolBegin));
         IVemoPropertyCollection members(element.GetPropertySet(set));
-        const short memberCount = members.GetCount();
-        for (short k = 1; k <= memberCount; ++k) {
+        const int memberCount = members.GetCount();
+        for (int k = 1; k <= memberCount; ++k) {
             IVemoProperty property(members.GetItem(k));
             const CString name = property.GetName();
             if (IsKeptToolProperty(name)) rows.Add(VdmHolder(name, property.GetValue(), ToolProperty));
@@ -43,12 +43,12 @@ BOOL AddToolProperties(Driver& element, VdmRows& rows)
 template <class Driver, class Visit>
 BOOL ForEachKeptToolProperty(Driver& element, IVemoStringCollection& names, Visit visit)
 {
-    const short count = names.GetCount();
-    for (short t = 1; t <= count; ++t) {
+    const int count = names.GetCount();
+    for (int t = 1; t <= count; ++t) {
         const CString set = names.GetString(t);
         IVemoPropertyCollection members(element.GetPropertySet(set));
-        const short memberCount = members.GetCount();
-        for (short k = 1; k <= memberCount; ++k) {
+        const int memberCount = members.GetCount();
+        for (int k = 1; k <= memberCount; ++k) {
             IVemoProperty property(members.GetItem(k));
             const CString name = property.GetName();
             if (IsKeptToolProperty(name) && !visit(set, name, property.GetValue())) return FALSE;

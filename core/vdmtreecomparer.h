@@ -6,6 +6,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "core/vdmbridge.h"
 #include "core/vdmsettings.h"
@@ -53,6 +54,11 @@ public:
     // Compares again every pair that differs in its own data alone and recomputes the marks.
     // FALSE: cancelled.
     BOOL Refresh();
+    // After a merge: whether it changed the base model (created or filled an element).
+    BOOL ChangedBase() const { return m_changes > 0; }
+    // After a merge: the message that names the elements the unique-id guard left, and why;
+    // empty when it left none.
+    CString LeftReport() const;
 
     // Sets the item's state picture (state-image bits) from a compare state.
     static void SetStatePicture(CTreeCtrl& tree, HTREEITEM item, int state);
@@ -90,8 +96,14 @@ private:
     // Where a new base item of that kind goes under parent: after the last child of the kind.
     HTREEITEM InsertAfterFor(HTREEITEM parent, int kind);
     static UINT CountSubtree(const CTreeCtrl& tree, HTREEITEM item);
+    // Notes a difference item for the report of the guard's refusals: formatId formats the kind's
+    // caption, the item's text and its parent's path.
+    void NoteLeft(HTREEITEM item, UINT formatId);
     // The last child of each kind under the base parents that this merge has placed items in.
     std::unordered_map<HTREEITEM, std::unordered_map<int, HTREEITEM>> m_lastOfKind;
+    int m_changes = 0;              // elements the merge created or filled
+    std::vector<CString> m_left;    // the first lines of the guard's report
+    int m_leftOver = 0;             // and how many more it left
 
 public:
     CTreeCtrl& m_baseTree;

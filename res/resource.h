@@ -114,6 +114,12 @@ constexpr UINT IDS_MSG_SAVE_CHANGES = 34045;           // no identifier given
 constexpr UINT IDS_MSG_CONTACT_LOST = 34046;           // no identifier given
 constexpr UINT IDS_MSG_SAVE_FAILED = 34047;            // no identifier given
 
+// Merge: the elements the unique-id guard left, and why.
+constexpr UINT IDS_MSG_MERGE_IDS_TAKEN = 34055;        // no identifier given
+constexpr UINT IDS_FMT_MERGE_LEFT_NOT_CREATED = 34056; // no identifier given
+constexpr UINT IDS_FMT_MERGE_LEFT_OWN_ID = 34057;      // no identifier given
+constexpr UINT IDS_FMT_MERGE_LEFT_MORE = 34058;        // no identifier given
+
 // Controlled units.
 constexpr UINT IDS_MSG_UNIT_UNREADABLE = 34060;  // no identifier given
 constexpr UINT IDS_MSG_FILE_EXCEPTION = 34061;   // no identifier given

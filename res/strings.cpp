@@ -121,6 +121,13 @@ const AfxStringEntry kStrings[] = {
     {IDS_MSG_CONTACT_LOST, "Contact with model \"%1\" has been lost. Closing..."},
     {IDS_MSG_SAVE_FAILED, "The file %1 could not be saved. The changes are kept."},
 
+    // Merge: the elements the unique-id guard left, and why.
+    {IDS_MSG_MERGE_IDS_TAKEN,
+     "The base model already holds the unique ids of these elements elsewhere, and no two elements may share one:%1"},
+    {IDS_FMT_MERGE_LEFT_NOT_CREATED, "%s \"%s\" in %s: not created, it stays reference-only"},
+    {IDS_FMT_MERGE_LEFT_OWN_ID, "%s \"%s\" in %s: merged with an id of its own"},
+    {IDS_FMT_MERGE_LEFT_MORE, "and %d more"},
+
     // Controlled units.
     {IDS_MSG_UNIT_UNREADABLE, "Unable to read unit file."},
     {IDS_MSG_FILE_EXCEPTION, "File exception caught!"},

@@ -252,8 +252,11 @@ void VdmDocument::RunMerge(BOOL selective)
                                   : comparer.AutomaticMerge(referenceOnly, changed);
             if (!done) AfxMessageBox(IDS_MSG_MERGE_NOT_COMPLETED, MB_OK);
             for (UINT reason : TakeMergeNotes()) AfxMessageBox(reason, MB_OK);
+            const CString left = comparer.LeftReport();
+            if (!left.IsEmpty()) AfxMessageBox(left, MB_OK);
             m_merged = TRUE;
-            SetModifiedFlag(TRUE);
+            // A merge that changed nothing leaves the file unmodified: closing asks nothing.
+            if (comparer.ChangedBase()) SetModifiedFlag(TRUE);
             UpdateAllViews(NULL, selective ? ID_MERGE : ID_AUTOMATIC_MERGE);
         }
     }

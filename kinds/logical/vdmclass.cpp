@@ -31,9 +31,9 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
     std::vector<CString> heldIds;
     {
         IVemoModuleCollection modules(base.GetAssignedModules());
-        const short count = modules.GetCount();
+        const int count = modules.GetCount();
         held.resize(count > 0 ? count : 0);
-        for (short i = 1; i <= count; ++i) {
+        for (int i = 1; i <= count; ++i) {
             held[i - 1].AttachDispatch(modules.GetItem(i), TRUE);
             held[i - 1].m_lpDispatch->AddRef();
             IVemoItem module(held[i - 1].m_lpDispatch);
@@ -43,7 +43,7 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
     }
     VdmDoc* doc = VdmDoc::GetCurrent();
     IVemoModuleCollection modules(reference.GetAssignedModules());
-    for (short i = 1; i <= modules.GetCount(); ++i) {
+    for (int i = 1; i <= modules.GetCount(); ++i) {
         IVemoItem module(modules.GetItem(i));
         const CString id = module.GetUniqueID();
         LPDISPATCH counterpart = doc ? doc->FindElementDispatch(SideBase, KindModule, id) : NULL;
@@ -237,7 +237,7 @@ BOOL VdmClass::CollectPrerequisites(VdmTreeItemList& missing)
         VdmLent<IVemoClass> cls(*this);
         IVemoItemCollection modules(cls->GetAssignedModules());
         BOOL all = TRUE;
-        for (short i = 1; i <= modules.GetCount(); ++i) {
+        for (int i = 1; i <= modules.GetCount(); ++i) {
             IVemoItem module(modules.GetItem(i));
             if (!RequireInBase(missing, KindModule, module.GetUniqueID())) all = FALSE;
         }

@@ -172,7 +172,7 @@ TEST(RequireInBase, AnswersFromTheItemMap)
     VdmDeleteTreeItems(missing);
 }
 
-TEST(ItemMap, LaterRegistrationWinsAndMissKeepsFoundTarget)
+TEST(ItemMap, LaterRegistrationWinsAndAMissGivesNothingBack)
 {
     FakeComparison c;
     c.ReadBoth(El(KindModel, "", "", {El(KindClass, "a"), El(KindClass, "b")}), El(KindModel, ""));
@@ -185,13 +185,16 @@ TEST(ItemMap, LaterRegistrationWinsAndMissKeepsFoundTarget)
     EXPECT_TRUE(c.doc.RegisterTreeItem(c.base, b, KindClass, "a"));
     EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "a"), b);
 
-    // A miss leaves the last hit as the target of UpdateFoundDispatch.
-    EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "missing"), nullptr);
+    // A give-back after a hit reaches the found item; after a miss it changes no element.
     LPDISPATCH marker = reinterpret_cast<LPDISPATCH>(0x10);
     c.doc.UpdateFoundDispatch(marker);
     EXPECT_EQ(BridgeOf(c.base, b)->m_base->m_dispatch, marker);
     EXPECT_EQ(c.doc.FindElementDispatch(SideBase, KindClass, "a"), marker);
     BridgeOf(c.base, b)->m_base->m_dispatch = NULL;  // not a real interface
+    EXPECT_EQ(c.doc.FindTreeItem(SideBase, KindClass, "missing"), nullptr);
+    c.doc.UpdateFoundDispatch(marker);
+    EXPECT_EQ(BridgeOf(c.base, b)->m_base->m_dispatch, nullptr);
+    EXPECT_EQ(BridgeOf(c.base, a)->m_base->m_dispatch, nullptr);
 }
 
 TEST(ItemMap, CancelledReadStopsAtTheNextRegisteredItem)

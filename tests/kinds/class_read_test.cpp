@@ -176,3 +176,25 @@ TEST_F(ClassModels, DocumentationAndSpecificationDialogs)
 }
 
 }  // namespace
+
+// Counts are 16-bit, so a list may hold 32,767 items: every one is read, compared and copied,
+// and no index wraps before the last.
+TEST_F(ClassModels, ListsOfTheMostItemsACountCanGive)
+{
+    constexpr int kMost = 32767;
+    std::string attributes, documents;
+    for (int i = 1; i <= kMost; ++i) {
+        attributes += "(object Attribute \"a" + std::to_string(i) + "\" uid \"A" + std::to_string(i) + "\")\n";
+        documents += "(object ExternalDocument file \"/d/" + std::to_string(i) + "\")\n";
+    }
+    Load(Model("(object Class \"Big\" uid \"C1\"\n" + attributes + ")"),
+         Model("(object Class \"Big\" uid \"C1\" documentation \"x\"\n" + documents + attributes + ")"));
+    HTREEITEM big = Find(base, "Logical View > Big");
+    int children = 0;
+    for (HTREEITEM child = base.GetChildItem(big); child; child = base.GetNextSiblingItem(child)) ++children;
+    EXPECT_EQ(children, kMost);
+    EXPECT_EQ(State("Logical View > Big"), Different);
+    Merge(difference, "Logical View > Big", FALSE, TRUE, FALSE);
+    EXPECT_EQ(State("Logical View > Big"), Identical);
+    EXPECT_EQ(classtest::FailureReports(), 0);
+}
