@@ -28,6 +28,7 @@ int main(int argc, char** argv)
         else if (const char* v = value("--changes")) options.changes = std::atof(v);
         else if (const char* v = value("--seed")) options.seed = static_cast<unsigned>(std::atol(v));
         else if (const char* v = value("--classes")) options.classes = std::atoi(v);
+        else if (const char* v = value("--states")) options.states = std::atoi(v);
         else if (const char* v = value("--attributes")) options.attributes = std::atoi(v);
         else if (const char* v = value("--operations")) options.operations = std::atoi(v);
         else if (const char* v = value("--parameters")) options.parameters = std::atoi(v);
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
                      "                       [--classes C] [--attributes A] [--operations O] [--parameters P] BASE REFERENCE\n");
+        return 2;
+    }
+    if (options.states < 0 || options.states > 32766) {
+        std::fprintf(stderr, "--states takes 0 to 32766 states per class\n");
         return 2;
     }
     ModelGenResult result;
