@@ -28,7 +28,54 @@ int MemberChange(const ModelGenOptions& options, unsigned tag, long id, int kind
     return 1 + static_cast<int>((x & 0xFF) % static_cast<uint64_t>(kinds));
 }
 
-enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter };
+enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter, TagDiagram, TagShown };
+
+// Whether class `cls` is on the diagrams of its package: a share `shown` of the classes, drawn as
+// the changes are.
+bool IsShown(const ModelGenOptions& options, long cls)
+{
+    ModelGenOptions share = options;
+    share.changes = options.shown;
+    return MemberChange(share, TagShown, cls, 1) != 0;
+}
+
+// The class diagrams of one package, each with a note, showing the package's shown classes in a
+// grid. A diagram's change is 1 its views moved and its note's text changed, 2 the last class it
+// shows left out, 3 the first class it does not show shown as well. A class the reference does
+// not hold is not shown there.
+void WriteDiagrams(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
+                   bool reference, long* changedDiagrams)
+{
+    if (options.classes <= 0) return;
+    for (int d = 0; d < options.diagrams; ++d) {
+        const long diagram = package * options.diagrams + d;
+        int change = MemberChange(options, TagDiagram, diagram, 3);
+        if (change && !reference && changedDiagrams) ++*changedDiagrams;
+        if (!reference) change = 0;
+        std::vector<int> shown;
+        int firstHidden = -1;
+        for (int k = 0; k < options.classes; ++k) {
+            const long cls = package * options.classes + k;
+            if (reference && MemberChange(options, TagClass, cls, 3) == 2) continue;
+            if (IsShown(options, cls))
+                shown.push_back(k);
+            else if (firstHidden < 0)
+                firstHidden = k;
+        }
+        if (change == 2 && !shown.empty()) shown.pop_back();
+        if (change == 3 && firstHidden >= 0) shown.push_back(firstHidden);
+        const int moved = change == 1 ? 7 : 0;
+        out << pad << "(object ClassDiagram \"Diagram" << diagram << "\"\n";
+        out << pad << "    uid \"D" << diagram << "\"\n";
+        out << pad << "    (object Note \"About diagram " << diagram << "\" uid \"N" << diagram << "\" text \""
+            << (change == 1 ? "Changed note" : "Text of a note") << "\" position1 " << 10 + moved << " position2 10)\n";
+        for (int k : shown) {
+            out << pad << "    (object View element \"C" << package * options.classes + k << "\" position1 "
+                << 100 * (k % 10) + moved << " position2 " << 80 * (k / 10) + moved << " extent1 80 extent2 40)\n";
+        }
+        out << pad << ")\n";
+    }
+}
 
 // The state machine of a class: `states` states in a row on its diagram, each with a transition
 // to the next (the last one back to the first). A state's change is 1 documentation, 2 its
@@ -130,7 +177,7 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
 }
 
 void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std::vector<Package>& packages, long index,
-                  int indent, bool reference, long* changedMembers)
+                  int indent, bool reference, ModelGenResult* counts)
 {
     const Package& p = packages[index];
     if (reference && p.change == 2) return;
@@ -140,8 +187,9 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
     out << pad << "(object Class_Category \"Package " << p.id << "\"\n";
     out << pad << "    uid \"" << uid << "\"\n";
     out << pad << "    documentation \"" << (reference && p.change == 1 ? "Changed text" : "Text of a package") << "\"\n";
-    for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, changedMembers);
-    WriteClasses(out, options, p.id, pad + "    ", reference, changedMembers);
+    for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, counts);
+    WriteDiagrams(out, options, p.id, pad + "    ", reference, counts ? &counts->changedDiagrams : nullptr);
+    WriteClasses(out, options, p.id, pad + "    ", reference, counts ? &counts->changedMembers : nullptr);
     out << pad << ")\n";
     if (reference && p.change == 3) {
         out << pad << "(object Class_Category \"Added " << p.id << "\"\n";
@@ -151,13 +199,13 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
 }
 
 bool WriteModel(const std::string& path, const ModelGenOptions& options, const std::vector<Package>& packages,
-                const std::vector<long>& tops, bool reference, long* changedMembers)
+                const std::vector<long>& tops, bool reference, ModelGenResult* counts)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << "(object Model\n    uid \"M0000000001\"\n";
     out << "    (object Class_Category \"Logical View\"\n        uid \"L0000000001\"\n";
-    for (long top : tops) WritePackage(out, options, packages, top, 2, reference, changedMembers);
+    for (long top : tops) WritePackage(out, options, packages, top, 2, reference, counts);
     out << "    )\n";
     out << "    (object Class_Category \"Use Case View\"\n        uid \"U0000000001\"\n    )\n";
     // The parts every model the tool writes holds.
@@ -211,7 +259,7 @@ bool GenerateModelPair(const ModelGenOptions& options, const std::string& basePa
     }
     counts.referencePackages = options.packages + counts.added - counts.removed;  // before subtrees
     counts.elements = options.packages * ElementsPerPackage(options);
-    const bool written = WriteModel(basePath, options, packages, tops, false, &counts.changedMembers) &&
+    const bool written = WriteModel(basePath, options, packages, tops, false, &counts) &&
                          WriteModel(referencePath, options, packages, tops, true, nullptr);
     if (result) *result = counts;
     return written;
@@ -222,5 +270,6 @@ long ElementsPerPackage(const ModelGenOptions& options)
     const long perOperation = 1 + options.parameters;
     const long perMachine = options.states > 0 ? 1 + 2L * options.states : 0;  // the machine, states, transitions
     const long perClass = 1 + options.attributes + options.operations * perOperation + perMachine;
-    return 1 + options.classes * perClass;
+    const long perDiagrams = options.classes > 0 ? 2L * options.diagrams : 0;  // each with its note
+    return 1 + options.classes * perClass + perDiagrams;
 }

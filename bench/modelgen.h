@@ -19,9 +19,14 @@ struct ModelGenOptions {
     int attributes = 3;
     int operations = 2;
     int parameters = 2;
+    // A package that holds classes also holds `diagrams` class diagrams, each with one note,
+    // showing a share `shown` of the package's classes.
+    int diagrams = 1;
+    double shown = 0.5;
 };
 
-// The elements one package stands for: itself, its classes and their members.
+// The elements one package stands for: itself, its classes and their members, its diagrams and
+// their notes.
 long ElementsPerPackage(const ModelGenOptions& options);
 
 struct ModelGenResult {
@@ -32,6 +37,7 @@ struct ModelGenResult {
     long added = 0;    // packages only the reference has
     long elements = 0;        // elements of the base below the logical view
     long changedMembers = 0;  // classes, attributes, operations, parameters and states changed, removed or added
+    long changedDiagrams = 0; // diagrams moved (and their note changed), showing one class less, or one more
 };
 
 // Writes the two model files. Returns false when a file cannot be written.

@@ -2,7 +2,8 @@
 // through the document and the substitute tool, builds the Difference tree, and prints the time
 // and the peak memory of each size beside the time of GNU diff on the same two files.
 // With --merge it then merges every difference automatically and saves the base (beside it).
-//   bench_read_compare [--changes F] [--breadth B] [--classes C] [--states S] [--repeat R] [--merge] [N...]
+//   bench_read_compare [--changes F] [--breadth B] [--classes C] [--diagrams G] [--states S] [--repeat R]
+//                      [--merge] [N...]
 // (--states: each class has a state machine of S states, each with a transition)
 // (default N: 1000 10000 100000; with classes N counts elements, else packages)
 #include <sys/resource.h>
@@ -140,13 +141,14 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--breadth") && i + 1 < argc) options.breadth = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--classes") && i + 1 < argc) options.classes = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--states") && i + 1 < argc) options.states = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--diagrams") && i + 1 < argc) options.diagrams = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--merge")) g_merge = true;
         else sizes.push_back(std::atol(argv[i]));
     }
     if (sizes.empty()) sizes = {1000, 10000, 100000};
-    if (options.classes < 0 || options.classes > 16383) {
-        std::fprintf(stderr, "--classes takes 0 to 16383\n");
+    if (options.classes < 0 || options.classes > 16383 || options.diagrams < 0 || options.diagrams > 16383) {
+        std::fprintf(stderr, "--classes and --diagrams take 0 to 16383\n");
         return 2;
     }
     if (options.states < 0 || options.states > 32766) {
@@ -154,7 +156,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // With classes the sizes count elements (packages, classes, attributes, operations,
-    // parameters, machines, states and transitions), else packages.
+    // parameters, diagrams and their notes, machines, states and transitions), else packages.
     const long perPackage = ElementsPerPackage(options);
     const char* unit = options.classes > 0 ? "elements" : "packages";
 
@@ -163,8 +165,10 @@ int main(int argc, char** argv)
     std::printf("read + compare%s of two models (%.0f%% changed, breadth %d", g_merge ? " + merge + save" : "",
                 options.changes * 100, options.breadth);
     if (options.classes > 0)
-        std::printf(", %d classes a package with %d attributes and %d operations of %d parameters", options.classes,
-                    options.attributes, options.operations, options.parameters);
+        std::printf(", %d classes a package with %d attributes and %d operations of %d parameters, %d diagrams "
+                    "showing %.0f%% of them",
+                    options.classes, options.attributes, options.operations, options.parameters, options.diagrams,
+                    options.shown * 100);
     if (options.classes > 0 && options.states > 0)
         std::printf(", a machine of %d states a class", options.states);
     std::printf("; best of at least %d runs)\n", repeat);

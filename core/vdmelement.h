@@ -3,6 +3,8 @@
 // property sets).
 #pragma once
 
+#include <vector>
+
 #include "core/vdmautowrapper.h"
 #include "core/vdmbridge.h"
 #include "core/vdmdoc.h"
@@ -75,4 +77,19 @@ void CopyViewGeometry(BaseView& base, ReferenceView& reference)
     base.SetPosition1(reference.GetPosition1());
     base.SetExtent2(reference.GetExtent2());
     base.SetExtent1(reference.GetExtent1());
+}
+
+// Takes every element of the collection (taken over) first and then hands each one to remove,
+// so that everything listed goes, whether or not the tool's collection follows removals.
+template <class Remove>
+void RemoveEveryItem(LPDISPATCH collection, Remove remove)
+{
+    std::vector<COleDispatchDriver> held;
+    {
+        IVemoItemCollection items(collection);
+        const short count = items.GetCount();
+        held.reserve(count > 0 ? count : 0);
+        for (short i = 1; i <= count; ++i) held.emplace_back(items.GetItem(i));
+    }
+    for (COleDispatchDriver& element : held) remove(element.m_lpDispatch);
 }

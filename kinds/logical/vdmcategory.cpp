@@ -7,6 +7,7 @@
 #include "core/vdmkinds.h"
 #include "kinds/logical/vdmassociation.h"
 #include "kinds/logical/vdmclass.h"
+#include "kinds/logical/vdmclassdiagram.h"
 #include "kinds/logical/vdmusecase.h"
 #include "vemo/vemo_class.h"
 #include "vemo/vemo_relation.h"
@@ -38,7 +39,7 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
             return ((*category).*get)();
         };
         if (!InsertChildren<VdmCategory>(tree, item, collection(&IVemoCategory::GetCategories))) return FALSE;
-        // (class and use-case diagrams)
+        if (!InsertChildren<VdmClassDiagram>(tree, item, collection(&IVemoCategory::GetClassDiagrams))) return FALSE;
         // (scenario diagrams)
         if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoCategory::GetClasses))) return FALSE;
         if (!InsertChildren<VdmAssociation>(tree, item, collection(&IVemoCategory::GetAssociations))) return FALSE;
@@ -123,6 +124,8 @@ BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceCh
             // A tool that made nothing leaves nothing to wrap: the item stays reference-only.
             if (!element) return FALSE;
             *created = new VdmCategory(element);
+        } else if (typeid(*referenceChild) == typeid(VdmClassDiagram)) {
+            return AddClassDiagramTo<IVemoCategory>(*this, created, referenceChild);
         } else if (typeid(*referenceChild) == typeid(VdmClass)) {
             VdmLent<IVemoCategory> base(*this);
             VdmLent<IVemoClass> child(*referenceChild);

@@ -6,6 +6,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/dynamic/vdmstatemachine.h"
+#include "kinds/logical/vdmclassdiagram.h"
 #include "kinds/logical/vdminheritrelation.h"
 #include "vemo/vemo_relation.h"
 
@@ -37,7 +38,7 @@ BOOL VdmUseCase::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* da
         if (!InsertChildren<VdmInheritRelation>(tree, item, collection(&IVemoUseCase::GetInheritRelations),
                                                 static_cast<int>(KindUseCase)))
             return FALSE;
-        // (class and use-case diagrams)
+        if (!InsertChildren<VdmClassDiagram>(tree, item, collection(&IVemoUseCase::GetClassDiagrams))) return FALSE;
         // (scenario diagrams)
         return InsertStateMachineItem(tree, item, collection(&IVemoUseCase::GetStateMachine));
     });
@@ -111,6 +112,7 @@ BOOL VdmUseCase::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChi
     *created = NULL;
     return VdmGuarded([&]() -> BOOL {
         const std::type_info& kind = typeid(*referenceChild);
+        if (kind == typeid(VdmClassDiagram)) return AddClassDiagramTo<IVemoUseCase>(*this, created, referenceChild);
         {
             VdmLent<IVemoUseCase> base(*this);
             LPDISPATCH element = NULL;
@@ -120,7 +122,7 @@ BOOL VdmUseCase::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChi
                 element = base->AddInheritRelation(child->GetName(), child->GetSupplierName());
                 if (element)
                     *created = new VdmInheritRelation(element, static_cast<VdmInheritRelation*>(referenceChild)->m_supplierKind);
-            // (class and use-case diagrams, scenario diagrams)
+            // (scenario diagrams)
             } else if (kind == typeid(VdmStateMachine)) {
                 // The base's own machine is filled; a use case cannot be given one.
                 element = base->GetStateMachine();
