@@ -88,7 +88,8 @@ TEST_F(ClassModels, AMachineOnlyTheReferenceHasIsMadeOnTheBaseClass)
 
 TEST_F(ClassModels, ATransitionCreatedInTheBaseRedrawsItsSourceState)
 {
-    const char* transition = R"((object Transition "push" uid "T1" target "S2" (object Event "push" uid "TE1")))";
+    const char* transition =
+        R"((object Transition "push" uid "T1" target "S2" string412 "kept" (object Event "push" uid "TE1")))";
     Load(DoorModel(Machine("")), DoorModel(Machine(transition)));
     HTREEITEM closed = Find(base, kMachine + " > Closed");
     IVemoStateView before(ViewOf(base, closed));
@@ -118,6 +119,12 @@ TEST_F(ClassModels, ATransitionCreatedInTheBaseRedrawsItsSourceState)
         gone = true;
     }
     EXPECT_TRUE(gone);
+    // The transition's text property came along.
+    HTREEITEM created = FindKey(base, "T1");
+    IVemoTransition made;
+    made.AttachDispatch(BridgeOf(base, created)->m_base->m_dispatch, FALSE);
+    EXPECT_EQ(std::string(made.GetString412()), "kept");
+    made.DetachDispatch();
     // The target state kept its view.
     EXPECT_EQ(Geometry(base, Find(base, kMachine + " > Open")), "50 60 70 80");
 }

@@ -5,7 +5,7 @@
 namespace {
 
 using classtest::ClassModels;
-using classtest::Model;
+using classtest::FailureReports;
 using smtest::DoorModel;
 using smtest::FindKey;
 using smtest::Machine;
@@ -65,6 +65,7 @@ TEST_F(StateMachines, AMachineShowsItsStatesAndTheirChildrenInOrder)
     EXPECT_TRUE(doc.FindTreeItem(SideBase, KindEvent, "E1"));
     EXPECT_FALSE(doc.FindTreeItem(SideBase, KindTransition, "T1"));
     EXPECT_EQ(State("Logical View > P"), Identical);
+    EXPECT_EQ(FailureReports(), 0);  // an event, which has no name member, is asked for its event name only
 }
 
 TEST_F(StateMachines, EachKindListsItsRows)
