@@ -46,15 +46,6 @@ TransitionValues ReadValues(IVemoTransition& transition)
     return v;
 }
 
-// Fetches one sub-element of each side. Both must be there for anything to be written: what
-// the reference lacks leaves the base's as it is, rather than blanking it.
-template <class Driver>
-bool BothHave(Driver& base, Driver& reference, LPDISPATCH baseElement, LPDISPATCH referenceElement)
-{
-    base = baseElement;
-    reference = referenceElement;
-    return base.m_lpDispatch && reference.m_lpDispatch;
-}
 }  // namespace
 
 VdmTransition::VdmTransition(LPDISPATCH transition) : VdmAutoWrapper(transition) {}
@@ -123,9 +114,12 @@ BOOL VdmTransition::MergeFrom(VdmAutoWrapper* reference)
         VdmLent<IVemoTransition> base(*this);
         VdmLent<IVemoTransition> other(*static_cast<VdmTransition*>(reference));
         CopyUniqueId(*base, *other);
+        // A part is written only when both transitions have it: what the reference lacks leaves
+        // the base's part as it is, rather than blanking it.
         {
-            IVemoEvent baseEvent, otherEvent;
-            if (BothHave(baseEvent, otherEvent, base->GetEvent(), other->GetEvent())) {
+            IVemoEvent baseEvent(base->GetEvent());
+            IVemoEvent otherEvent(other->GetEvent());
+            if (baseEvent.m_lpDispatch && otherEvent.m_lpDispatch) {
                 baseEvent.SetEventName(otherEvent.GetEventName());
                 CopyUniqueId(baseEvent, otherEvent);
                 baseEvent.SetArguments(otherEvent.GetArguments());
@@ -133,15 +127,17 @@ BOOL VdmTransition::MergeFrom(VdmAutoWrapper* reference)
             }
         }
         {
-            IVemoAction baseAction, otherAction;
-            if (BothHave(baseAction, otherAction, base->GetAction(), other->GetAction())) {
+            IVemoAction baseAction(base->GetAction());
+            IVemoAction otherAction(other->GetAction());
+            if (baseAction.m_lpDispatch && otherAction.m_lpDispatch) {
                 baseAction.SetName(otherAction.GetName());
                 CopyUniqueId(baseAction, otherAction);
             }
         }
         {
-            IVemoAction baseSend, otherSend;
-            if (BothHave(baseSend, otherSend, base->GetSendAction(), other->GetSendAction())) {
+            IVemoAction baseSend(base->GetSendAction());
+            IVemoAction otherSend(other->GetSendAction());
+            if (baseSend.m_lpDispatch && otherSend.m_lpDispatch) {
                 baseSend.SetName(otherSend.GetName());
                 CopyUniqueId(baseSend, otherSend);
                 baseSend.SetArguments(otherSend.GetArguments());
