@@ -1,4 +1,6 @@
 // The process entry of Parvex.
+#include <csignal>
+
 #include "app/toolcall.h"
 #include "app/vdmapp.h"
 #include "platform/desk/terminal.h"
@@ -10,6 +12,9 @@
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit fails with an error that the save reports, instead of
+    // ending the process in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     WinStartWithLargePages(argv);
     // The application object is in a library: taking its address through a volatile keeps the
     // reference in every build, so the linker brings it in.

@@ -5,14 +5,15 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "app/automation.h"
-#include "app/bindings.h"
 #include "app/cmdline.h"
 #include "app/fatal.h"
 #include "app/settings.h"
 #include "core/vdmfatal.h"
+#include "core/vdmsession.h"
 #include "core/vdmsettings.h"
 #include "platform/afx/msgbox.h"
 #include "platform/win/screen.h"
@@ -23,11 +24,15 @@
 #include "ui/mergedlg.h"
 #include "ui/settingsdlg.h"
 #include "ui/vdmdocument.h"
+#include "ui/vdmframes.h"
+#include "ui/vdmpanes.h"
 #include "vemo/vemo_model.h"
 
 VdmApp theApp;
 
 namespace {
+VdmSession& session = VdmTheSession();
+
 CString LoadText(UINT id)
 {
     CString s;
@@ -53,21 +58,21 @@ BOOL SameObject(LPDISPATCH a, LPDISPATCH b)
 
 // The settings in the order they are read and written, with their defaults.
 struct SettingSlot {
-    BOOL VdmApp::*field;
+    BOOL VdmSettingValues::*field;
     UINT valueName;
     BOOL byDefault;
 };
 const SettingSlot kSettings[] = {
-    {&VdmApp::m_mergeChanged, IDS_REG_MERGE_CHANGED, TRUE},
-    {&VdmApp::m_mergeReferenceOnly, IDS_REG_MERGE_REFERENCE_ONLY, TRUE},
-    {&VdmApp::m_mergeDeep, IDS_REG_MERGE_DEEP, TRUE},
-    {&VdmApp::m_mergeKeepBase, IDS_REG_MERGE_KEEP_BASE, TRUE},
-    {&VdmApp::m_showIdenticalTreeItems, IDS_REG_SHOW_IDENTICAL_TREE_ITEMS, TRUE},
-    {&VdmApp::m_showIdenticalListItems, IDS_REG_SHOW_IDENTICAL_LIST_ITEMS, TRUE},
-    {&VdmApp::m_showMergeOptions, IDS_REG_SHOW_MERGE_OPTIONS, TRUE},
-    {&VdmApp::m_showProperties, IDS_REG_SHOW_PROPERTIES, FALSE},
-    {&VdmApp::m_compareProperties, IDS_REG_COMPARE_PROPERTIES, FALSE},
-    {&VdmApp::m_compareControlledUnits, IDS_REG_COMPARE_CONTROLLED_UNITS, TRUE},
+    {&VdmSettingValues::mergeChanged, IDS_REG_MERGE_CHANGED, TRUE},
+    {&VdmSettingValues::mergeReferenceOnly, IDS_REG_MERGE_REFERENCE_ONLY, TRUE},
+    {&VdmSettingValues::mergeDeep, IDS_REG_MERGE_DEEP, TRUE},
+    {&VdmSettingValues::mergeKeepBase, IDS_REG_MERGE_KEEP_BASE, TRUE},
+    {&VdmSettingValues::showIdenticalTreeItems, IDS_REG_SHOW_IDENTICAL_TREE_ITEMS, TRUE},
+    {&VdmSettingValues::showIdenticalListItems, IDS_REG_SHOW_IDENTICAL_LIST_ITEMS, TRUE},
+    {&VdmSettingValues::showMergeOptions, IDS_REG_SHOW_MERGE_OPTIONS, TRUE},
+    {&VdmSettingValues::showProperties, IDS_REG_SHOW_PROPERTIES, FALSE},
+    {&VdmSettingValues::compareProperties, IDS_REG_COMPARE_PROPERTIES, FALSE},
+    {&VdmSettingValues::compareControlledUnits, IDS_REG_COMPARE_CONTROLLED_UNITS, TRUE},
 };
 }
 
@@ -109,11 +114,11 @@ BOOL VdmApp::InitInstance()
     Enable3dControls();
     LoadStdProfileSettings(0);
 
-    auto* comparison = new CMultiDocTemplate(IDR_VDMTYPE, VdmDocumentClass(), VdmSplitter3FrameClass(),
-                                             VdmStartViewClass());
+    auto* comparison = new CMultiDocTemplate(IDR_VDMTYPE, RUNTIME_CLASS(VdmDocument), RUNTIME_CLASS(VdmSplitter3Frame),
+                                             RUNTIME_CLASS(VdmStartView));
     AddDocTemplate(comparison);
-    m_differenceTemplate = new CMultiDocTemplate(IDR_VDMTYPE, VdmDocumentClass(), VdmSplitter4FrameClass(),
-                                                 VdmStartViewClass());
+    m_differenceTemplate = new CMultiDocTemplate(IDR_VDMTYPE, RUNTIME_CLASS(VdmDocument),
+                                                 RUNTIME_CLASS(VdmSplitter4Frame), RUNTIME_CLASS(VdmStartView));
 
     m_server.ConnectTemplate(CLSID_VdmApplication, comparison, TRUE);
     VdmAutomationServer::Factory();
@@ -122,6 +127,7 @@ BOOL VdmApp::InitInstance()
     auto* frame = new VdmMainFrame;
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
     m_pMainWnd = frame;
+    frame->m_differenceTemplate = m_differenceTemplate;
     // The desktop sends the user's commands to it and closes it when the user is done.
     DeskSetMainWindow(frame->m_hWnd);
 
@@ -151,8 +157,8 @@ BOOL VdmApp::InitInstance()
     frame->ShowWindow(m_nCmdShow);
     frame->UpdateWindow();
 
-    m_startedByAutomation = cmdInfo.m_bAutomated;
-    if (m_startedByAutomation) return TRUE;
+    session.m_startedByAutomation = cmdInfo.m_bAutomated;
+    if (session.m_startedByAutomation) return TRUE;
     return StartStandalone(cmdInfo.m_strBaseModel, cmdInfo.m_strReferenceModel);
 }
 
@@ -167,26 +173,26 @@ BOOL VdmApp::StartStandalone(const CString& baseModel, const CString& referenceM
 {
     RegisterAutomation();
 
-    BOOL baseGiven = CheckModelFile(baseModel, m_basePath, m_baseName);
-    BOOL referenceGiven = CheckModelFile(referenceModel, m_referencePath, m_referenceName);
-    if (baseGiven && referenceGiven && m_referencePath == m_basePath) {
+    BOOL baseGiven = CheckModelFile(baseModel, session.m_basePath, session.m_baseName);
+    BOOL referenceGiven = CheckModelFile(referenceModel, session.m_referencePath, session.m_referenceName);
+    if (baseGiven && referenceGiven && session.m_referencePath == session.m_basePath) {
         AfxMessageBox(IDS_MSG_SAME_MODEL, MB_OK);
         return FALSE;
     }
 
     CString progID = LoadText(IDS_TOOL_PROGID);
     m_ownsBaseTool = TRUE;
-    m_baseTool = new COleDispatchDriver;
-    if (!m_baseTool->CreateDispatch(progID)) {
-        delete m_baseTool;
-        m_baseTool = nullptr;
+    session.m_baseTool = new COleDispatchDriver;
+    if (!session.m_baseTool->CreateDispatch(progID)) {
+        delete session.m_baseTool;
+        session.m_baseTool = nullptr;
         ReportConnectFailure();
     }
     // The first question to the new instance: a model that already has a file is the user's, and
     // its instance stays when Parvex ends. A failure here ends the run as any failed tool call.
     try {
         IVemoApplication base;
-        base.AttachDispatch(m_baseTool->m_lpDispatch, FALSE);
+        base.AttachDispatch(session.m_baseTool->m_lpDispatch, FALSE);
         IVemoModel model(base.GetActiveModel());
         CString fileName;
         model.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &fileName, VTS_NONE);
@@ -194,8 +200,8 @@ BOOL VdmApp::StartStandalone(const CString& baseModel, const CString& referenceM
     }
     VDM_CATCH_FATAL
 
-    m_referenceTool = new COleDispatchDriver;
-    m_referenceTool->CreateDispatch(progID);
+    session.m_referenceTool = new COleDispatchDriver;
+    session.m_referenceTool->CreateDispatch(progID);
 
     GetMainFrame()->StartCompare(!baseGiven, !referenceGiven);
     return TRUE;
@@ -206,8 +212,10 @@ BOOL VdmApp::CheckModelFile(const CString& given, CString& fullPath, CString& fi
     if (given.IsEmpty()) return FALSE;
     char resolved[PATH_MAX];
     struct stat st;
-    if (!realpath(given, resolved) || stat(resolved, &st) != 0 || S_ISDIR(st.st_mode)) {
-        CString text = LoadText(IDS_MSG_NO_SUCH_FILE);
+    const bool found = realpath(given, resolved) && stat(resolved, &st) == 0;
+    // Only a regular file can be a model: a folder, a pipe or a device is refused as such.
+    if (!found || !S_ISREG(st.st_mode)) {
+        CString text = LoadText(found ? IDS_MSG_NOT_MODEL_FILE : IDS_MSG_NO_SUCH_FILE);
         text.Replace("%1", given);
         AfxMessageBox(text, MB_OK);
         VdmEndProcess(1);
@@ -228,33 +236,33 @@ void VdmApp::OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPat
         if (main->IsIconic()) main->ShowWindow(SW_RESTORE);
         main->SetForegroundWindow();
     }
-    if (m_baseTool && m_ownsBaseTool) {
+    if (session.m_baseTool && m_ownsBaseTool) {
         AfxMessageBox(IDS_MSG_STANDALONE, MB_OK);
         return;
     }
-    if (m_busy) {
+    if (session.m_busy) {
         AfxMessageBox(IDS_MSG_TOOL_BUSY, MB_OK);
         return;
     }
     try {
-        if (!m_baseTool) {
+        if (!session.m_baseTool) {
             if (application) application->AddRef();
             m_ownsBaseTool = FALSE;
-            m_baseTool = new COleDispatchDriver(application, TRUE);
+            session.m_baseTool = new COleDispatchDriver(application, TRUE);
         }
         IVemoApplication base;
-        base.AttachDispatch(m_baseTool->m_lpDispatch, FALSE);
+        base.AttachDispatch(session.m_baseTool->m_lpDispatch, FALSE);
         IVemoModel baseModel(base.GetActiveModel());
         CString name = baseModel.GetName();
-        if (!m_referenceTool) ConnectReferenceTool(baseModel);
+        if (!session.m_referenceTool) ConnectReferenceTool(baseModel);
         if (!name.IsEmpty()) {
-            VdmSuspendContactCheck(m_pDoc);
+            if (VdmDocument* doc = VdmCurrentDocument()) doc->m_suspendContactCheck = TRUE;
             if (main) main->PostMessage(WM_VDM_START_COMPARE);
         }
     }
     VDM_CATCH_FATAL
 
-    if (!CheckModelFile(modelPath, m_basePath, m_baseName)) AfxMessageBox(IDS_MSG_OPEN_MODEL_FIRST, MB_OK);
+    if (!CheckModelFile(modelPath, session.m_basePath, session.m_baseName)) AfxMessageBox(IDS_MSG_OPEN_MODEL_FIRST, MB_OK);
 }
 
 void VdmApp::ConnectReferenceTool(LPDISPATCH baseModel)
@@ -276,7 +284,7 @@ void VdmApp::ConnectReferenceTool(LPDISPATCH baseModel)
         tool->CreateDispatch(progID);
         model.AttachDispatch(activeModelOf(*tool));
     }
-    m_referenceTool = tool.release();
+    session.m_referenceTool = tool.release();
 }
 
 void VdmApp::RememberCaller(LPDISPATCH application)
@@ -311,7 +319,7 @@ void VdmApp::QuitInstance(COleDispatchDriver* tool, BOOL& asked)
 {
     if (!tool || !tool->m_lpDispatch || asked || IsCallerInstance(tool)) return;
     // One instance serving both sides is quit once.
-    if (tool == m_referenceTool && m_baseTool && m_baseQuitAsked && SameObject(*tool, *m_baseTool)) return;
+    if (tool == session.m_referenceTool && session.m_baseTool && m_baseQuitAsked && SameObject(*tool, *session.m_baseTool)) return;
     asked = TRUE;
     IVemoApplication app;
     app.AttachDispatch(tool->m_lpDispatch, FALSE);
@@ -320,18 +328,18 @@ void VdmApp::QuitInstance(COleDispatchDriver* tool, BOOL& asked)
 
 void VdmApp::ReleaseConnections()
 {
-    delete m_baseTool;
-    m_baseTool = nullptr;
-    delete m_referenceTool;
-    m_referenceTool = nullptr;
+    delete session.m_baseTool;
+    session.m_baseTool = nullptr;
+    delete session.m_referenceTool;
+    session.m_referenceTool = nullptr;
     m_baseQuitAsked = FALSE;
     m_referenceQuitAsked = FALSE;
 }
 
 void VdmApp::DisconnectTool()
 {
-    if (m_ownsBaseTool) QuitInstance(m_baseTool, m_baseQuitAsked);
-    QuitInstance(m_referenceTool, m_referenceQuitAsked);
+    if (m_ownsBaseTool) QuitInstance(session.m_baseTool, m_baseQuitAsked);
+    QuitInstance(session.m_referenceTool, m_referenceQuitAsked);
     ReleaseConnections();
     ForgetCallers();
 }
@@ -377,28 +385,43 @@ LONG AppUnhandledExceptionFilter(EXCEPTION_POINTERS* pointers)
 void VdmApp::LoadSettings()
 {
     CString key = JoinRegistryPath(IDS_REG_SOFTWARE, IDS_REG_COMPANY, IDS_REG_PRODUCT);
-    for (const SettingSlot& slot : kSettings)
-        if (!ReadRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, this->*slot.field))
-            this->*slot.field = slot.byDefault;
+    static_assert(std::size(kSettings) == std::size(decltype(m_settingsStored){}));
+    for (size_t i = 0; i < std::size(kSettings); ++i) {
+        const SettingSlot& slot = kSettings[i];
+        if (!ReadRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, VdmSettings().*slot.field))
+            VdmSettings().*slot.field = slot.byDefault;
+        m_settingsStored[i] = VdmSettings().*slot.field;
+    }
     m_settingsLoaded = TRUE;
-    UpdateEngineSettings();
+    VdmSetSettingsChangedHook([] { theApp.StoreChangedSettings(); });
 }
 
-void VdmApp::UpdateEngineSettings()
+void VdmApp::StoreChangedSettings()
 {
-    VdmEngineSettings& engine = VdmSettings();
-    engine.compareProperties = m_compareProperties;
-    engine.showProperties = m_showProperties;
-    engine.showIdenticalTreeItems = m_showIdenticalTreeItems;
-    engine.showIdenticalListItems = m_showIdenticalListItems;
-    engine.compareControlledUnits = m_compareControlledUnits;
+    if (!m_settingsLoaded) return;
+    CString key = JoinRegistryPath(IDS_REG_SOFTWARE, IDS_REG_COMPANY, IDS_REG_PRODUCT);
+    for (size_t i = 0; i < std::size(kSettings); ++i) {
+        const SettingSlot& slot = kSettings[i];
+        const BOOL value = VdmSettings().*slot.field;
+        // A failed write is tried again at the next change and at the end.
+        if (value != m_settingsStored[i] && WriteRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, value))
+            m_settingsStored[i] = value;
+    }
 }
 
 void VdmApp::SaveSettings()
 {
     if (!m_settingsLoaded) return;
+    StoreChangedSettings();
+    // The others are left as another run may have set them meanwhile, unless the store holds no
+    // "Yes" or "No" for them: then this run's value is written.
     CString key = JoinRegistryPath(IDS_REG_SOFTWARE, IDS_REG_COMPANY, IDS_REG_PRODUCT);
-    for (const SettingSlot& slot : kSettings) WriteRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, this->*slot.field);
+    for (const SettingSlot& slot : kSettings) {
+        CString stored;
+        if (ReadRegistryStringId(HKEY_CURRENT_USER, key, slot.valueName, stored) && (stored == "Yes" || stored == "No"))
+            continue;
+        WriteRegistryYesNo(HKEY_CURRENT_USER, key, slot.valueName, VdmSettings().*slot.field);
+    }
 }
 
 void VdmApp::ReadHelpFilePath()
@@ -409,14 +432,6 @@ void VdmApp::ReadHelpFilePath()
     CString path = dir + "/" + LoadText(IDS_HELP_FILE);
     free(const_cast<char*>(m_pszHelpFilePath));
     m_pszHelpFilePath = strdup(path);
-}
-
-void VdmApp::GetMergeOptions(BOOL& changed, BOOL& referenceOnly, BOOL& deep, BOOL& keepBase) const
-{
-    changed = m_mergeChanged;
-    referenceOnly = m_mergeReferenceOnly;
-    deep = m_mergeDeep;
-    keepBase = m_mergeKeepBase;
 }
 
 // ---- Commands -------------------------------------------------------------------------------------

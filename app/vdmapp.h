@@ -9,12 +9,7 @@
 #include "platform/ole/dispdriver.h"
 #include "platform/ole/olefactory.h"
 
-class VdmDoc;
 class VdmMainFrame;
-
-// Posted to the main window by the automation entry: start a comparison once the tool's call has
-// returned.
-constexpr UINT WM_VDM_START_COMPARE = WM_USER + 5;
 
 class VdmApp : public CWinApp {
 public:
@@ -30,7 +25,6 @@ public:
     BOOL CheckModelFile(const CString& given, CString& fullPath, CString& fileName);
     // The tool's call: compare the model open in that instance with a reference the user picks.
     void OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPath);
-    void GetMergeOptions(BOOL& changed, BOOL& referenceOnly, BOOL& deep, BOOL& keepBase) const;
     // Quits the reference instance, and the base instance when Parvex owns it, then releases both
     // connections. An instance that called Parvex is never quit. A failing quit throws, as any
     // call into the tool.
@@ -39,43 +33,19 @@ public:
     void DisconnectToolWhileEnding();
 
     void LoadSettings();
-    // Writes the settings back, only when they were read: a run that ended before that leaves
-    // the stored ones alone.
+    // At the end of the run: writes the settings this run changed, and each one the store does
+    // not hold as "Yes" or "No"; only when they were read: a run that ended before that leaves
+    // the stored ones alone. Another run's changes to the others are kept.
     void SaveSettings();
     void ReadHelpFilePath();
-    // Hands the settings the engine reads to it; called whenever one of them changes.
-    void UpdateEngineSettings();
     BOOL SettingsLoaded() const { return m_settingsLoaded; }
 
     VdmMainFrame* GetMainFrame() const;
 
     LPTOP_LEVEL_EXCEPTION_FILTER m_prevExceptionFilter = nullptr;
     COleTemplateServer m_server;
-    CString m_baseName;
-    CString m_basePath;
-    CString m_baseModelId;
-    CString m_referenceName;
-    CString m_referencePath;
-    COleDispatchDriver* m_baseTool = nullptr;
-    COleDispatchDriver* m_referenceTool = nullptr;
     CMultiDocTemplate* m_differenceTemplate = nullptr;
-
-    BOOL m_mergeChanged = FALSE;
-    BOOL m_mergeReferenceOnly = FALSE;
-    BOOL m_mergeDeep = FALSE;
-    BOOL m_mergeKeepBase = FALSE;
-    BOOL m_showIdenticalTreeItems = FALSE;
-    BOOL m_showIdenticalListItems = FALSE;
-    BOOL m_showMergeOptions = FALSE;
-    BOOL m_showProperties = FALSE;
-    BOOL m_compareProperties = FALSE;
-    BOOL m_compareControlledUnits = FALSE;
-
-    BOOL m_closingAllWindows = FALSE;
-    VdmDoc* m_pDoc = nullptr;
-    BOOL m_startedByAutomation = FALSE;
     BOOL m_ownsBaseTool = FALSE;
-    BOOL m_busy = FALSE;
 
 protected:
     void OnAppAbout();
@@ -101,6 +71,11 @@ private:
 
     std::vector<IUnknown*> m_callers;
     BOOL m_settingsLoaded = FALSE;
+    // Each setting as the store holds it from this run's point of view: read at start-up or
+    // written since. A setting that differs from it was changed by this run.
+    BOOL m_settingsStored[10] = {};
+    // Writes the settings this run changed since they were read or last written.
+    void StoreChangedSettings();
     BOOL m_baseQuitAsked = FALSE;
     BOOL m_referenceQuitAsked = FALSE;
     // The exit code a registration switch asks for; -1: the message loop's.

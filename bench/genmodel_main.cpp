@@ -1,6 +1,6 @@
 // parvex_genmodel: writes a base and a reference package model for benchmarks and trials.
 //   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]
-//                   [--classes C] [--attributes A] [--operations O] [--parameters P]
+//                   [--classes C] [--attributes A] [--operations O] [--parameters P] [--relations]
 //                   [--diagrams G] [--shown F] [--states S] BASE REFERENCE
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +35,7 @@ int main(int argc, char** argv)
         else if (const char* v = value("--parameters")) options.parameters = std::atoi(v);
         else if (const char* v = value("--diagrams")) options.diagrams = std::atoi(v);
         else if (const char* v = value("--shown")) options.shown = std::atof(v);
+        else if (!std::strcmp(argv[i], "--relations")) options.relations = true;
         else if (given < 2) paths[given++] = argv[i];
         else {
             std::fprintf(stderr, "unexpected argument %s\n", argv[i]);
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
     if (given != 2 || options.packages < 0 || options.breadth < 1 || options.breadth > 32767 || !membersFit) {
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
-                     "                       [--classes C] [--attributes A] [--operations O] [--parameters P]\n"
+                     "                       [--classes C] [--attributes A] [--operations O] [--parameters P] [--relations]\n"
                      "                       [--diagrams G] [--shown F] [--states S] BASE REFERENCE\n");
         return 2;
     }

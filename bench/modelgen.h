@@ -23,10 +23,17 @@ struct ModelGenOptions {
     // showing a share `shown` of the package's classes.
     int diagrams = 1;
     double shown = 0.5;
+    // With relations, each class also has a has relationship to the next class of its package,
+    // every second class an inherit relation and every third a uses relation; each class owns the
+    // first role of an association to the next class (every fourth with a key on that role); each
+    // package holds a use case for every four classes, the later ones inheriting from the first,
+    // and each use case owns an association to the package's first class.
+    bool relations = false;
 };
 
 // The elements one package stands for: itself, its classes and their members, its diagrams and
-// their notes.
+// their notes, and with relations the relations, associations with their roles and keys, and use
+// cases.
 long ElementsPerPackage(const ModelGenOptions& options);
 
 struct ModelGenResult {

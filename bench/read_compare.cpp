@@ -2,9 +2,11 @@
 // through the document and the substitute tool, builds the Difference tree, and prints the time
 // and the peak memory of each size beside the time of GNU diff on the same two files.
 // With --merge it then merges every difference automatically and saves the base (beside it).
-//   bench_read_compare [--changes F] [--breadth B] [--classes C] [--diagrams G] [--states S] [--repeat R]
-//                      [--merge] [N...]
+//   bench_read_compare [--changes F] [--breadth B] [--classes C] [--relations] [--diagrams G] [--states S]
+//                      [--repeat R] [--merge] [N...]
 // (--states: each class has a state machine of S states, each with a transition)
+// With --pair it runs on two given model files instead (the whole corpus, for instance).
+//   bench_read_compare [--repeat R] [--merge] --pair BASE REFERENCE
 // (default N: 1000 10000 100000; with classes N counts elements, else packages)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +24,7 @@
 #include "bench/modelgen.h"
 #include "core/vdmdoc.h"
 #include "core/vdmtreecomparer.h"
+#include "kinds/logical/vdmmodel.h"
 #include "platform/tool/vemotool.h"
 #include "platform/win/winuser.h"
 #include "res/resource.h"
@@ -57,9 +60,9 @@ Figures ReadAndCompare(const std::string& basePath, const std::string& reference
     CTreeCtrl base, reference, difference;
     for (CTreeCtrl* t : {&base, &reference, &difference}) VdmOwnBridges(*t);
     Clock::time_point start = Clock::now();
-    f.ok = doc.ReadModelSide(SideReference, reference, referenceTool, referencePath.c_str());
+    f.ok = doc.ReadModelSide(SideReference, reference, referenceTool, referencePath.c_str(), &VdmModel::MakeRoot);
     f.readReference = Seconds(start);
-    f.ok = f.ok && doc.ReadModelSide(SideBase, base, baseTool, basePath.c_str());
+    f.ok = f.ok && doc.ReadModelSide(SideBase, base, baseTool, basePath.c_str(), &VdmModel::MakeRoot);
     f.readBase = Seconds(start) - f.readReference;
     f.ok = f.ok && doc.CompareSides(difference, FALSE);
     f.seconds = Seconds(start);
@@ -68,7 +71,7 @@ Figures ReadAndCompare(const std::string& basePath, const std::string& reference
     if (f.ok && g_merge) {
         // Every difference merged, then the base saved.
         Clock::time_point mergeStart = Clock::now();
-        f.ok = VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE);
+        f.ok = VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE);
         f.mergeSeconds = Seconds(mergeStart);
         f.mergedDifferenceItems = difference.GetCount();
         Clock::time_point saveStart = Clock::now();
@@ -127,6 +130,37 @@ void KeepBest(Figures& best, const Figures& f, bool first)
     best.saveSeconds = save;
 }
 
+// Runs on two given files: the base is copied first, so that a merge saves beside the copy.
+int RunPair(const std::string& basePath, const std::string& referencePath, int repeat)
+{
+    Figures f;
+    bool ok = true;
+    for (int r = 0; ok && r < repeat; ++r) {
+        Figures run;
+        ok = RunChild(basePath, referencePath, run);
+        if (ok) KeepBest(f, run, r == 0);
+    }
+    std::filesystem::remove(basePath + ".merged");
+    if (!ok) {
+        std::printf("%s: failed\n", basePath.c_str());
+        return 1;
+    }
+    double diff = -1;
+    for (int r = 0; r < repeat; ++r) {
+        double d = DiffSeconds(basePath, referencePath);
+        if (d >= 0 && (diff < 0 || d < diff)) diff = d;
+    }
+    std::printf("%s against %s (best of %d runs)\n", basePath.c_str(), referencePath.c_str(), repeat);
+    std::printf("read + compare %.3f s (read reference %.3f s, read base %.3f s, compare %.3f s), peak %.1f MiB, "
+                "GNU diff %.3f s, ratio %.2f, %ld difference items\n",
+                f.seconds, f.readReference, f.readBase, f.compare, f.peakKiB / 1024.0, diff,
+                diff > 0 ? f.seconds / diff : 0.0, f.differenceItems);
+    if (g_merge)
+        std::printf("merge %.3f s, save %.3f s, merge + save %.3f s, difference items left %ld\n", f.mergeSeconds,
+                    f.saveSeconds, f.mergeSeconds + f.saveSeconds, f.mergedDifferenceItems);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -136,6 +170,7 @@ int main(int argc, char** argv)
     ModelGenOptions options;
     std::vector<long> sizes;
     int repeat = 5;
+    std::string pairBase, pairReference;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--changes") && i + 1 < argc) options.changes = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--breadth") && i + 1 < argc) options.breadth = std::atoi(argv[++i]);
@@ -144,8 +179,14 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--diagrams") && i + 1 < argc) options.diagrams = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--merge")) g_merge = true;
+        else if (!std::strcmp(argv[i], "--relations")) options.relations = true;
+        else if (!std::strcmp(argv[i], "--pair") && i + 2 < argc) {
+            pairBase = argv[++i];
+            pairReference = argv[++i];
+        }
         else sizes.push_back(std::atol(argv[i]));
     }
+    if (!pairBase.empty()) return RunPair(pairBase, pairReference, repeat);
     if (sizes.empty()) sizes = {1000, 10000, 100000};
     if (options.classes < 0 || options.classes > 16383 || options.diagrams < 0 || options.diagrams > 16383) {
         std::fprintf(stderr, "--classes and --diagrams take 0 to 16383\n");
@@ -171,6 +212,7 @@ int main(int argc, char** argv)
                     options.shown * 100);
     if (options.classes > 0 && options.states > 0)
         std::printf(", a machine of %d states a class", options.states);
+    if (options.relations) std::printf(", relations, associations and use cases");
     std::printf("; best of at least %d runs)\n", repeat);
     std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", unit, "seconds", options.classes > 0 ? "us/element" : "us/package",
                 "peak MiB", "diff s", "ratio", "items", "(read reference, read base, compare per unit, us)");

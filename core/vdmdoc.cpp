@@ -10,7 +10,6 @@
 #include "core/vdmkinds.h"
 #include "core/vdmprogress.h"
 #include "core/vdmtreecomparer.h"
-#include "kinds/logical/vdmmodel.h"
 #include "vemo/vemo_model.h"
 #include "core/vdmstate.h"
 #include "res/resource.h"
@@ -189,18 +188,29 @@ LPDISPATCH VdmDoc::OpenSideModel(IVemoApplication& tool, const CString& path, BO
     return loaded;
 }
 
-BOOL VdmDoc::ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+BOOL VdmDoc::ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path,
+                           VdmRootMaker makeRoot)
 {
-    return VdmGuarded([&]() -> BOOL { return ReadModelSideUnguarded(side, tree, tool, path); });
+    return VdmGuarded([&]() -> BOOL { return ReadModelSideUnguarded(side, tree, tool, path, makeRoot); });
 }
 
-BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path)
+BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path,
+                                    VdmRootMaker makeRoot)
 {
     if (m_cancelled) return FALSE;
     (side == SideReference ? m_referenceTree : m_baseTree) = &tree;
-    LPDISPATCH model = OpenSideModel(tool, path, side == SideBase);
+    LPDISPATCH model = NULL;
+    {
+        // The notice goes also when the tool's call fails.
+        struct Opening {
+            VdmDoc& doc;
+            explicit Opening(VdmDoc& d) : doc(d) { doc.OpeningFile(TRUE); }
+            ~Opening() { doc.OpeningFile(FALSE); }
+        } opening(*this);
+        model = OpenSideModel(tool, path, side == SideBase);
+    }
     if (!model) return FALSE;
-    VdmModel* root = new VdmModel(model, path, FALSE);
+    VdmAutoWrapper* root = makeRoot(model, path);
     return ReadModel(tree, root, tool,
                      side == SideReference ? IDS_CAPTION_READING_REFERENCE_MODEL : IDS_CAPTION_READING_BASE_MODEL);
 }
@@ -245,7 +255,7 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 {
     m_differenceTree = &differenceTree;
     if (m_cancelled || !m_baseTree || !m_referenceTree) return FALSE;
-    VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, differenceTree);
+    VdmTreeComparer comparer(*this);
     BOOL result = comparer.Compare(showIdenticalTreeItems);
     m_mergeEnabled = comparer.TopLevelMergeable();
     return result;
@@ -253,7 +263,8 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 
 // ---- Saving and contact -----------------------------------------------------------------------
 
-BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit, LPCTSTR path)
+BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit, LPCTSTR path,
+                          CString* why)
 {
     if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB)
         return baseUnit && (path ? baseUnit->SaveUnitAs(path) : baseUnit->SaveUnit());
@@ -264,8 +275,11 @@ BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrap
             baseTool.SaveModel(TRUE);
         return TRUE;
     } catch (COleDispatchException* e) {
+        // The tool refused (a file it cannot write): the user is told its reason.
+        if (why) *why = e->m_strDescription;
         e->Delete();
     } catch (COleException* e) {
+        VdmReportOleFailure(e);
         e->Delete();
     }
     return FALSE;

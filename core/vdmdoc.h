@@ -21,6 +21,10 @@ class VdmAutoWrapper;
 class VdmProgress;
 class IVemoApplication;
 
+// Makes the root element of a whole-model side on the model the tool opened (taking over its
+// interface); the element kinds provide it, so that the core needs none of them.
+using VdmRootMaker = VdmAutoWrapper* (*)(LPDISPATCH model, const CString& path);
+
 typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
 
 class VdmDoc : public CDocument {
@@ -63,9 +67,10 @@ public:
     // the tool loads none. With reuseOpen (the base side) the instance's active model is taken
     // when its file is exactly the path; otherwise the instance loads the file.
     LPDISPATCH OpenSideModel(IVemoApplication& tool, const CString& path, BOOL reuseOpen);
-    // Reads a whole-model side into tree: opens the model, makes its root and reads it under a
-    // progress dialog with the caption given. FALSE: cancelled, or no model.
-    BOOL ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path);
+    // Reads a whole-model side into tree: opens the model (OpeningFile brackets the tool's
+    // opening), makes its root with makeRoot and reads it under a progress dialog with the
+    // side's caption. FALSE: cancelled, or no model.
+    BOOL ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path, VdmRootMaker makeRoot);
     // Reads the tree from root under a progress dialog whose range is estimated from the active
     // model of tool. FALSE: cancelled.
     BOOL ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& tool, UINT captionId);
@@ -100,17 +105,24 @@ public:
     // ---- Saving and contact ----
     // Saves the base side: the model through its tool instance, or the unit's package or
     // subsystem; under path when one is given (Save As), else under its own name. FALSE when the
-    // save failed (the tool raised an error or the unit was not saved), so that the caller can
-    // say so and keep the document modified.
+    // save failed (the tool raised an error, its description in *why, or the unit was not
+    // saved), so that the caller can say so and keep the document modified. A tool that no
+    // longer answers goes to the fatal reporter, as in every other call.
     static BOOL SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit,
-                             LPCTSTR path = nullptr);
+                             LPCTSTR path = nullptr, CString* why = nullptr);
     // TRUE when the base instance no longer has the compared model open: for a model its name is
     // not the base path, for a unit the model's unique id is not the one read with the unit.
     static BOOL IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath,
                               const CString& baseModelId);
 
+protected:
+    // Called with TRUE before the tool opens a side's file and with FALSE once it is done, so
+    // that the windows can show a notice meanwhile; the engine shows nothing.
+    virtual void OpeningFile(BOOL started) {}
+
 private:
-    BOOL ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path);
+    BOOL ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path,
+                                VdmRootMaker makeRoot);
 
 public:
     // The tree of a side (16 or 32), or NULL.
@@ -139,7 +151,7 @@ public:
 template <class List>
 void VdmDoc::ShowProperties(int viewKind, List& list)
 {
-    const VdmEngineSettings& settings = VdmSettings();
+    const VdmSettingValues& settings = VdmSettings();
     const int window = WindowOf(viewKind);
     CTreeCtrl* tree = window == WindowDifference ? m_differenceTree : TreeOfSide(window);
     HTREEITEM item = tree ? tree->GetSelectedItem() : NULL;

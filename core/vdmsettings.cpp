@@ -1,7 +1,18 @@
 #include "core/vdmsettings.h"
 
-VdmEngineSettings& VdmSettings()
+namespace {
+void (*g_changedHook)() = nullptr;
+}
+
+VdmSettingValues& VdmSettings()
 {
-    static VdmEngineSettings settings;
+    static VdmSettingValues settings;
     return settings;
 }
+
+void VdmSettingsChanged()
+{
+    if (g_changedHook) g_changedHook();
+}
+
+void VdmSetSettingsChangedHook(void (*hook)()) { g_changedHook = hook; }

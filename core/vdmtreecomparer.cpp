@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/vdmdoc.h"
 #include "core/vdmkinds.h"
 #include "core/vdmprogress.h"
 #include "res/resource.h"
@@ -140,6 +141,12 @@ private:
 };
 
 }  // namespace
+
+VdmTreeComparer::VdmTreeComparer(VdmDoc& doc)
+    : m_baseTree(*doc.m_baseTree), m_referenceTree(*doc.m_referenceTree), m_differenceTree(*doc.m_differenceTree),
+      m_doc(&doc)
+{
+}
 
 VdmTreeComparer::VdmTreeComparer(CTreeCtrl& baseTree, CTreeCtrl& referenceTree, CTreeCtrl& differenceTree)
     : m_baseTree(baseTree), m_referenceTree(referenceTree), m_differenceTree(differenceTree)

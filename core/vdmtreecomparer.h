@@ -13,9 +13,13 @@
 #include "platform/afx/treectrl.h"
 
 class VdmProgress;
+class VdmDoc;
 
 class VdmTreeComparer {
 public:
+    // On the document's three trees; the merge looks up the document's item map.
+    explicit VdmTreeComparer(VdmDoc& doc);
+    // On three trees without a document (no item map: nothing is looked up).
     VdmTreeComparer(CTreeCtrl& baseTree, CTreeCtrl& referenceTree, CTreeCtrl& differenceTree);
 
     // Builds the Difference tree under a progress dialog; then the root text and, unless
@@ -109,6 +113,7 @@ public:
     CTreeCtrl& m_baseTree;
     CTreeCtrl& m_referenceTree;
     CTreeCtrl& m_differenceTree;
+    VdmDoc* m_doc = nullptr;  // the item map's owner, or none
     BOOL m_cancelled = FALSE;
     VdmProgress* m_progress = nullptr;
     BOOL m_mergeReferenceOnly = FALSE;

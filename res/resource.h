@@ -75,6 +75,7 @@ constexpr UINT IDS_FILETYPE_SUB = 32999;
 constexpr UINT IDS_MSG_OLE_INIT_FAILED = 34000;   // no identifier given
 constexpr UINT IDS_MSG_USAGE = 34001;             // no identifier given
 constexpr UINT IDS_MSG_NO_SUCH_FILE = 34002;      // no identifier given
+constexpr UINT IDS_MSG_NOT_MODEL_FILE = 34012;    // no identifier given
 constexpr UINT IDS_MSG_SAME_MODEL = 34003;        // no identifier given
 constexpr UINT IDS_MSG_STANDALONE = 34004;        // no identifier given
 constexpr UINT IDS_MSG_TOOL_BUSY = 34005;         // no identifier given
@@ -113,6 +114,9 @@ constexpr UINT IDS_MSG_UNITS_DIFFER_AT_TOP = 33011;
 constexpr UINT IDS_MSG_SAVE_CHANGES = 34045;           // no identifier given
 constexpr UINT IDS_MSG_CONTACT_LOST = 34046;           // no identifier given
 constexpr UINT IDS_MSG_SAVE_FAILED = 34047;            // no identifier given
+constexpr UINT IDS_MSG_SAVE_FAILED_BECAUSE = 34051;    // no identifier given
+constexpr UINT IDS_MSG_CHANGED_OUTSIDE = 34052;        // no identifier given
+constexpr UINT IDS_MSG_SAVE_AS_REFERENCE = 34053;      // no identifier given
 
 // Merge: the elements the unique-id guard left, and why.
 constexpr UINT IDS_MSG_MERGE_IDS_TAKEN = 34055;        // no identifier given

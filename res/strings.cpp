@@ -76,6 +76,7 @@ const AfxStringEntry kStrings[] = {
     {IDS_MSG_OLE_INIT_FAILED, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
     {IDS_MSG_USAGE, "Usage :\t Parvex   [BaseModel]  [ReferenceModel]\n Terminating ..."},
     {IDS_MSG_NO_SUCH_FILE, "No such file: %1\nTerminating..."},
+    {IDS_MSG_NOT_MODEL_FILE, "Not a model file: %1\nTerminating..."},
     {IDS_MSG_SAME_MODEL, "Can not compare a model with itself.\nTerminating ..."},
     {IDS_MSG_STANDALONE,
      "Parvex started as a standalone application, unable to use it from inside Vemo.\n"
@@ -120,6 +121,10 @@ const AfxStringEntry kStrings[] = {
     {IDS_MSG_SAVE_CHANGES, "The file %1 is modified.\n\nDo you want to save changes?"},
     {IDS_MSG_CONTACT_LOST, "Contact with model \"%1\" has been lost. Closing..."},
     {IDS_MSG_SAVE_FAILED, "The file %1 could not be saved. The changes are kept."},
+    {IDS_MSG_SAVE_FAILED_BECAUSE, "The file %1 could not be saved. The changes are kept.\n\n%2"},
+    {IDS_MSG_CHANGED_OUTSIDE,
+     "The file %1 has been changed by another program since it was read.\n\nDo you want to overwrite it?"},
+    {IDS_MSG_SAVE_AS_REFERENCE, "The file %1 is the reference model: Save As does not write over it.\n\nPlease give another name."},
 
     // Merge: the elements the unique-id guard left, and why.
     {IDS_MSG_MERGE_IDS_TAKEN,

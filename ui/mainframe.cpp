@@ -2,16 +2,18 @@
 
 #include <vector>
 
-#include "app/bindings.h"
-#include "app/fatal.h"
-#include "app/vdmapp.h"
+#include "core/vdmsession.h"
 #include "core/vdmkinds.h"
 #include "platform/win/commdlg.h"
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "ui/vdmdocument.h"
+#include "ui/vdmframes.h"
 
 IMPLEMENT_DYNAMIC(VdmMainFrame, CMDIFrameWnd)
+
+VdmMainFrame* VdmGetMainFrame() { return dynamic_cast<VdmMainFrame*>(AfxGetMainWnd()); }
 
 
 namespace {
@@ -39,6 +41,30 @@ UINT FileTypeOf(const CString& extension)
         if (extension == LoadText(id)) return id;
     return 0;
 }
+
+// The two paths, wherever they came from (dialogs, command line, the tool), pass the tests of
+// the file dialogs before anything is read.
+BOOL CheckFileTypes()
+{
+    if (!VdmFileTypeOfPath(VdmTheSession().m_basePath)) {
+        AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
+        return FALSE;
+    }
+    CString baseExtension = ExtensionOf(VdmTheSession().m_basePath);
+    CString referenceExtension = ExtensionOf(VdmTheSession().m_referencePath);
+    if (baseExtension != referenceExtension || !VdmFileTypeOfPath(VdmTheSession().m_referencePath)) {
+        CString format, text;
+        format.LoadString(IDS_MSG_TYPE_MISMATCH);
+        text.Format(format, static_cast<LPCTSTR>(baseExtension), static_cast<LPCTSTR>(referenceExtension));
+        AfxMessageBox(text, MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The document is still the application's (closing it clears that).
+BOOL Alive(VdmDocument* doc) { return doc && VdmCurrentDocument() == doc; }
+
 }
 
 BEGIN_MESSAGE_MAP(VdmMainFrame, CMDIFrameWnd)
@@ -65,7 +91,7 @@ int VdmMainFrame::OnCreate(LPCREATESTRUCT cs)
 
 void VdmMainFrame::OnSetFocus(CWnd* oldWnd)
 {
-    if (VdmCheckModelContact(theApp.m_pDoc)) return;
+    if (VdmDocument* doc = VdmCurrentDocument(); doc && doc->CheckModelContact()) return;
     CMDIFrameWnd::OnSetFocus(oldWnd);
 }
 
@@ -77,20 +103,20 @@ LRESULT VdmMainFrame::OnStartCompare(WPARAM, LPARAM)
 
 void VdmMainFrame::OnCompare()
 {
-    if (theApp.m_busy) return;  // a key or a script reaches here without the menu's test
+    if (VdmTheSession().m_busy) return;  // a key or a script reaches here without the menu's test
     StartCompare(TRUE, TRUE);
 }
 
 void VdmMainFrame::OnUpdateCompare(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!theApp.m_busy);
+    pCmdUI->Enable(!VdmTheSession().m_busy);
 }
 
 void VdmMainFrame::CloseComparisonWindows()
 {
     CMDIChildWnd* first = MDIGetActive();
     if (!first) return;
-    theApp.m_closingAllWindows = TRUE;
+    m_closingAllWindows = TRUE;
     int count = 0;
     do {
         ++count;
@@ -102,35 +128,35 @@ void VdmMainFrame::CloseComparisonWindows()
 
 void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
 {
-    theApp.m_busy = TRUE;
+    VdmTheSession().m_busy = TRUE;
     CloseComparisonWindows();
     SetActiveWindow();
     BringWindowToTop();
     SetFocus();
 
-    CString savedName = theApp.m_baseName;
-    CString savedPath = theApp.m_basePath;
+    CString savedName = VdmTheSession().m_baseName;
+    CString savedPath = VdmTheSession().m_basePath;
     if (askBase) {
         CString name, path;
         if (!ChooseModelFile(IDS_CAPTION_GIVE_BASE, name, path, 0)) {
-            theApp.m_busy = FALSE;
+            VdmTheSession().m_busy = FALSE;
             return;
         }
-        theApp.m_baseName = name;
-        theApp.m_basePath = path;
+        VdmTheSession().m_baseName = name;
+        VdmTheSession().m_basePath = path;
     }
     if (askReference) {
-        CString baseExtension = ExtensionOf(theApp.m_basePath);
+        CString baseExtension = ExtensionOf(VdmTheSession().m_basePath);
         UINT fileType = FileTypeOf(baseExtension);
         for (;;) {
             CString name, path;
             if (!ChooseModelFile(IDS_CAPTION_GIVE_REFERENCE, name, path, fileType)) {
-                theApp.m_baseName = savedName;
-                theApp.m_basePath = savedPath;
-                theApp.m_busy = FALSE;
+                VdmTheSession().m_baseName = savedName;
+                VdmTheSession().m_basePath = savedPath;
+                VdmTheSession().m_busy = FALSE;
                 return;
             }
-            if (path == theApp.m_basePath && !theApp.m_startedByAutomation) {
+            if (path == VdmTheSession().m_basePath && !VdmTheSession().m_startedByAutomation) {
                 AfxMessageBox(IDS_MSG_SAME_REFERENCE, MB_OK);
                 continue;
             }
@@ -142,13 +168,35 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
                 AfxMessageBox(text, MB_OK);
                 continue;
             }
-            theApp.m_referenceName = name;
-            theApp.m_referencePath = path;
+            VdmTheSession().m_referenceName = name;
+            VdmTheSession().m_referencePath = path;
             break;
         }
     }
-    VdmOpenComparison(this);
-    theApp.m_busy = FALSE;
+    OpenComparison();
+    VdmTheSession().m_busy = FALSE;
+}
+
+void VdmMainFrame::OpenComparison()
+{
+    if (!CheckFileTypes()) return;
+    // The Reference window: File New makes the document and reads the reference side.
+    VdmDocument* previous = VdmCurrentDocument();
+    AfxGetApp()->OnFileNew();
+    VdmDocument* doc = VdmCurrentDocument();
+    if (!doc || doc == previous) return;
+    // The Base window on the same document reads the base side; the Difference window compares.
+    if (Alive(doc)) OnWindowNew();
+    if (Alive(doc)) OpenDifferenceWindow();
+    if (!Alive(doc)) return;
+    auto* active = dynamic_cast<VdmSplitterFrame*>(MDIGetActive());
+    if (!active || active->m_windowKind != WindowDifference || !doc->HasComparison()) {
+        // No half-open comparison: without its Difference window the comparison closes. Nothing
+        // was merged, so nothing is asked.
+        doc->OnCloseDocument();
+        return;
+    }
+    doc->m_suspendContactCheck = FALSE;
 }
 
 BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullPath, UINT fileType)
@@ -195,24 +243,24 @@ void VdmMainFrame::OpenDifferenceWindow()
 {
     CMDIChildWnd* active = MDIGetActive();
     CDocument* document = active ? active->GetActiveDocument() : nullptr;
-    CFrameWnd* frame = document && theApp.m_differenceTemplate
-                           ? theApp.m_differenceTemplate->CreateNewFrame(document, active)
+    CFrameWnd* frame = document && m_differenceTemplate
+                           ? m_differenceTemplate->CreateNewFrame(document, active)
                            : nullptr;
     if (!frame) {
         AfxMessageBox(IDS_MSG_COMMAND_FAILED, MB_OK);
         return;
     }
-    theApp.m_differenceTemplate->InitialUpdateFrame(frame, document);
+    m_differenceTemplate->InitialUpdateFrame(frame, document);
 }
 
 BOOL VdmMainFrame::CloseAllChildren(CWnd*)
 {
-    if (theApp.m_closingAllWindows) return TRUE;
+    if (m_closingAllWindows) return TRUE;
     CMDIChildWnd* first = MDIGetActive();
     if (!first) return FALSE;
     // The closing question comes before any window goes, so that a failed save keeps all three.
     if (CDocument* doc = first->GetActiveDocument(); doc && !doc->SaveModified()) return FALSE;
-    theApp.m_closingAllWindows = TRUE;
+    m_closingAllWindows = TRUE;
     int guard = 0;
     do {
         MDIGetActive()->PostMessage(WM_CLOSE);

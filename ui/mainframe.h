@@ -4,6 +4,10 @@
 
 #include "platform/afx/afxwin.h"
 
+// Posted to the main window by the automation entry: start a comparison once the tool's call has
+// returned.
+constexpr UINT WM_VDM_START_COMPARE = WM_USER + 5;
+
 class VdmMainFrame : public CMDIFrameWnd {
     DECLARE_DYNAMIC(VdmMainFrame)
 public:
@@ -21,6 +25,10 @@ public:
 
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
+    // The template of the Difference window (the application's, outside its template list).
+    CDocTemplate* m_differenceTemplate = nullptr;
+    // A close of all comparison windows is under way; a new document clears it.
+    BOOL m_closingAllWindows = FALSE;
 
 protected:
     int OnCreate(LPCREATESTRUCT cs);
@@ -33,4 +41,9 @@ protected:
 private:
     // Sends WM_CLOSE to every comparison window.
     void CloseComparisonWindows();
+    // Opens the document and its Reference, Base and Difference windows for the chosen files.
+    void OpenComparison();
 };
+
+// The main window of the program, or NULL.
+VdmMainFrame* VdmGetMainFrame();

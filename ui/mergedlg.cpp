@@ -1,6 +1,6 @@
 #include "ui/mergedlg.h"
 
-#include "app/vdmapp.h"
+#include "core/vdmsettings.h"
 #include "res/ui_dialogs.h"
 
 BEGIN_MESSAGE_MAP(VdmMergeDialog, CDialog)
@@ -9,10 +9,10 @@ END_MESSAGE_MAP()
 
 VdmMergeDialog::VdmMergeDialog(CWnd* pParent, int mode)
     : CDialog(IDD_MERGE, pParent),
-      m_changed(theApp.m_mergeChanged),
-      m_depthRadio(theApp.m_mergeDeep ? 0 : 1),
-      m_keepRadio(theApp.m_mergeKeepBase ? 0 : 1),
-      m_referenceOnly(theApp.m_mergeReferenceOnly),
+      m_changed(VdmSettings().mergeChanged),
+      m_depthRadio(VdmSettings().mergeDeep ? 0 : 1),
+      m_keepRadio(VdmSettings().mergeKeepBase ? 0 : 1),
+      m_referenceOnly(VdmSettings().mergeReferenceOnly),
       m_mode(mode)
 {
 }
@@ -62,9 +62,10 @@ void VdmMergeDialog::OnChanged()
 void VdmMergeDialog::OnOK()
 {
     if (!UpdateData(TRUE)) return;
-    theApp.m_mergeChanged = m_changed;
-    theApp.m_mergeReferenceOnly = m_referenceOnly;
-    theApp.m_mergeDeep = m_depthRadio == 0;
-    theApp.m_mergeKeepBase = m_keepRadio == 0;
+    VdmSettings().mergeChanged = m_changed;
+    VdmSettings().mergeReferenceOnly = m_referenceOnly;
+    VdmSettings().mergeDeep = m_depthRadio == 0;
+    VdmSettings().mergeKeepBase = m_keepRadio == 0;
+    VdmSettingsChanged();
     EndDialog(IDOK);
 }

@@ -1,18 +1,19 @@
 #include "ui/settingsdlg.h"
 
-#include "app/vdmapp.h"
+#include "core/vdmdoc.h"
+#include "core/vdmsettings.h"
+#include "ui/mainframe.h"
 #include "platform/afx/msgbox.h"
 #include "res/ui_dialogs.h"
-#include "ui/mainframe.h"
 
 VdmToolSettingsDialog::VdmToolSettingsDialog(CWnd* pParent)
     : CDialog(IDD_TOOL_SETTINGS, pParent),
-      m_hideIdenticalTreeItems(!theApp.m_showIdenticalTreeItems),
-      m_hideIdenticalListItems(!theApp.m_showIdenticalListItems),
-      m_hideProperties(!theApp.m_showProperties),
-      m_showMergeOptions(theApp.m_showMergeOptions),
-      m_compareProperties(theApp.m_compareProperties),
-      m_compareControlledUnits(theApp.m_compareControlledUnits)
+      m_hideIdenticalTreeItems(!VdmSettings().showIdenticalTreeItems),
+      m_hideIdenticalListItems(!VdmSettings().showIdenticalListItems),
+      m_hideProperties(!VdmSettings().showProperties),
+      m_showMergeOptions(VdmSettings().showMergeOptions),
+      m_compareProperties(VdmSettings().compareProperties),
+      m_compareControlledUnits(VdmSettings().compareControlledUnits)
 {
 }
 
@@ -31,18 +32,18 @@ void VdmToolSettingsDialog::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     // Each box against the inverse of the stored setting it hides.
-    m_treeChanged = (m_hideIdenticalTreeItems != FALSE) == (theApp.m_showIdenticalTreeItems != FALSE);
-    m_listsChanged = (m_hideIdenticalListItems != FALSE) == (theApp.m_showIdenticalListItems != FALSE) ||
-                     (m_hideProperties != FALSE) == (theApp.m_showProperties != FALSE);
-    m_compareChanged = (m_compareProperties != FALSE) != (theApp.m_compareProperties != FALSE);
+    m_treeChanged = (m_hideIdenticalTreeItems != FALSE) == (VdmSettings().showIdenticalTreeItems != FALSE);
+    m_listsChanged = (m_hideIdenticalListItems != FALSE) == (VdmSettings().showIdenticalListItems != FALSE) ||
+                     (m_hideProperties != FALSE) == (VdmSettings().showProperties != FALSE);
+    m_compareChanged = (m_compareProperties != FALSE) != (VdmSettings().compareProperties != FALSE);
 
-    theApp.m_showIdenticalTreeItems = !m_hideIdenticalTreeItems;
-    theApp.m_showIdenticalListItems = !m_hideIdenticalListItems;
-    theApp.m_showProperties = !m_hideProperties;
-    theApp.m_showMergeOptions = m_showMergeOptions;
-    theApp.m_compareProperties = m_compareProperties;
-    theApp.m_compareControlledUnits = m_compareControlledUnits;
-    theApp.UpdateEngineSettings();
+    VdmSettings().showIdenticalTreeItems = !m_hideIdenticalTreeItems;
+    VdmSettings().showIdenticalListItems = !m_hideIdenticalListItems;
+    VdmSettings().showProperties = !m_hideProperties;
+    VdmSettings().showMergeOptions = m_showMergeOptions;
+    VdmSettings().compareProperties = m_compareProperties;
+    VdmSettings().compareControlledUnits = m_compareControlledUnits;
+    VdmSettingsChanged();
     EndDialog(IDOK);
 }
 
@@ -55,14 +56,14 @@ INT_PTR VdmToolSettingsDialog::DoModal()
 
 void VdmToolSettingsDialog::ApplyToComparison()
 {
-    if (!theApp.m_pDoc) return;
+    if (!VdmDoc::GetCurrent()) return;
     auto run = [](const std::function<void()>& op) {
         if (op) op();
     };
     if (m_compareChanged &&
         AfxMessageBox("Compare criteria changed. Do you want to re-compare the models?", MB_YESNO | MB_ICONQUESTION) ==
             IDYES) {
-        if (VdmMainFrame* frame = theApp.GetMainFrame()) frame->StartCompare(FALSE, FALSE);
+        if (VdmMainFrame* frame = VdmGetMainFrame()) frame->StartCompare(FALSE, FALSE);
         return;
     }
     if (m_treeChanged) {

@@ -1,14 +1,16 @@
 #include "ui/vdmdocument.h"
 
-#include "app/vdmapp.h"
+#include "core/vdmsession.h"
+#include "core/vdmsettings.h"
+#include "ui/mainframe.h"
 #include "core/vdmfatal.h"
+#include "core/vdmfiles.h"
 #include "core/vdmtreecomparer.h"
 #include "kinds/logical/vdmmodel.h"
 #include "platform/afx/filedlg.h"
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
-#include "ui/mainframe.h"
 #include "ui/mergedlg.h"
 #include "ui/progress.h"
 #include "ui/vdmpanes.h"
@@ -58,7 +60,7 @@ IVemoApplication ToolOf(const COleDispatchDriver* connection)
     return tool;
 }
 
-IVemoApplication BaseTool() { return ToolOf(theApp.m_baseTool); }
+IVemoApplication BaseTool() { return ToolOf(VdmTheSession().m_baseTool); }
 
 }  // namespace
 
@@ -74,19 +76,15 @@ UINT VdmFileTypeOfPath(const CString& path)
     return 0;
 }
 
-VdmDocument* VdmCurrentDocument() { return static_cast<VdmDocument*>(theApp.m_pDoc); }
+VdmDocument* VdmCurrentDocument() { return dynamic_cast<VdmDocument*>(VdmDoc::GetCurrent()); }
 
 VdmDocument::VdmDocument()
 {
-    theApp.m_closingAllWindows = FALSE;
-    theApp.m_pDoc = this;
-    m_fileType = VdmFileTypeOfPath(theApp.m_basePath);
+    if (VdmMainFrame* main = VdmGetMainFrame()) main->m_closingAllWindows = FALSE;
+    m_fileType = VdmFileTypeOfPath(VdmTheSession().m_basePath);
 }
 
-VdmDocument::~VdmDocument()
-{
-    if (theApp.m_pDoc == static_cast<VdmDoc*>(this)) theApp.m_pDoc = nullptr;
-}
+VdmDocument::~VdmDocument() = default;
 
 int VdmDocument::TakeWindowKind(BOOL differenceFrame)
 {
@@ -99,12 +97,12 @@ int VdmDocument::TakeWindowKind(BOOL differenceFrame)
 
 void VdmDocument::GetWindowTitle(int windowKind, CString& title) const
 {
-    title = WindowTitle(windowKind, theApp.m_baseName, theApp.m_referenceName, GetTitle());
+    title = WindowTitle(windowKind, VdmTheSession().m_baseName, VdmTheSession().m_referenceName, GetTitle());
 }
 
 void VdmDocument::UpdateTitle()
 {
-    SetTitle(DocumentTitle(theApp.m_baseName, theApp.m_referenceName));
+    SetTitle(DocumentTitle(VdmTheSession().m_baseName, VdmTheSession().m_referenceName));
 }
 
 BOOL VdmDocument::OnNewDocument()
@@ -124,7 +122,7 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
     tree.SetImageList(&m_imageList, TVSIL_NORMAL);
     if (window == WindowDifference) {
         tree.SetImageList(&m_stateImageList, TVSIL_STATE);
-        BOOL done = CompareSides(tree, theApp.m_showIdenticalTreeItems);
+        BOOL done = CompareSides(tree, VdmSettings().showIdenticalTreeItems);
         // Only a finished comparison tells whether the sides differ at top level.
         if (done && !m_mergeEnabled)
             AfxMessageBox(m_fileType == IDS_FILETYPE_MDL ? IDS_MSG_MODELS_DIFFER_AT_TOP : IDS_MSG_UNITS_DIFFER_AT_TOP, MB_OK);
@@ -137,20 +135,20 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
         return FALSE;
     }
     const BOOL base = window == WindowBase;
-    IVemoApplication tool = ToolOf(base ? theApp.m_baseTool : theApp.m_referenceTool);
+    IVemoApplication tool = ToolOf(base ? VdmTheSession().m_baseTool : VdmTheSession().m_referenceTool);
     if (!tool.m_lpDispatch) return FALSE;
-    const CString path = base ? theApp.m_basePath : theApp.m_referencePath;
-    return VdmGuarded([&]() -> BOOL {
-        (base ? m_baseTree : m_referenceTree) = &tree;
-        LPDISPATCH model = NULL;
-        {
-            VdmOpeningFileNotice notice;  // up while the tool opens the file
-            model = OpenSideModel(tool, path, base);
-        }
-        if (!model) return FALSE;
-        auto* root = new VdmModel(model, path, FALSE);
-        return ReadModel(tree, root, tool, base ? IDS_CAPTION_READING_BASE_MODEL : IDS_CAPTION_READING_REFERENCE_MODEL);
-    });
+    const CString path = base ? VdmTheSession().m_basePath : VdmTheSession().m_referencePath;
+    // Taken before the tool reads the file: a change made meanwhile is seen at the save.
+    if (base) m_baseStamp = VdmStampFile(path);
+    return ReadModelSide(base ? SideBase : SideReference, tree, tool, path, &VdmModel::MakeRoot);
+}
+
+void VdmDocument::OpeningFile(BOOL started)
+{
+    if (started)
+        m_openingNotice = std::make_unique<VdmOpeningFileNotice>();
+    else
+        m_openingNotice.reset();
 }
 
 // ---- Hiding identical items and refreshing the lists ------------------------------------------
@@ -158,14 +156,14 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
 void VdmDocument::HideIdenticalTreeItems()
 {
     if (!HasComparison()) return;
-    VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).HideIdentical();
+    VdmTreeComparer(*this).HideIdentical();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_TREE);
 }
 
 void VdmDocument::ShowIdenticalTreeItems()
 {
     if (!HasComparison()) return;
-    VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).ShowIdentical();
+    VdmTreeComparer(*this).ShowIdentical();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_TREE);
 }
 
@@ -174,10 +172,10 @@ void VdmDocument::RefreshPropertyLists() { UpdateAllViews(NULL, ID_HIDE_IDENTICA
 void VdmDocument::OnHideIdenticalTree()
 {
     if (!HasComparison()) return;
-    theApp.m_showIdenticalTreeItems = !theApp.m_showIdenticalTreeItems;
-    theApp.UpdateEngineSettings();
-    VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, *m_differenceTree);
-    if (theApp.m_showIdenticalTreeItems)
+    VdmSettings().showIdenticalTreeItems = !VdmSettings().showIdenticalTreeItems;
+    VdmSettingsChanged();
+    VdmTreeComparer comparer(*this);
+    if (VdmSettings().showIdenticalTreeItems)
         comparer.ShowIdentical();
     else
         comparer.HideIdentical();
@@ -186,20 +184,20 @@ void VdmDocument::OnHideIdenticalTree()
 void VdmDocument::OnUpdateHideIdenticalTree(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(theApp.m_showIdenticalTreeItems ? 0 : 1);
+    pCmdUI->SetCheck(VdmSettings().showIdenticalTreeItems ? 0 : 1);
 }
 
 void VdmDocument::OnHideIdenticalList()
 {
-    theApp.m_showIdenticalListItems = !theApp.m_showIdenticalListItems;
-    theApp.UpdateEngineSettings();
+    VdmSettings().showIdenticalListItems = !VdmSettings().showIdenticalListItems;
+    VdmSettingsChanged();
     UpdateAllViews(NULL, ID_HIDE_IDENTICAL_LIST);
 }
 
 void VdmDocument::OnUpdateHideIdenticalList(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(theApp.m_showIdenticalListItems ? 0 : 1);
+    pCmdUI->SetCheck(VdmSettings().showIdenticalListItems ? 0 : 1);
 }
 
 void VdmDocument::OnUpdateAlways(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
@@ -208,14 +206,14 @@ void VdmDocument::OnUpdateAlways(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 BOOL VdmDocument::CanAutomaticMerge()
 {
-    return HasComparison() && m_mergeEnabled && !m_merged && !theApp.m_busy &&
+    return HasComparison() && m_mergeEnabled && !m_merged && !VdmTheSession().m_busy &&
            VdmTreeComparer::HasDifferences(*m_differenceTree);
 }
 
 BOOL VdmDocument::CanMerge()
 {
-    if (!HasComparison() || !m_mergeEnabled || theApp.m_busy) return FALSE;
-    VdmMainFrame* main = theApp.GetMainFrame();
+    if (!HasComparison() || !m_mergeEnabled || VdmTheSession().m_busy) return FALSE;
+    VdmMainFrame* main = VdmGetMainFrame();
     CMDIChildWnd* child = main ? main->MDIGetActive() : nullptr;
     auto* view = child ? dynamic_cast<VdmTreeView*>(child->GetActiveView()) : nullptr;
     if (!view || view->GetDocument() != this) return FALSE;
@@ -235,32 +233,32 @@ void VdmDocument::RunMerge(BOOL selective)
     // A key or a script reaches the handler without the menu's test: the rule is checked here.
     if (selective ? !CanMerge() : !CanAutomaticMerge()) return;
     BeginOperation();
-    theApp.m_busy = TRUE;
+    VdmTheSession().m_busy = TRUE;
     BOOL go = TRUE;
-    if (!selective || theApp.m_showMergeOptions) {
-        VdmMergeDialog dialog(theApp.GetMainFrame(),
+    if (!selective || VdmSettings().showMergeOptions) {
+        VdmMergeDialog dialog(VdmGetMainFrame(),
                               selective ? VdmMergeDialog::ModeSelective : VdmMergeDialog::ModeAutomatic);
         go = dialog.DoModal() == IDOK;
     }
     if (go) {
-        BOOL changed = FALSE, referenceOnly = FALSE, deep = FALSE, keepBase = FALSE;
-        theApp.GetMergeOptions(changed, referenceOnly, deep, keepBase);
-        changed = changed && !keepBase;
+        const VdmSettingValues& settings = VdmSettings();
+        const BOOL changed = settings.mergeChanged && !settings.mergeKeepBase;
+        const BOOL referenceOnly = settings.mergeReferenceOnly, deep = settings.mergeDeep;
         if (changed || referenceOnly) {
-                    VdmTreeComparer comparer(*m_baseTree, *m_referenceTree, *m_differenceTree);
+                    VdmTreeComparer comparer(*this);
             BOOL done = selective ? comparer.SelectiveMerge(m_activeTree->GetTreeCtrl(), referenceOnly, changed, deep)
                                   : comparer.AutomaticMerge(referenceOnly, changed);
             if (!done) AfxMessageBox(IDS_MSG_MERGE_NOT_COMPLETED, MB_OK);
-            for (UINT reason : TakeMergeNotes()) AfxMessageBox(reason, MB_OK);
             const CString left = comparer.LeftReport();
             if (!left.IsEmpty()) AfxMessageBox(left, MB_OK);
+            for (UINT reason : TakeMergeNotes()) AfxMessageBox(reason, MB_OK);
             m_merged = TRUE;
             // A merge that changed nothing leaves the file unmodified: closing asks nothing.
             if (comparer.ChangedBase()) SetModifiedFlag(TRUE);
             UpdateAllViews(NULL, selective ? ID_MERGE : ID_AUTOMATIC_MERGE);
         }
     }
-    theApp.m_busy = FALSE;
+    VdmTheSession().m_busy = FALSE;
     EndOperation();  // may close the document: nothing follows
 }
 
@@ -268,7 +266,7 @@ void VdmDocument::OnRefresh()
 {
     if (!HasComparison()) return;
     BeginOperation();
-    if (!VdmTreeComparer(*m_baseTree, *m_referenceTree, *m_differenceTree).Refresh())
+    if (!VdmTreeComparer(*this).Refresh())
         AfxMessageBox(IDS_MSG_REFRESH_NOT_COMPLETED, MB_OK);
     EndOperation();  // may close the document: nothing follows
 }
@@ -282,13 +280,34 @@ void VdmDocument::EndOperation()
 
 // ---- Saving -----------------------------------------------------------------------------------
 
-BOOL VdmDocument::SaveBase()
+BOOL VdmDocument::SaveBaseAt(const CString& shownPath, LPCTSTR path)
 {
+    const CString target = path ? CString(path) : VdmTheSession().m_basePath;
+    if (VdmSameFile(target, VdmTheSession().m_basePath) && VdmFileChangedSince(VdmTheSession().m_basePath, m_baseStamp) &&
+        ShowMessageWith(IDS_MSG_CHANGED_OUTSIDE, VdmTheSession().m_basePath, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return FALSE;
     IVemoApplication tool = BaseTool();
-    if (!tool.m_lpDispatch || !SaveBaseSide(tool, m_fileType, m_baseUnit)) {
-        ShowMessageWith(IDS_MSG_SAVE_FAILED, theApp.m_basePath);
+    // A unit saves itself; a model needs its tool instance.
+    const bool unit = m_fileType == IDS_FILETYPE_CAT || m_fileType == IDS_FILETYPE_SUB;
+    CString why;
+    if ((!unit && !tool.m_lpDispatch) || !SaveBaseSide(tool, m_fileType, m_baseUnit, path, &why)) {
+        if (why.IsEmpty()) {
+            ShowMessageWith(IDS_MSG_SAVE_FAILED, shownPath);
+        } else {
+            CString text = LoadText(IDS_MSG_SAVE_FAILED_BECAUSE);
+            text.Replace("%1", shownPath);
+            text.Replace("%2", why);
+            AfxMessageBox(text, MB_OK);
+        }
         return FALSE;
     }
+    m_baseStamp = VdmStampFile(target);
+    return TRUE;
+}
+
+BOOL VdmDocument::SaveBase()
+{
+    if (!SaveBaseAt(VdmTheSession().m_basePath, nullptr)) return FALSE;
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -307,28 +326,30 @@ void VdmDocument::OnSaveAs()
         extension = "sub";
     }
     CString filterText = LoadText(filter);
-    CFileDialog dialog(FALSE, extension, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText, theApp.GetMainFrame());
-    if (dialog.DoModal() != IDOK) return;
-    const CString path = dialog.GetPathName();
-    // A unit saves itself; a model needs its tool instance.
-    IVemoApplication tool = BaseTool();
-    const bool unit = m_fileType == IDS_FILETYPE_CAT || m_fileType == IDS_FILETYPE_SUB;
-    const BOOL saved = (unit || tool.m_lpDispatch) && SaveBaseSide(tool, m_fileType, m_baseUnit, path);
-    // A failed save keeps the old name, path and title.
-    if (!saved) {
-        ShowMessageWith(IDS_MSG_SAVE_FAILED, path);
+    for (;;) {
+        CFileDialog dialog(FALSE, extension, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText,
+                           VdmGetMainFrame());
+        if (dialog.DoModal() != IDOK) return;
+        const CString path = dialog.GetPathName();
+        // The reference stays as it was compared: it is never the target, under any name.
+        if (VdmSameFile(path, VdmTheSession().m_referencePath)) {
+            ShowMessageWith(IDS_MSG_SAVE_AS_REFERENCE, path);
+            continue;
+        }
+        // A failed save keeps the old name, path and title.
+        if (!SaveBaseAt(path, path)) return;
+        VdmTheSession().m_baseName = dialog.GetFileName();
+        VdmTheSession().m_basePath = path;
+        UpdateTitle();
+        SetModifiedFlag(FALSE);
         return;
     }
-    theApp.m_baseName = dialog.GetFileName();
-    theApp.m_basePath = path;
-    UpdateTitle();
-    SetModifiedFlag(FALSE);
 }
 
 BOOL VdmDocument::SaveModified()
 {
     if (!IsModified()) return TRUE;
-    if (ShowMessageWith(IDS_MSG_SAVE_CHANGES, theApp.m_basePath, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (ShowMessageWith(IDS_MSG_SAVE_CHANGES, VdmTheSession().m_basePath, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         SetModifiedFlag(FALSE);  // the changes are given up: the rest of the closing asks no more
         return TRUE;
     }
@@ -340,18 +361,18 @@ BOOL VdmDocument::SaveModified()
 
 BOOL VdmDocument::CheckModelContact()
 {
-    if (m_suspendContactCheck || !theApp.m_baseTool) return FALSE;
-    if (m_operations > 0 || theApp.m_busy || m_readProgress) {
+    if (m_suspendContactCheck || !VdmTheSession().m_baseTool) return FALSE;
+    if (m_operations > 0 || VdmTheSession().m_busy || m_readProgress) {
         m_contactCheckPending = TRUE;  // looked at again when the operation has ended
         return FALSE;
     }
     IVemoApplication tool = BaseTool();
     BOOL lost = VdmGuarded([&]() -> BOOL {
-        return IsContactLost(tool, m_fileType, theApp.m_basePath, theApp.m_baseModelId);
+        return IsContactLost(tool, m_fileType, VdmTheSession().m_basePath, VdmTheSession().m_baseModelId);
     });
     if (!lost) return FALSE;
     m_suspendContactCheck = TRUE;
-    ShowMessageWith(IDS_MSG_CONTACT_LOST, theApp.m_basePath);
+    ShowMessageWith(IDS_MSG_CONTACT_LOST, VdmTheSession().m_basePath);
     OnCloseDocument();
     return TRUE;
 }

@@ -3,10 +3,14 @@
 // items, refresh, save, save as), the closing question and the contact check.
 #pragma once
 
+#include <memory>
+
 #include "core/vdmdoc.h"
+#include "core/vdmfiles.h"
 #include "platform/afx/afxwin.h"
 
 class VdmTreeView;
+class VdmOpeningFileNotice;
 
 class VdmDocument : public VdmDoc {
     DECLARE_DYNCREATE(VdmDocument)
@@ -49,6 +53,9 @@ public:
     UINT m_fileType = 0;
 
 protected:
+    // The "Opening File" notice is up while the tool opens a side's file.
+    void OpeningFile(BOOL started) override;
+
     void OnAutomaticMerge();
     void OnUpdateAutomaticMerge(CCmdUI* pCmdUI);
     void OnMerge();
@@ -64,8 +71,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Saves the base side; on failure says so, naming the file, and keeps the document modified.
+    // Saves the base side; on failure says so, naming the file and the tool's reason, and keeps
+    // the document modified. A base file that another program changed since it was read is
+    // written over only when the user agrees.
     BOOL SaveBase();
+    // Saves the base side under path (NULL: its own) once the user has agreed to overwrite what
+    // another program changed there; FALSE when not agreed or not saved, with the message.
+    BOOL SaveBaseAt(const CString& shownPath, LPCTSTR path);
+    // The base file as it was read or last saved.
+    VdmFileStamp m_baseStamp;
     // Runs a merge under the busy flag, then marks the document merged and modified.
     void RunMerge(BOOL selective);
     // An operation on the document begins and ends; a lost contact noticed meanwhile is acted
@@ -77,6 +91,7 @@ private:
     BOOL m_hasReferenceWindow = FALSE;
     BOOL m_hasBaseWindow = FALSE;
     BOOL m_hasDifferenceWindow = FALSE;
+    std::unique_ptr<VdmOpeningFileNotice> m_openingNotice;
 };
 
 // The document of the running comparison, or NULL.

@@ -1,9 +1,9 @@
 #include "ui/vdmframes.h"
 
-#include "app/vdmapp.h"
+#include "core/vdmsettings.h"
+#include "ui/mainframe.h"
 #include "core/vdmbridge.h"
 #include "core/vdmstate.h"
-#include "ui/mainframe.h"
 #include "ui/vdmdocument.h"
 #include "ui/vdmpanes.h"
 
@@ -78,7 +78,7 @@ void VdmSplitterFrame::OnClose()
 {
     // Closing one comparison window closes all of them; the close of all windows posts a close
     // to each, and those go the framework's way.
-    VdmMainFrame* main = theApp.GetMainFrame();
+    VdmMainFrame* main = VdmGetMainFrame();
     if (main && !main->CloseAllChildren(this)) return;
     CMDIChildWnd::OnClose();
 }
@@ -101,7 +101,7 @@ void VdmSplitter3Frame::ShowItem(VdmBridge* bridge)
     if (!bridge || !m_list) return;
     // A one-sided item keeps its element as the base, so the base side shows the documentation
     // of the Reference window's items as well.
-    if (bridge->FillList(m_list->GetListCtrl(), theApp.m_showProperties) && m_text[0])
+    if (bridge->FillList(m_list->GetListCtrl(), VdmSettings().showProperties) && m_text[0])
         bridge->ShowDocumentation(m_text[0]->GetEditCtrl(), TRUE);
 }
 
@@ -126,7 +126,7 @@ BOOL VdmSplitter4Frame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pCon
 void VdmSplitter4Frame::ShowItem(VdmBridge* bridge)
 {
     if (!bridge || !m_list) return;
-    if (bridge->FillDiffList(m_list->GetListCtrl(), theApp.m_showProperties, theApp.m_showIdenticalListItems) &&
+    if (bridge->FillDiffList(m_list->GetListCtrl(), VdmSettings().showProperties, VdmSettings().showIdenticalListItems) &&
         bridge->ShowDocumentation(m_text[0]->GetEditCtrl(), TRUE))
         bridge->ShowDocumentation(m_text[1]->GetEditCtrl(), FALSE);
 }

@@ -1,6 +1,6 @@
 #include "ui/vdmpanes.h"
 
-#include "app/vdmapp.h"
+#include "ui/mainframe.h"
 #include "core/vdmbridge.h"
 #include "core/vdmstate.h"
 #include "core/vdmtreecomparer.h"
@@ -9,7 +9,6 @@
 #include "platform/win/screen.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
-#include "ui/mainframe.h"
 #include "ui/vdmdocument.h"
 #include "ui/vdmframes.h"
 
@@ -73,7 +72,7 @@ void VdmTreeView::OnSelChanged(NMHDR* header, LRESULT* result)
     if (!item || !bridge) return;
     CString text = GetTreeCtrl().GetItemText(item);
     if (m_pFrame) m_pFrame->ShowItem(bridge);
-    if (VdmMainFrame* main = theApp.GetMainFrame()) main->SetStatusItem(text, bridge->m_kind, bridge->m_state);
+    if (VdmMainFrame* main = VdmGetMainFrame()) main->SetStatusItem(text, bridge->m_kind, bridge->m_state);
 }
 
 void VdmTreeView::DescribeItem(HTREEITEM item, DeskTreeLine& line)

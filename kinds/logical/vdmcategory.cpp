@@ -5,6 +5,7 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "core/vdmuidguard.h"
 #include "kinds/logical/vdmassociation.h"
 #include "kinds/logical/vdmclass.h"
 #include "kinds/logical/vdmclassdiagram.h"
@@ -176,6 +177,14 @@ LPDISPATCH VdmCategory::CreateAssociation(VdmAutoWrapper& referenceAssociation)
         doc->NoteLeftReferenceOnly(IDS_MSG_ASSOCIATION_OWNER_ELSEWHERE);
         return NULL;
     }
+    // The new roles take the reference roles' ids: none may be one that the base holds elsewhere.
+    for (IVemoRole* role : {&first, &second}) {
+        const CString id = role->GetUniqueID();
+        if (VdmBaseHoldsUniqueId(id)) {
+            VdmMayTakeUniqueId(CString(), id);  // counted as refused, so the merge tells it
+            return NULL;
+        }
+    }
     LPDISPATCH created = NULL;
     if (ownerIsClass) {
         IVemoClass cls;
@@ -190,16 +199,14 @@ LPDISPATCH VdmCategory::CreateAssociation(VdmAutoWrapper& referenceAssociation)
     }
     doc->UpdateFoundDispatch(owner);
     if (!created) return NULL;
-    IVemoAssociation association;
-    association.AttachDispatch(created, FALSE);
+    IVemoAssociation association(created);
     IVemoRole newFirst(association.GetRole1());
     newFirst.SetName(first.GetName());
     CopyUniqueId(newFirst, first);
     IVemoRole newSecond(association.GetRole2());
     newSecond.SetName(second.GetName());
     CopyUniqueId(newSecond, second);
-    association.DetachDispatch();
-    return created;
+    return association.DetachDispatch();
 }
 
 // The owner's item lies in this package: its nearest package above it, past any classes that

@@ -16,6 +16,8 @@ VdmModel::VdmModel(LPDISPATCH model, LPCTSTR fileName, BOOL isUnitContainer)
 
 VdmModel::~VdmModel() = default;
 
+VdmAutoWrapper* VdmModel::MakeRoot(LPDISPATCH model, const CString& path) { return new VdmModel(model, path, FALSE); }
+
 BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
     return VdmGuarded([&]() -> BOOL {

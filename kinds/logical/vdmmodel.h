@@ -10,6 +10,9 @@ public:
     VdmModel(LPDISPATCH model, LPCTSTR fileName, BOOL isUnitContainer);
     ~VdmModel() override;
 
+    // The root of a whole-model side (the document's root maker).
+    static VdmAutoWrapper* MakeRoot(LPDISPATCH model, const CString& path);
+
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
     BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;

@@ -1,5 +1,5 @@
-// The desktop: where user input comes from and where what a person sees goes to.
-// The window layer (platform/win) calls it; the scripted and the terminal desktops implement it.
+// The desktops: the scripted and the terminal desktop implement the window layer's Desktop
+// (platform/win/desktop.h); what else they share.
 #pragma once
 
 #include <functional>
@@ -7,61 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/commdlg.h"
+#include "platform/win/desktop.h"
 #include "platform/win/screen.h"
-
-class Desktop {
-public:
-    virtual ~Desktop() = default;
-
-    // GetMessage found the queue empty. Deliver the next user action (post or send its
-    // messages), or wait: until the tick `due` when hasTimer, else as long as it takes. Returns
-    // when the queue may have something.
-    virtual void Idle(bool hasTimer, DWORD due) = 0;
-    // PeekMessage found the queue empty: never a script action; the terminal may take a key
-    // that is already typed.
-    virtual void Poll() {}
-
-    virtual int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type) = 0;
-    virtual BOOL FileDialog(OPENFILENAME* ofn, bool save) = 0;
-    // Shows a popup menu; returns the chosen command, 0 when cancelled.
-    virtual UINT PopupMenu(HMENU menu, HWND owner, int x, int y) = 0;
-
-    // Notices from the window layer.
-    virtual void ModalStarted(HWND window) {}
-    virtual void ModalEnded(HWND window) {}
-    virtual void WindowDestroying(HWND window) {}
-    virtual void Invalidated(HWND window) {}
-    // A window became visible or hidden; a window's text changed (WM_SETTEXT reached
-    // DefWindowProc).
-    virtual void WindowShown(HWND window) {}
-    virtual void WindowHidden(HWND window) {}
-    virtual void WindowTextChanged(HWND window) {}
-
-    // Writes the last lines ("exit: CODE") before the process ends.
-    virtual void Finish(int code) = 0;
-    // One line of the transcript (the scripted desktop writes it; others may ignore it).
-    virtual void Note(const std::string& line) {}
-
-    // Screen size in cells.
-    virtual int Columns() const { return 80; }
-    virtual int Rows() const { return 25; }
-};
-
-// The desktop in use; made on first use from PARVEX_DESKTOP, PARVEX_SCRIPT and PARVEX_TRANSCRIPT.
-Desktop& DeskCurrent();
-// Replaces the desktop (tests); returns the previous one. NULL: the next use makes one from the
-// environment again.
-std::unique_ptr<Desktop> DeskInstall(std::unique_ptr<Desktop> desktop);
 
 // The terminal desktop is made through this factory when it is chosen; the program installs it
 // at start. Without one the scripted desktop is used.
 void DeskSetTerminalFactory(std::unique_ptr<Desktop> (*factory)());
 
-// A transcript text with backslash, newline and tab written as \\, \n and \t.
-std::string DeskEscape(const std::string& text);
-// Writes one line to the transcript of the desktop in use.
-void DeskNote(const std::string& line);
 // Writes the line to the transcript and ends the run with exit status 70 (a failed script).
 [[noreturn]] void DeskFail(const std::string& line);
 

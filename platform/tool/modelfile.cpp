@@ -10,6 +10,7 @@
 
 #include "platform/tool/element.h"
 #include "platform/tool/units.h"
+#include "platform/win/savefile.h"
 
 namespace vemo {
 
@@ -52,7 +53,8 @@ struct Token {
 
 struct ParseError {
     int line;
-    std::string what;
+    std::string what;      // what was expected, and what was found instead
+    bool expected = true;  // what is "expected ..."; else it is the whole finding
 };
 
 class Lexer {
@@ -85,7 +87,8 @@ public:
                                     (*m_p >= '0' && *m_p <= '9')))
                 t.text += *m_p++;
         } else {
-            throw ParseError{m_line, "binary or stray data (byte 0x" + Hex(ch) + ")"};
+            throw ParseError{m_line, "found binary data (byte 0x" + Hex(ch) + ") where a form, a field or a value was expected",
+                             false};
         }
         return t;
     }
@@ -149,6 +152,9 @@ private:
                     v = v * 16 + d;
                     ++m_p;
                 }
+                // A text ends at its first NUL wherever it is passed on: one inside would hide
+                // what follows it, so it is refused as a raw one is.
+                if (v == 0) throw ParseError{m_line, "text, found an escaped NUL (\\x00) in a string"};
                 out += static_cast<char>(v);
                 break;
             }
@@ -183,6 +189,12 @@ private:
     const char* m_end;
     int m_line = 1;
 };
+
+// "a package", "an attribute".
+std::string WithArticle(const char* noun)
+{
+    return (std::strchr("aeioAEIO", noun[0]) ? "an " : "a ") + std::string(noun);
+}
 
 const char* Describe(const Token& t)
 {
@@ -220,7 +232,7 @@ public:
         if (unit ? root->kind != Kind::Category && root->kind != Kind::Subsystem : root->kind != Kind::Model)
             throw ParseError{m_rootLine, std::string(unit ? "(object Class_Category or (object SubSystem"
                                                           : "(object Model") +
-                                             " at the top, found a " + root->def().caption};
+                                             " at the top, found " + WithArticle(root->def().caption)};
         if (m_tok.kind != tkEnd) throw ParseError{m_tok.line, "the end of the file, found " + Found(m_tok)};
         // The elements came in model order unless some element's children came out of list
         // order, or parts were made up (they join at the ends of their lists).
@@ -288,7 +300,7 @@ private:
         else if (kindName == "PropertySet") ReadPropertySet(*holder);
         else if (kindName == "EnumTable" && holder->kind == Kind::Model) ReadEnumTable(*holder);
         else if (kindName == "View" && IsDiagram(holder->kind)) ReadView(*holder);
-        else throw ParseError{line, "a form that a " + std::string(holder->def().caption) + " can hold, found \"" + kindName + "\""};
+        else throw ParseError{line, "a form that " + WithArticle(holder->def().caption) + " can hold, found \"" + kindName + "\""};
         Expect(tkClose, "\")\" closing the form");
         Advance();
         return Ref<Element>();
@@ -404,12 +416,12 @@ private:
                 if (!child) continue;
                 int list = ListFor(kind, child->kind);
                 if (list < 0)
-                    throw ParseError{m_childLine, std::string("a form that a ") + d.caption + " can hold, found \"" +
+                    throw ParseError{m_childLine, "a form that " + WithArticle(d.caption) + " can hold, found \"" +
                                                       child->def().fileKind + "\""};
                 if (static_cast<int>(e->lists[list].size()) >= d.lists[list].max) {
                     if (d.lists[list].max < kMaxItems)
                         throw ParseError{m_childLine, "at most " + std::to_string(d.lists[list].max) + " " +
-                                                          d.lists[list].what + " in a " + d.caption};
+                                                          d.lists[list].what + " in " + WithArticle(d.caption)};
                     TooMany(*e, d.lists[list].what, m_childLine);
                 }
                 if (list < lastList) m_inListOrder = false;
@@ -443,13 +455,13 @@ private:
             } else if (RefKey(kind) && key == RefKey(kind)) {
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
                 if (!RepeatedRefs(kind) && !e->refs.empty())
-                    throw ParseError{keyLine, "one \"" + key + "\" in a " + d.caption};
+                    throw ParseError{keyLine, "one \"" + key + "\" in " + WithArticle(d.caption)};
                 e->refs.push_back(TakeString(key));
             } else {
                 int f = 0;
                 while (f < d.nFields && key != d.fields[f].key) ++f;
                 if (f == d.nFields)
-                    throw ParseError{keyLine, std::string("a field of a ") + d.caption + ", found the unknown field \"" +
+                    throw ParseError{keyLine, "a field of " + WithArticle(d.caption) + ", found the unknown field \"" +
                                                   key + "\""};
                 Value& v = e->vals[static_cast<size_t>(f)];
                 switch (d.fields[f].type) {
@@ -661,7 +673,8 @@ ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bo
         r.units = std::move(p.Units());
     } catch (const ParseError& e) {
         r.root = Ref<Element>();
-        r.error = "Cannot read \"" + fileName + "\", line " + std::to_string(e.line) + ": expected " + e.what + ".";
+        r.error = "Cannot read \"" + fileName + "\", line " + std::to_string(e.line) + ": " + (e.expected ? "expected " : "") +
+                  e.what + ".";
     } catch (const ToolError& e) {
         r.root = Ref<Element>();
         r.error = "Cannot read \"" + fileName + "\": " + e.description;
@@ -669,23 +682,48 @@ ReadResult ReadModelText(const Instance& inst, const char* data, size_t size, bo
     return r;
 }
 
+namespace {
+// What a file that is not a regular one is, for the message that refuses it.
+const char* NotRegular(mode_t mode)
+{
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+} // namespace
+
 ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool unit)
 {
     ReadResult r;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    // Opened without waiting, so that a named pipe with no writer cannot block the open; only a
+    // regular file is read (a pipe or a device could hold back or stream without end).
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         r.error = "Cannot open \"" + path + "\": " + std::strerror(errno) + ".";
         return r;
     }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        r.error = "Cannot open \"" + path + "\": it is " + NotRegular(st.st_mode) + ", not a model file.";
+        ::close(fd);
+        return r;
+    }
     std::string text;
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(path, sizeError);
-    if (!sizeError) text.reserve(static_cast<size_t>(size));
+    text.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    bool bad = std::ferror(f) != 0;
-    std::fclose(f);
+    bool bad = false;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            bad = n < 0;
+            break;
+        }
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
     if (bad) {
         r.error = "Cannot read \"" + path + "\": a read error.";
         return r;
@@ -711,44 +749,10 @@ std::string WriteModelText(Element& root, bool unit)
 
 bool WriteFileAtomic(const std::string& path, const std::string& text, std::string* why)
 {
-    std::string tmp = path + ".saveXXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) {
-        if (why) *why = "Cannot write \"" + path + "\": " + std::strerror(errno) + ".";
-        return false;
-    }
-    fchmod(fd, 0644);
-    const char* p = text.data();
-    size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        p += w;
-        left -= static_cast<size_t>(w);
-    }
-    int err = ok ? 0 : errno;
-    if (ok && fsync(fd) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        if (why) *why = "Cannot write \"" + path + "\": " + std::strerror(err) + ".";
-    }
-    return ok;
+    std::string reason;
+    if (WinSaveFile(path, text, &reason)) return true;
+    if (why) *why = "Cannot write \"" + path + "\": " + reason + ".";
+    return false;
 }
 
 // --- Units and saving ----------------------------------------------------------------------------
@@ -799,8 +803,8 @@ bool ReloadUnitFromFile(Element& unit)
 {
     ReadResult r = ReadModelFile(unit.inst, unit.file, true);
     if (r.root && r.root->kind != unit.kind)
-        r.error = "Cannot load \"" + unit.file + "\": it holds a " + r.root->def().caption + ", not a " +
-                  unit.def().caption + ".";
+        r.error = "Cannot load \"" + unit.file + "\": it holds " + WithArticle(r.root->def().caption) + ", not " +
+                  WithArticle(unit.def().caption) + ".";
     if (!r.error.empty()) {
         Report(r.error);
         return false;

@@ -1,7 +1,7 @@
 // Message boxes and the common file dialogs: the desktop shows them.
 #include <cstring>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
 #include "platform/win/commdlg.h"
 #include "platform/win/wininternal.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
 #include "platform/win/wininternal.h"
 
 namespace win {

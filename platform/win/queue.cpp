@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
 #include "platform/win/wininternal.h"
 
 namespace win {

@@ -1,8 +1,12 @@
 // The registry: keys and string values kept in one text file in the format of registry export
-// files. The file is read on first use and written after every change, atomically (a temporary
-// file, then a rename). A missing file is an empty registry. A file that cannot be read is left
-// as it is: reads find nothing and writes are refused, so nothing of it is lost.
+// files. The file is read on first use and again whenever another process has changed it. Each
+// change is made under a lock on the store's folder to the file as it is then, re-read, and
+// written only when it changes something, atomically and keeping the file's mode: two programs
+// that use the store at once keep each other's values. A missing file is an empty registry. A
+// file that cannot be read is left as it is: reads find nothing and writes are refused, so
+// nothing of it is lost.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
+#include "platform/win/savefile.h"
 #include "platform/win/winreg.h"
 
 namespace {
@@ -44,6 +49,7 @@ std::string Lower(std::string text)
 struct Value {
     std::string name;  // "" for the default value
     std::string data;
+    bool operator==(const Value& other) const { return name == other.name && data == other.data; }
 };
 
 struct Key {
@@ -55,15 +61,48 @@ struct Key {
             if (Lower(v.name) == Lower(name)) return &v;
         return nullptr;
     }
+    bool operator==(const Key& other) const { return path == other.path && values == other.values; }
 };
 
 // Keys by their lower-case path; parents sort before their children.
 using Store = std::map<std::string, Key>;
 
+// What identifies one version of the store file: another process's write makes a new file.
+struct FileVersion {
+    bool exists = false;
+    bool regular = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec mtime{};
+    bool operator==(const FileVersion& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
+    }
+};
+
+FileVersion VersionOf(const std::string& file)
+{
+    FileVersion v;
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0) return v;
+    v.exists = true;
+    v.regular = S_ISREG(st.st_mode);
+    v.device = st.st_dev;
+    v.inode = st.st_ino;
+    v.size = st.st_size;
+    v.mtime = st.st_mtim;
+    return v;
+}
+
 struct Registry {
     bool loaded = false;
     std::string file;
+    FileVersion version;  // of the file as last read or written
     bool broken = false;
+    bool writeReported = false;  // a failed write is told once a run, not once a value
+    std::string readReported;    // the last unreadable file's message told
     Store store;
     std::map<HKEY, std::string> open;  // handle -> lower-case path
     uintptr_t nextHandle = 0x40000;
@@ -229,57 +268,75 @@ void MakeParents(const std::string& file)
         mkdir(file.substr(0, pos).c_str(), 0777);
 }
 
-bool Save(const std::string& file, const Store& store)
+std::string Text(const Store& store)
 {
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [lower, key] : store) {
         text += "\n[" + key.path + "]\n";
         for (const Value& v : key.values) text += (v.name.empty() ? std::string("@") : Quote(v.name)) + "=" + Quote(v.data) + "\n";
     }
-    MakeParents(file);
-    std::string temp = file + ".tmp" + std::to_string(getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) {
-        Report("cannot write the registry file \"" + file + "\": " + std::strerror(errno));
-        return false;
-    }
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == text.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        Report("cannot write the registry file \"" + file + "\": " + std::strerror(errno));
-        ::unlink(temp.c_str());
-    }
-    return ok;
+    return text;
 }
 
-// Loads the store file on first use, and again when the store file named by the environment
-// changes (tests point each case at its own file).
+// Holds the lock of the store's folder: one process at a time reads the file in order to change
+// it. Without a folder to lock, the change is made unlocked.
+class StoreLock {
+public:
+    explicit StoreLock(const std::string& file)
+    {
+        size_t slash = file.rfind('/');
+        std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+        m_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd >= 0)
+            while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~StoreLock()
+    {
+        if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+// Reads the store file into r (a missing file is an empty store).
+void ReadStore(Registry& r)
+{
+    r.version = VersionOf(r.file);
+    // Something else in the file's place holds no values of its own: the ones known are kept,
+    // and the write that tries to replace it says why it cannot.
+    if (r.version.exists && !r.version.regular) return;
+    r.store.clear();
+    r.broken = false;
+    if (!r.version.exists) return;
+    std::string error;
+    Store store;
+    if (!Parse(r.file, store, &error)) {
+        r.broken = true;
+        if (error != r.readReported) Report(error);  // once, though it is read before each change
+        r.readReported = error;
+        return;
+    }
+    r.store = std::move(store);
+}
+
+// The store, read on first use, again when another process has written the file, and anew when
+// the store file named by the environment changes (tests point each case at its own file).
 Registry& Loaded()
 {
     Registry& r = R();
     std::string file = StoreFile();
-    if (r.loaded && file == r.file) return r;
+    if (r.loaded && file == r.file) {
+        if (!(VersionOf(file) == r.version)) ReadStore(r);
+        return r;
+    }
     r = Registry{};
     r.loaded = true;
     r.file = file;
-    struct stat st;
-    if (::stat(file.c_str(), &st) != 0) return r;  // no file: an empty registry
-    std::string error;
-    Store store;
-    if (!Parse(file, store, &error)) {
-        r.broken = true;
-        Report(error);
-        return r;
-    }
-    r.store = std::move(store);
+    ReadStore(r);
     return r;
 }
 
@@ -326,16 +383,27 @@ HKEY NewHandle(const std::string& lower)
     return handle;
 }
 
-// Applies a change to a copy, writes it and keeps it only when the file was written.
+// Under the store's lock: re-reads the file, applies the change to a copy, and writes the copy
+// when it differs; the copy is kept only when the file holds it.
 template <typename Change>
 LSTATUS Commit(Registry& r, Change change)
 {
+    MakeParents(r.file);
+    StoreLock lock(r.file);
+    ReadStore(r);
     if (r.broken) return ERROR_WRITE_FAULT;
     Store next = r.store;
     LSTATUS status = change(next);
     if (status != ERROR_SUCCESS) return status;
-    if (!Save(r.file, next)) return ERROR_WRITE_FAULT;
+    if (next == r.store) return ERROR_SUCCESS;
+    std::string why;
+    if (!WinSaveFile(r.file, Text(next), &why)) {
+        if (!r.writeReported) Report("cannot write the registry file \"" + r.file + "\": " + why);
+        r.writeReported = true;
+        return ERROR_WRITE_FAULT;
+    }
     r.store = std::move(next);
+    r.version = VersionOf(r.file);
     return ERROR_SUCCESS;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desk/desktop.h"
+#include "platform/win/desktop.h"
 #include "platform/win/wininternal.h"
 
 namespace win {

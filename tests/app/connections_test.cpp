@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/vdmapp.h"
+#include "core/vdmsession.h"
 #include "platform/desk/script.h"
 #include "res/resource.h"
 #include "tests/app/fake_tool.h"
@@ -24,16 +25,16 @@ protected:
         ASSERT_GE(fd, 0);
         close(fd);
         modelPath = name;
-        ASSERT_EQ(theApp.m_baseTool, nullptr);
-        ASSERT_EQ(theApp.m_referenceTool, nullptr);
+        ASSERT_EQ(VdmTheSession().m_baseTool, nullptr);
+        ASSERT_EQ(VdmTheSession().m_referenceTool, nullptr);
     }
     void TearDown() override
     {
         theApp.DisconnectToolWhileEnding();
         theApp.m_ownsBaseTool = FALSE;
-        theApp.m_busy = FALSE;
-        theApp.m_basePath.Empty();
-        theApp.m_baseName.Empty();
+        VdmTheSession().m_busy = FALSE;
+        VdmTheSession().m_basePath.Empty();
+        VdmTheSession().m_baseName.Empty();
         std::remove(modelPath.c_str());
         // Everything Parvex took it has given back.
         for (fake::Application* app : {&callerApp, &otherCaller, &fresh}) EXPECT_EQ(app->refs, 1u);
@@ -44,7 +45,7 @@ protected:
 
     BOOL ReferenceIs(fake::Application& app) const
     {
-        return theApp.m_referenceTool && theApp.m_referenceTool->m_lpDispatch == &app;
+        return VdmTheSession().m_referenceTool && VdmTheSession().m_referenceTool->m_lpDispatch == &app;
     }
 
     std::string modelPath;
@@ -83,17 +84,17 @@ TEST_F(ConnectionsTest, TheReferenceIsConnectedAgainWhileTheCallersOwnInstanceCo
         Call(callerApp);
         EXPECT_EQ(factory.creations, c.creations);
         EXPECT_TRUE(ReferenceIs(c.referenceIsCaller ? callerApp : fresh));
-        EXPECT_EQ(theApp.m_baseTool->m_lpDispatch, &callerApp);
+        EXPECT_EQ(VdmTheSession().m_baseTool->m_lpDispatch, &callerApp);
         EXPECT_FALSE(theApp.m_ownsBaseTool);
-        EXPECT_EQ(theApp.m_basePath, CString(modelPath.c_str()));
+        EXPECT_EQ(VdmTheSession().m_basePath, CString(modelPath.c_str()));
 
         int freshQuits = fresh.quits;
         theApp.DisconnectTool();
         EXPECT_EQ(callerApp.quits, 0) << "the caller's own instance is never quit";
         EXPECT_EQ(fresh.quits, freshQuits + (c.referenceIsCaller ? 0 : 1));
-        EXPECT_EQ(theApp.m_baseTool, nullptr);
-        EXPECT_EQ(theApp.m_referenceTool, nullptr);
-        theApp.m_basePath.Empty();
+        EXPECT_EQ(VdmTheSession().m_baseTool, nullptr);
+        EXPECT_EQ(VdmTheSession().m_referenceTool, nullptr);
+        VdmTheSession().m_basePath.Empty();
         factory.queue.clear();
     }
 }
@@ -114,10 +115,10 @@ TEST_F(ConnectionsTest, AFailedCreationIsTriedAgainUpToSixTimesInAll)
         factory.queue.push_back(&fresh);
         Call(callerApp);
         EXPECT_EQ(factory.creations, c.creations);
-        ASSERT_NE(theApp.m_referenceTool, nullptr);
+        ASSERT_NE(VdmTheSession().m_referenceTool, nullptr);
         EXPECT_EQ(ReferenceIs(fresh), c.connected);
         theApp.DisconnectTool();
-        theApp.m_basePath.Empty();
+        VdmTheSession().m_basePath.Empty();
     }
 }
 
@@ -126,7 +127,7 @@ TEST_F(ConnectionsTest, ASecondCallerKeepsTheFirstCallersConnections)
     factory.queue.push_back(&fresh);
     Call(callerApp);
     Call(otherCaller);
-    EXPECT_EQ(theApp.m_baseTool->m_lpDispatch, &callerApp);
+    EXPECT_EQ(VdmTheSession().m_baseTool->m_lpDispatch, &callerApp);
     EXPECT_TRUE(ReferenceIs(fresh));
     EXPECT_EQ(factory.creations, 1);
     EXPECT_EQ(otherCaller.calls, 0) << "the second caller's application object is not used";
@@ -155,15 +156,15 @@ TEST_F(ConnectionsTest, TheEndOfTheRunQuitsTheReferenceAndTheBaseOnlyWhenOwned)
         int before = callerApp.quits;
         callerApp.AddRef();
         fresh.AddRef();
-        theApp.m_baseTool = new COleDispatchDriver(&callerApp, TRUE);
-        theApp.m_referenceTool = new COleDispatchDriver(&fresh, TRUE);
+        VdmTheSession().m_baseTool = new COleDispatchDriver(&callerApp, TRUE);
+        VdmTheSession().m_referenceTool = new COleDispatchDriver(&fresh, TRUE);
         theApp.m_ownsBaseTool = owns;
         int freshBefore = fresh.quits;
         theApp.DisconnectTool();
         EXPECT_EQ(callerApp.quits, before + (owns ? 1 : 0));
         EXPECT_EQ(fresh.quits, freshBefore + 1);
-        EXPECT_EQ(theApp.m_baseTool, nullptr);
-        EXPECT_EQ(theApp.m_referenceTool, nullptr);
+        EXPECT_EQ(VdmTheSession().m_baseTool, nullptr);
+        EXPECT_EQ(VdmTheSession().m_referenceTool, nullptr);
         // A second call does nothing.
         int calls = fresh.calls;
         theApp.DisconnectTool();
@@ -175,8 +176,8 @@ TEST_F(ConnectionsTest, OneInstanceServingBothSidesIsQuitOnce)
 {
     callerApp.AddRef();
     callerApp.AddRef();
-    theApp.m_baseTool = new COleDispatchDriver(&callerApp, TRUE);
-    theApp.m_referenceTool = new COleDispatchDriver(&callerApp, TRUE);
+    VdmTheSession().m_baseTool = new COleDispatchDriver(&callerApp, TRUE);
+    VdmTheSession().m_referenceTool = new COleDispatchDriver(&callerApp, TRUE);
     theApp.m_ownsBaseTool = TRUE;
     theApp.DisconnectTool();
     EXPECT_EQ(callerApp.quits, 1);
@@ -186,8 +187,8 @@ TEST_F(ConnectionsTest, AQuitThatFailsIsReportedAndTheEndStillReleasesEverything
 {
     callerApp.AddRef();
     fresh.AddRef();
-    theApp.m_baseTool = new COleDispatchDriver(&callerApp, TRUE);
-    theApp.m_referenceTool = new COleDispatchDriver(&fresh, TRUE);
+    VdmTheSession().m_baseTool = new COleDispatchDriver(&callerApp, TRUE);
+    VdmTheSession().m_referenceTool = new COleDispatchDriver(&fresh, TRUE);
     theApp.m_ownsBaseTool = TRUE;
     callerApp.dead = true;
 
@@ -199,14 +200,14 @@ TEST_F(ConnectionsTest, AQuitThatFailsIsReportedAndTheEndStillReleasesEverything
         e->Delete();
     }
     EXPECT_EQ(status, RPC_E_SERVER_UNAVAILABLE);
-    EXPECT_NE(theApp.m_baseTool, nullptr) << "the failed end leaves the connections for the reporter";
+    EXPECT_NE(VdmTheSession().m_baseTool, nullptr) << "the failed end leaves the connections for the reporter";
 
     // The fatal end: the dead instance is not asked again, the other one is still quit.
     theApp.DisconnectToolWhileEnding();
     EXPECT_EQ(callerApp.calls, 1);
     EXPECT_EQ(fresh.quits, 1);
-    EXPECT_EQ(theApp.m_baseTool, nullptr);
-    EXPECT_EQ(theApp.m_referenceTool, nullptr);
+    EXPECT_EQ(VdmTheSession().m_baseTool, nullptr);
+    EXPECT_EQ(VdmTheSession().m_referenceTool, nullptr);
 }
 
 // The calls the entry refuses, each with its message; the script answers it.
@@ -229,39 +230,39 @@ protected:
 TEST_F(EntryMessagesTest, ACallWhileAComparisonIsSetUpIsAnsweredToolBusy)
 {
     factory.queue.push_back(&fresh);
-    theApp.m_busy = TRUE;
+    VdmTheSession().m_busy = TRUE;
     Call(callerApp);
     EXPECT_EQ(transcript.str(), "message: Tool busy! [OK] -> OK\n");
-    EXPECT_EQ(theApp.m_baseTool, nullptr);
+    EXPECT_EQ(VdmTheSession().m_baseTool, nullptr);
     EXPECT_EQ(factory.creations, 0);
-    EXPECT_TRUE(theApp.m_basePath.IsEmpty());
+    EXPECT_TRUE(VdmTheSession().m_basePath.IsEmpty());
 }
 
 TEST_F(EntryMessagesTest, ACallWhileParvexRunsWithItsOwnBaseInstanceIsRefused)
 {
     fresh.AddRef();
-    theApp.m_baseTool = new COleDispatchDriver(&fresh, TRUE);
+    VdmTheSession().m_baseTool = new COleDispatchDriver(&fresh, TRUE);
     theApp.m_ownsBaseTool = TRUE;
     Call(callerApp);
     EXPECT_EQ(transcript.str(),
               "message: Parvex started as a standalone application, unable to use it from inside Vemo.\\nPlease "
               "terminate vemodm and try again. [OK] -> OK\n");
-    EXPECT_EQ(theApp.m_baseTool->m_lpDispatch, &fresh);
-    EXPECT_EQ(theApp.m_referenceTool, nullptr);
+    EXPECT_EQ(VdmTheSession().m_baseTool->m_lpDispatch, &fresh);
+    EXPECT_EQ(VdmTheSession().m_referenceTool, nullptr);
     EXPECT_EQ(callerApp.calls, 0);
 }
 
 TEST_F(EntryMessagesTest, AnEmptyModelPathIsAskedForAndTheBaseKeepsItsPath)
 {
     factory.queue.push_back(&fresh);
-    theApp.m_basePath = "/earlier/base.mdl";
-    theApp.m_baseName = "base.mdl";
+    VdmTheSession().m_basePath = "/earlier/base.mdl";
+    VdmTheSession().m_baseName = "base.mdl";
     theApp.OnSetVemoApplicationObject(&callerApp, "");
     EXPECT_EQ(transcript.str(), "message: You have to open a model in Vemo before you invoke Parvex. [OK] -> OK\n");
-    EXPECT_EQ(theApp.m_basePath, "/earlier/base.mdl");
-    EXPECT_EQ(theApp.m_baseName, "base.mdl");
+    EXPECT_EQ(VdmTheSession().m_basePath, "/earlier/base.mdl");
+    EXPECT_EQ(VdmTheSession().m_baseName, "base.mdl");
     // The connections are made all the same.
-    EXPECT_EQ(theApp.m_baseTool->m_lpDispatch, &callerApp);
+    EXPECT_EQ(VdmTheSession().m_baseTool->m_lpDispatch, &callerApp);
     EXPECT_TRUE(ReferenceIs(fresh));
 }
 

@@ -14,6 +14,7 @@
 #include "app/automation.h"
 #include "app/fatal.h"
 #include "app/vdmapp.h"
+#include "core/vdmsession.h"
 #include "platform/win/winuser.h"
 #include "res/resource.h"
 #include "tests/app/fake_tool.h"
@@ -94,8 +95,8 @@ protected:
         reference.name = "reference";
         base.AddRef();
         reference.AddRef();
-        theApp.m_baseTool = new COleDispatchDriver(&base, TRUE);
-        theApp.m_referenceTool = new COleDispatchDriver(&reference, TRUE);
+        VdmTheSession().m_baseTool = new COleDispatchDriver(&base, TRUE);
+        VdmTheSession().m_referenceTool = new COleDispatchDriver(&reference, TRUE);
         theApp.m_ownsBaseTool = ownsBase;
     }
 
@@ -204,8 +205,8 @@ TEST_F(FatalEndTest, ASecondFailureWhileEndingEndsAtOnceWithoutASecondReport)
                 };
                 static Failing failing;
                 failing.AddRef();
-                delete theApp.m_baseTool;
-                theApp.m_baseTool = new COleDispatchDriver(&failing, TRUE);
+                delete VdmTheSession().m_baseTool;
+                VdmTheSession().m_baseTool = new COleDispatchDriver(&failing, TRUE);
                 ReportDispatchException(new COleDispatchException("first", 0, 1));
             },
             ::testing::ExitedWithCode(1), "");
@@ -254,10 +255,10 @@ TEST_F(FatalEndTest, OnceTheEndBeganNoTimerPostedMessageOrAutomationCallRuns)
             if (server.CreateDispatch("VemoDiffMerge.AppServer")) _exit(3);
             fake::Model other("other.mdl");
             fake::Application caller(&other);
-            delete theApp.m_baseTool;
-            theApp.m_baseTool = nullptr;
+            delete VdmTheSession().m_baseTool;
+            VdmTheSession().m_baseTool = nullptr;
             theApp.OnSetVemoApplicationObject(&caller, "");
-            if (theApp.m_baseTool || caller.calls != 0) _exit(4);
+            if (VdmTheSession().m_baseTool || caller.calls != 0) _exit(4);
             _exit(handled == 0 ? 0 : 5);
         },
         ::testing::ExitedWithCode(0), "");

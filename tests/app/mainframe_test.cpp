@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/vdmapp.h"
+#include "core/vdmsession.h"
 #include "core/vdmkinds.h"
 #include "platform/desk/script.h"
 #include "res/resource.h"
@@ -31,9 +32,9 @@ protected:
         theApp.m_pMainWnd = nullptr;
         frame->DestroyWindow();
         DeskInstall(std::move(previous));
-        theApp.m_busy = FALSE;
-        theApp.m_basePath.Empty();
-        theApp.m_baseName.Empty();
+        VdmTheSession().m_busy = FALSE;
+        VdmTheSession().m_basePath.Empty();
+        VdmTheSession().m_baseName.Empty();
     }
     std::ostringstream transcript;
     std::unique_ptr<Desktop> previous;
@@ -53,32 +54,32 @@ TEST_F(MainFrameTest, TheFrameHasTheToolbarAndTheFourStatusPanes)
 TEST_F(MainFrameTest, CompareIsEnabledWhileNoComparisonIsBeingSetUp)
 {
     EXPECT_TRUE(AfxQueryCommandState(frame, ID_COMPARE) & AFX_COMMAND_ENABLED);
-    theApp.m_busy = TRUE;
+    VdmTheSession().m_busy = TRUE;
     EXPECT_FALSE(AfxQueryCommandState(frame, ID_COMPARE) & AFX_COMMAND_ENABLED);
 }
 
 TEST_F(MainFrameTest, ThePostedStartAsksOnlyForTheReferenceAndACancelKeepsTheBase)
 {
-    theApp.m_basePath = "/models/base.mdl";
-    theApp.m_baseName = "base.mdl";
+    VdmTheSession().m_basePath = "/models/base.mdl";
+    VdmTheSession().m_baseName = "base.mdl";
     frame->SendMessage(WM_VDM_START_COMPARE);
     EXPECT_EQ(transcript.str(), "file-dialog: Give reference model [Models (*.mdl)|*.mdl] -> cancel\n");
-    EXPECT_EQ(theApp.m_basePath, "/models/base.mdl");
-    EXPECT_FALSE(theApp.m_busy);
+    EXPECT_EQ(VdmTheSession().m_basePath, "/models/base.mdl");
+    EXPECT_FALSE(VdmTheSession().m_busy);
 }
 
 TEST_F(MainFrameTest, ACancelledReferenceGivesTheEarlierBaseBack)
 {
-    theApp.m_basePath = "/earlier/base.mdl";
-    theApp.m_baseName = "base.mdl";
+    VdmTheSession().m_basePath = "/earlier/base.mdl";
+    VdmTheSession().m_baseName = "base.mdl";
     frame->SendMessage(WM_VDM_START_COMPARE);  // cancelled at once
     transcript.str("");
     // Compare: a new base is chosen, then the reference dialog is cancelled.
     frame->SendMessage(WM_COMMAND, ID_COMPARE);
     EXPECT_NE(transcript.str().find("file-dialog: Give base model"), std::string::npos) << transcript.str();
-    EXPECT_EQ(theApp.m_basePath, "/earlier/base.mdl");
-    EXPECT_EQ(theApp.m_baseName, "base.mdl");
-    EXPECT_FALSE(theApp.m_busy);
+    EXPECT_EQ(VdmTheSession().m_basePath, "/earlier/base.mdl");
+    EXPECT_EQ(VdmTheSession().m_baseName, "base.mdl");
+    EXPECT_FALSE(VdmTheSession().m_busy);
 }
 
 TEST_F(MainFrameTest, TheStatusLineNamesTheSelectedItemsKindExceptForTheModel)

@@ -24,20 +24,20 @@ const char kKey[] = "SOFTWARE\\Kalvoran Software\\Parvex";
 
 struct Setting {
     const char* name;
-    BOOL VdmApp::*field;
+    BOOL VdmSettingValues::*field;
     BOOL byDefault;
 };
 const Setting kSettings[] = {
-    {"Merge Changed", &VdmApp::m_mergeChanged, TRUE},
-    {"Merge Reference Only", &VdmApp::m_mergeReferenceOnly, TRUE},
-    {"Merge Deep", &VdmApp::m_mergeDeep, TRUE},
-    {"Merge Keep Base", &VdmApp::m_mergeKeepBase, TRUE},
-    {"Show Identical Tree Items", &VdmApp::m_showIdenticalTreeItems, TRUE},
-    {"Show Identical List Items", &VdmApp::m_showIdenticalListItems, TRUE},
-    {"Show Merge Options", &VdmApp::m_showMergeOptions, TRUE},
-    {"Show Properties", &VdmApp::m_showProperties, FALSE},
-    {"Compare Properties", &VdmApp::m_compareProperties, FALSE},
-    {"Compare Controlled Units", &VdmApp::m_compareControlledUnits, TRUE},
+    {"Merge Changed", &VdmSettingValues::mergeChanged, TRUE},
+    {"Merge Reference Only", &VdmSettingValues::mergeReferenceOnly, TRUE},
+    {"Merge Deep", &VdmSettingValues::mergeDeep, TRUE},
+    {"Merge Keep Base", &VdmSettingValues::mergeKeepBase, TRUE},
+    {"Show Identical Tree Items", &VdmSettingValues::showIdenticalTreeItems, TRUE},
+    {"Show Identical List Items", &VdmSettingValues::showIdenticalListItems, TRUE},
+    {"Show Merge Options", &VdmSettingValues::showMergeOptions, TRUE},
+    {"Show Properties", &VdmSettingValues::showProperties, FALSE},
+    {"Compare Properties", &VdmSettingValues::compareProperties, FALSE},
+    {"Compare Controlled Units", &VdmSettingValues::compareControlledUnits, TRUE},
 };
 
 class SettingsTest : public ::testing::Test {
@@ -60,17 +60,9 @@ protected:
 TEST_F(SettingsTest, WithNoKeyEverySettingTakesItsDefault)
 {
     // Values opposite to the defaults first, so that each one is seen to change.
-    for (const Setting& s : kSettings) theApp.*s.field = !s.byDefault;
+    for (const Setting& s : kSettings) VdmSettings().*s.field = !s.byDefault;
     theApp.LoadSettings();
-    for (const Setting& s : kSettings) EXPECT_EQ(theApp.*s.field, s.byDefault) << s.name;
-    // The engine reads the same values.
-    EXPECT_FALSE(VdmSettings().showProperties);
-    EXPECT_FALSE(VdmSettings().compareProperties);
-    EXPECT_TRUE(VdmSettings().showIdenticalTreeItems && VdmSettings().showIdenticalListItems);
-    EXPECT_TRUE(VdmSettings().compareControlledUnits);
-    BOOL changed, referenceOnly, deep, keepBase;
-    theApp.GetMergeOptions(changed, referenceOnly, deep, keepBase);
-    EXPECT_TRUE(changed && referenceOnly && deep && keepBase);
+    for (const Setting& s : kSettings) EXPECT_EQ(VdmSettings().*s.field, s.byDefault) << s.name;
 }
 
 TEST_F(SettingsTest, AStoredTextIsYesWhenItBeginsWithYAndNoOtherwise)
@@ -89,7 +81,7 @@ TEST_F(SettingsTest, AStoredTextIsYesWhenItBeginsWithYAndNoOtherwise)
         SCOPED_TRACE("\"" + c.text + "\"");
         for (const Setting& s : kSettings) ASSERT_TRUE(WriteRegistryString(HKEY_CURRENT_USER, kKey, s.name, c.text.c_str()));
         theApp.LoadSettings();
-        for (const Setting& s : kSettings) EXPECT_EQ(theApp.*s.field, c.yes) << s.name;
+        for (const Setting& s : kSettings) EXPECT_EQ(VdmSettings().*s.field, c.yes) << s.name;
     }
 }
 
@@ -98,9 +90,9 @@ TEST_F(SettingsTest, AValueLongerThan255CharactersCountsAsUnreadable)
     for (char first : {'y', 'n'}) {
         std::string text = first + std::string(255, 'x');
         for (const Setting& s : kSettings) WriteRegistryString(HKEY_CURRENT_USER, kKey, s.name, text.c_str());
-        for (const Setting& s : kSettings) theApp.*s.field = !s.byDefault;
+        for (const Setting& s : kSettings) VdmSettings().*s.field = !s.byDefault;
         theApp.LoadSettings();
-        for (const Setting& s : kSettings) EXPECT_EQ(theApp.*s.field, s.byDefault) << s.name << " " << first;
+        for (const Setting& s : kSettings) EXPECT_EQ(VdmSettings().*s.field, s.byDefault) << s.name << " " << first;
         CString value;
         EXPECT_FALSE(ReadRegistryString(HKEY_CURRENT_USER, kKey, "Merge Deep", value));
     }
@@ -112,12 +104,12 @@ TEST_F(SettingsTest, AllTenAreWrittenBackAsYesOrNo)
     WriteRegistryString(HKEY_CURRENT_USER, kKey, "Show Properties", "");
     WriteRegistryString(HKEY_CURRENT_USER, kKey, "Compare Properties", std::string(300, 'y').c_str());
     theApp.LoadSettings();
-    theApp.m_showMergeOptions = FALSE;  // as the settings dialog would
+    VdmSettings().showMergeOptions = FALSE;  // as the settings dialog would
     theApp.SaveSettings();
     for (const Setting& s : kSettings) {
         BOOL expected = s.byDefault;
-        if (s.field == &VdmApp::m_showMergeOptions || s.field == &VdmApp::m_showProperties) expected = FALSE;
-        if (s.field == &VdmApp::m_mergeDeep) expected = TRUE;
+        if (s.field == &VdmSettingValues::showMergeOptions || s.field == &VdmSettingValues::showProperties) expected = FALSE;
+        if (s.field == &VdmSettingValues::mergeDeep) expected = TRUE;
         EXPECT_EQ(Stored(s.name), expected ? "Yes" : "No") << s.name;
     }
 }

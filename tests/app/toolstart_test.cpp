@@ -12,6 +12,7 @@
 
 #include "app/automation.h"
 #include "app/vdmapp.h"
+#include "core/vdmsession.h"
 #include "platform/tool/vemotool.h"
 #include "res/resource.h"
 #include "vemo/vemo_model.h"
@@ -53,8 +54,8 @@ protected:
     {
         unsetenv("VEMO_HAND_BACK");
         theApp.DisconnectToolWhileEnding();
-        theApp.m_basePath.Empty();
-        theApp.m_baseName.Empty();
+        VdmTheSession().m_basePath.Empty();
+        VdmTheSession().m_baseName.Empty();
         VemoToolQuitRunning();
         VemoToolResetHooks();
         std::remove(path.c_str());
@@ -69,13 +70,13 @@ TEST_P(ToolStartTest, TheCallersInstanceBecomesTheBaseAndOnlyTheReferenceIsQuit)
     ASSERT_EQ(VemoToolAutomatedStart(path.c_str()), S_OK);
     // The base model and its name, the reference's model, and once more for a handed-back caller.
     EXPECT_EQ(VemoToolCallCount() - callsBefore, GetParam() ? 4 : 3);
-    ASSERT_NE(theApp.m_baseTool, nullptr);
-    ASSERT_NE(theApp.m_referenceTool, nullptr);
+    ASSERT_NE(VdmTheSession().m_baseTool, nullptr);
+    ASSERT_NE(VdmTheSession().m_referenceTool, nullptr);
     EXPECT_FALSE(theApp.m_ownsBaseTool);
-    EXPECT_EQ(theApp.m_basePath, CString(path.c_str()));
+    EXPECT_EQ(VdmTheSession().m_basePath, CString(path.c_str()));
 
-    LPDISPATCH caller = theApp.m_baseTool->m_lpDispatch;
-    LPDISPATCH reference = theApp.m_referenceTool->m_lpDispatch;
+    LPDISPATCH caller = VdmTheSession().m_baseTool->m_lpDispatch;
+    LPDISPATCH reference = VdmTheSession().m_referenceTool->m_lpDispatch;
     ASSERT_NE(reference, nullptr);
     EXPECT_NE(reference, caller) << "the caller's own instance was handed back and connected again";
     caller->AddRef();

@@ -17,7 +17,7 @@ struct Merging : FakeComparison {
         EXPECT_TRUE(Comparer().Compare(showIdentical));
     }
     ~Merging() { VdmSettings().showIdenticalTreeItems = FALSE; }
-    VdmTreeComparer Comparer() { return VdmTreeComparer(base, reference, difference); }
+    VdmTreeComparer Comparer() { return VdmTreeComparer(doc); }
     HTREEITEM Diff(std::vector<std::string> path) { return FindPath(difference, path); }
     BOOL Select(CTreeCtrl& tree, std::vector<std::string> path)
     {

@@ -71,8 +71,8 @@ protected:
     {
         m_basePath = Write("base.mdl", baseModel);
         m_referencePath = Write("reference.mdl", referenceModel);
-        ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, m_referencePath));
-        ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, m_basePath));
+        ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, m_referencePath, &VdmModel::MakeRoot));
+        ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, m_basePath, &VdmModel::MakeRoot));
         ASSERT_TRUE(doc.CompareSides(difference, TRUE));
     }
 
@@ -129,7 +129,7 @@ protected:
     BOOL Merge(CTreeCtrl& view, const std::string& path, BOOL referenceOnly, BOOL changed, BOOL deep)
     {
         view.SelectItem(Find(view, path));
-        return VdmTreeComparer(base, reference, difference).SelectiveMerge(view, referenceOnly, changed, deep);
+        return VdmTreeComparer(doc).SelectiveMerge(view, referenceOnly, changed, deep);
     }
 
     // Saves the base model and compares the saved file afresh with the reference: the Difference
@@ -149,7 +149,7 @@ protected:
 
     CString m_basePath, m_referencePath;
     VdmFatalReporters m_previousFatal{};
-    VdmEngineSettings m_settings;
+    VdmSettingValues m_settings;
 };
 
 }  // namespace classtest

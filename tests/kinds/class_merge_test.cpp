@@ -119,7 +119,7 @@ TEST_F(ClassModels, ChangedItemsTakeTheReferenceValues)
     VdmSettings().compareProperties = TRUE;
     Load(Model(kChangedBase), Model(kChangedReference));
     // Changed on, Reference Only off: what differs is filled, what is new stays new.
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(FALSE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(FALSE, TRUE));
     EXPECT_EQ(LogicalLines(), (std::vector<std::string>{
                                   "1 7 P", "2 5 Renamed", "3 1 a2", "3 4 new", "3 1 f2", "4 1 x2", "3 1 T2",
                                   // the association's merge gives it its link class, which makes L a link
@@ -153,7 +153,7 @@ TEST_F(ClassModels, AFullMergeLeavesOnlyBaseOnlyItemsAndWhatIsNotCopied)
 {
     VdmSettings().compareProperties = TRUE;
     Load(Model(kChangedBase), Model(kChangedReference));
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     const std::vector<std::string> left{"0 3 Difference found", "1 3 Logical View", "2 3 P", "3 2 Only"};
     EXPECT_EQ(SaveAndCompareAgain(), left);
 }
@@ -249,7 +249,7 @@ TEST_F(ClassModels, RefreshAfterTheBaseWasMadeEqual)
         VdmLent<IVemoAttribute> attribute(*BridgeOf(base, Find(base, "Logical View > P > C > a"))->m_base);
         attribute->SetType("int");
     }
-    EXPECT_TRUE(VdmTreeComparer(base, reference, difference).Refresh());
+    EXPECT_TRUE(VdmTreeComparer(doc).Refresh());
     EXPECT_EQ(State("Logical View > P > C > a"), Identical);
     EXPECT_EQ(State("Logical View > P > C"), Identical);
     EXPECT_EQ(State("Logical View"), Identical);
@@ -381,7 +381,7 @@ TEST_P(ParameterMerge, TheBaseEndsWithTheReferenceParameters)
                      parameters + ")))");
     };
     Load(model(c.base), model(c.reference));
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(State("Logical View"), Identical);
     VdmLent<IVemoOperation> operation(*BridgeOf(base, Find(base, "Logical View > P > C > f"))->m_base);
     IVemoItemCollection parameters(operation->GetParameters());

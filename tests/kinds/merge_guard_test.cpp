@@ -145,8 +145,8 @@ TEST_F(ClassModels, AMergeThatCopiesNothingChangesNothing)
         VdmDoc fresh;
         m_basePath = Write("base.mdl", Model(c.base));
         m_referencePath = Write("reference.mdl", Model(c.reference));
-        ASSERT_TRUE(fresh.ReadModelSide(SideReference, reference, referenceTool, m_referencePath));
-        ASSERT_TRUE(fresh.ReadModelSide(SideBase, base, baseTool, m_basePath));
+        ASSERT_TRUE(fresh.ReadModelSide(SideReference, reference, referenceTool, m_referencePath, &VdmModel::MakeRoot));
+        ASSERT_TRUE(fresh.ReadModelSide(SideBase, base, baseTool, m_basePath, &VdmModel::MakeRoot));
         ASSERT_TRUE(fresh.CompareSides(difference, c.showIdentical));
         VdmTreeComparer comparer(base, reference, difference);
         EXPECT_TRUE(comparer.AutomaticMerge(c.referenceOnly, c.changed));

@@ -66,7 +66,7 @@ TEST_F(ClassModels, AMachineOnlyTheReferenceHasIsMadeOnTheBaseClass)
                                       "        (object State \"Still\" uid \"S9\")))\n";
     Load(DoorModel("", wall), DoorModel(kReferenceMachine, wallWithState));
     ASSERT_EQ(State(kMachine), ReferenceOnly);
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(FailureReports(), 0);
     EXPECT_EQ(LogicalLines(), (std::vector<std::string>{"1 5 P", "2 5 Door", "3 5 Door states", "4 5 Closed",
                                                      "5 4 lock", "5 4 knock", "6 4 answer", "5 1 Locked",
@@ -161,7 +161,7 @@ TEST_P(TransitionsLacking, TheMergeWritesOnlyWhatBothHave)
     Load(side(c.baseParts), side(c.referenceParts));
     HTREEITEM pair = BridgeOf(base, FindKey(base, "T1"))->m_counterpart;
     difference.SelectItem(pair);
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).SelectiveMerge(difference, TRUE, TRUE, FALSE));
+    ASSERT_TRUE(VdmTreeComparer(doc).SelectiveMerge(difference, TRUE, TRUE, FALSE));
     EXPECT_EQ(FailureReports(), 0);
     VdmRows rows;
     ASSERT_TRUE(BridgeOf(base, FindKey(base, "T1"))->m_base->GetProperties(rows, FALSE));
@@ -294,7 +294,7 @@ TEST_F(ClassModels, AUseCaseGetsNoMachineButFillsItsOwn)
                                "uid \"SD2\" (object View element \"S5\" position1 7 position2 8 extent1 9 extent2 10))"
                                " (object State \"Going\" uid \"S5\"))";
     Load(model("", empty), model(Machine(""), filled));
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(FailureReports(), 0);
     EXPECT_EQ(LogicalLines(), (std::vector<std::string>{"1 5 P", "2 5 Enter", "3 4 Door states", "4 4 Closed",
                                                      "4 4 Open", "2 1 Leave", "3 1 Leave states", "4 1 Going"}));

@@ -45,8 +45,8 @@ const char* kReference = R"((object Model
 TEST_F(ToolRead, BothSidesReadAndCompared)
 {
     CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", kReference);
-    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
-    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath, &VdmModel::MakeRoot));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath, &VdmModel::MakeRoot));
     EXPECT_TRUE(doc.FindTreeItem(SideReference, KindCategory, "P4"));
     EXPECT_FALSE(doc.FindTreeItem(SideBase, KindCategory, "P4"));
     ASSERT_TRUE(doc.CompareSides(difference, TRUE));
@@ -65,14 +65,14 @@ TEST_F(ToolRead, BaseOpenUnderTheSamePathIsNotLoadedAgain)
     logical.ReleaseDispatch();
     open.ReleaseDispatch();
 
-    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath, &VdmModel::MakeRoot));
     EXPECT_EQ(Lines(base)[1], "1 16 Renamed in the tool");
 
     // A path that differs in letter case is loaded.
     std::filesystem::copy_file((m_dir / "base.mdl").string(), (m_dir / "BASE.mdl").string());
     CTreeCtrl other;
     VdmOwnBridges(other);
-    ASSERT_TRUE(doc.ReadModelSide(SideBase, other, baseTool, (m_dir / "BASE.mdl").string().c_str()));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, other, baseTool, (m_dir / "BASE.mdl").string().c_str(), &VdmModel::MakeRoot));
     EXPECT_EQ(Lines(other)[1], "1 16 Logical View");
 }
 
@@ -80,9 +80,9 @@ TEST_F(ToolRead, AModelTheToolCannotLoadRefusesEveryLaterRead)
 {
     CString bad = Write("bad.mdl", "(object Model (object Class_Category \"x\" global 3))");
     CString good = Write("base.mdl", kBase);
-    EXPECT_FALSE(doc.ReadModelSide(SideReference, reference, referenceTool, bad));
+    EXPECT_FALSE(doc.ReadModelSide(SideReference, reference, referenceTool, bad, &VdmModel::MakeRoot));
     EXPECT_TRUE(doc.m_cancelled);
-    EXPECT_FALSE(doc.ReadModelSide(SideBase, base, baseTool, good));
+    EXPECT_FALSE(doc.ReadModelSide(SideBase, base, baseTool, good, &VdmModel::MakeRoot));
     EXPECT_EQ(base.GetCount(), 0u);
     EXPECT_FALSE(doc.CompareSides(difference, TRUE));
 }
@@ -90,8 +90,8 @@ TEST_F(ToolRead, AModelTheToolCannotLoadRefusesEveryLaterRead)
 TEST_F(ToolRead, IdenticalModelsAreNotMergeableOnlyWhenTopLevelDiffers)
 {
     CString a = Write("a.mdl", kBase), b = Write("b.mdl", kBase);
-    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, b));
-    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, a));
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, b, &VdmModel::MakeRoot));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, a, &VdmModel::MakeRoot));
     ASSERT_TRUE(doc.CompareSides(difference, FALSE));
     EXPECT_EQ(difference.GetCount(), 0u);  // all identical and hidden
     EXPECT_TRUE(doc.m_mergeEnabled);
@@ -101,10 +101,10 @@ TEST_F(ToolRead, IdenticalModelsAreNotMergeableOnlyWhenTopLevelDiffers)
 TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
 {
     CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", kReference);
-    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
-    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath, &VdmModel::MakeRoot));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath, &VdmModel::MakeRoot));
     ASSERT_TRUE(doc.CompareSides(difference, FALSE));
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(Lines(difference), (std::vector<std::string>{"0 3 Difference found", "1 3 Logical View", "2 2 Gone"}));
     // The new package sits after the base's last package.
     EXPECT_EQ(Lines(base), (std::vector<std::string>{"0 3 " + std::string(basePath), "1 3 Logical View", "2 1 Same",
@@ -123,12 +123,12 @@ TEST_F(ToolRead, MergedModelKeepsItsNameSoContactHolds)
     std::string withStereotype = kReference;
     withStereotype.insert(withStereotype.find("uid \"M2\"") + 8, " stereotype \"system\"");
     CString basePath = Write("base.mdl", kBase), referencePath = Write("reference.mdl", withStereotype.c_str());
-    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath));
-    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath));
+    ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath, &VdmModel::MakeRoot));
+    ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath, &VdmModel::MakeRoot));
     ASSERT_TRUE(doc.CompareSides(difference, TRUE));
     EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
     EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Different | BaseOnly | ReferenceOnly);
-    ASSERT_TRUE(VdmTreeComparer(base, reference, difference).AutomaticMerge(TRUE, TRUE));
+    ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Identical | BaseOnly);
     EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/vdmdoc.h"
+#include "kinds/logical/vdmmodel.h"
 #include "platform/tool/vemotool.h"
 #include "res/resource.h"
 #include "tests/core/fake_elements.h"
@@ -72,8 +73,8 @@ protected:
         for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
         IVemoApplication tool;
         EXPECT_TRUE(tool.CreateDispatch("Vemo.Application"));
-        EXPECT_TRUE(fresh.ReadModelSide(SideReference, r, tool, referencePath));
-        EXPECT_TRUE(fresh.ReadModelSide(SideBase, b, tool, basePath));
+        EXPECT_TRUE(fresh.ReadModelSide(SideReference, r, tool, referencePath, &VdmModel::MakeRoot));
+        EXPECT_TRUE(fresh.ReadModelSide(SideBase, b, tool, basePath, &VdmModel::MakeRoot));
         EXPECT_TRUE(fresh.CompareSides(d, FALSE));
         lines = Lines(d);
         b.DeleteAllItems();

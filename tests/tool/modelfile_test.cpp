@@ -1,6 +1,7 @@
 // Model and unit files: what the tool writes it reads back as the same model; what it cannot
 // read it refuses with the file, the line and what it expected.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
@@ -212,7 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 3: expected a number from -32768 to 32767 for type"},
         BadFile{"duplicate unique ids", "(object Model\n (object Class_Category \"A\" uid \"X\")\n (object Class_Category \"B\"\n uid \"X\"))",
                 "line 4: expected a unique id of its own, found \"X\" already given on line 2"},
-        BadFile{"binary garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "line 1: expected binary or stray data"},
+        BadFile{"binary garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
+                "line 1: found binary data (byte 0x7F) where a form, a field or a value was expected."},
+        // An escaped NUL would cut the text wherever it is passed on: refused as a raw one is.
+        BadFile{"escaped NUL in a string", "(object Model\n (object Class_Category \"A\\x00B\"))",
+                "line 2: expected text, found an escaped NUL (\\x00) in a string"},
+        BadFile{"unknown field of an attribute",
+                "(object Model\n (object Class_Category \"A\"\n  (object Class \"C\"\n   (object Attribute \"x\" colour \"red\"))))",
+                "line 4: expected a field of an attribute, found the unknown field \"colour\""},
+        BadFile{"attribute at the top", "(object Attribute \"x\")", "line 1: expected (object Model at the top, found an attribute"},
         BadFile{"binary in a string", std::string("(object Model\n (object Class_Category \"A\x01\"))"), "line 2: expected text, found binary data (byte 0x01)"},
         BadFile{"wrong top form", "(object Class_Category \"A\")", "line 1: expected (object Model at the top, found a package"},
         BadFile{"child of the wrong kind", "(object Model\n (object Class_Category \"A\"\n  (object Attribute \"a\")))",
@@ -228,6 +237,30 @@ INSTANTIATE_TEST_SUITE_P(
         for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return n;
     });
+
+// Only a regular file is read: a named pipe would hold the open (or the read) for ever, a device
+// could stream without end, and a folder is no model either.
+TEST_F(ModelFile, OnlyARegularFileIsRead)
+{
+    const std::string folder = Path("folder.mdl"), pipe = Path("pipe.mdl"), device = Path("zero.mdl");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::pair<std::string, const char*> cases[] = {
+        {folder, "it is a folder, not a model file."},
+        {pipe, "it is a named pipe, not a model file."},
+        {device, "it is a device, not a model file."},
+    };
+    D app = NewTool();
+    for (const auto& [path, why] : cases) {
+        SCOPED_TRACE(path);
+        Messages().clear();
+        D model = app.CallObj(kLoadModel, VTS_BSTR, path.c_str());
+        EXPECT_EQ(model.m_lpDispatch, nullptr);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], "Cannot open \"" + path + "\": " + why);
+    }
+}
 
 TEST_F(ModelFile, FailingSaveLeavesTheOldFileWholeAndRaises)
 {
@@ -251,6 +284,7 @@ TEST_F(ModelFile, FailingSaveLeavesTheOldFileWholeAndRaises)
 
     EXPECT_EQ(r.status, DISP_E_EXCEPTION);
     EXPECT_NE(r.description.find(path), std::string::npos) << r.description;
+    EXPECT_NE(r.description.find("File too large"), std::string::npos) << "the system's reason: " << r.description;
     EXPECT_EQ(Read(path), old);
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), std::filesystem::directory_iterator()), 1);

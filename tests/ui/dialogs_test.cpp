@@ -5,6 +5,7 @@
 
 #include "app/vdmapp.h"
 #include "core/vdmprogress.h"
+#include "core/vdmdoc.h"
 #include "core/vdmsettings.h"
 #include "res/ui_dialogs.h"
 #include "tests/afx/afxwintest.h"
@@ -21,21 +22,19 @@ protected:
         FrameworkWindowTest::SetUp();
         UiRegisterDialogs();
         // Every test starts from the same settings and no open comparison.
-        theApp.m_mergeChanged = TRUE;
-        theApp.m_mergeReferenceOnly = FALSE;
-        theApp.m_mergeDeep = TRUE;
-        theApp.m_mergeKeepBase = FALSE;
-        theApp.m_showIdenticalTreeItems = TRUE;
-        theApp.m_showIdenticalListItems = TRUE;
-        theApp.m_showMergeOptions = TRUE;
-        theApp.m_showProperties = FALSE;
-        theApp.m_compareProperties = FALSE;
-        theApp.m_compareControlledUnits = TRUE;
-        theApp.m_pDoc = nullptr;
+        VdmSettings().mergeChanged = TRUE;
+        VdmSettings().mergeReferenceOnly = FALSE;
+        VdmSettings().mergeDeep = TRUE;
+        VdmSettings().mergeKeepBase = FALSE;
+        VdmSettings().showIdenticalTreeItems = TRUE;
+        VdmSettings().showIdenticalListItems = TRUE;
+        VdmSettings().showMergeOptions = TRUE;
+        VdmSettings().showProperties = FALSE;
+        VdmSettings().compareProperties = FALSE;
+        VdmSettings().compareControlledUnits = TRUE;
     }
     void TearDown() override
     {
-        theApp.m_pDoc = nullptr;
         FrameworkWindowTest::TearDown();
     }
     static HWND Dialog() { return GetModalWindow(); }
@@ -92,10 +91,10 @@ TEST_F(UiDialogTest, MergeDialogStoresOnOKEvenTheDisabledDepth)
         Click(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_FALSE(theApp.m_mergeDeep);
-    EXPECT_TRUE(theApp.m_mergeReferenceOnly);
-    EXPECT_TRUE(theApp.m_mergeKeepBase);
-    EXPECT_TRUE(theApp.m_mergeChanged);
+    EXPECT_FALSE(VdmSettings().mergeDeep);
+    EXPECT_TRUE(VdmSettings().mergeReferenceOnly);
+    EXPECT_TRUE(VdmSettings().mergeKeepBase);
+    EXPECT_TRUE(VdmSettings().mergeChanged);
 }
 
 TEST_F(UiDialogTest, MergeDialogChangedBoxEnablesTheKeepRadiosAndCancelStoresNothing)
@@ -113,8 +112,8 @@ TEST_F(UiDialogTest, MergeDialogChangedBoxEnablesTheKeepRadiosAndCancelStoresNot
         Click(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_TRUE(theApp.m_mergeChanged);
-    EXPECT_TRUE(theApp.m_mergeDeep);
+    EXPECT_TRUE(VdmSettings().mergeChanged);
+    EXPECT_TRUE(VdmSettings().mergeDeep);
 }
 
 TEST_F(UiDialogTest, SettingsDialogShowsTheHideBoxesInvertedAndStoresOnApply)
@@ -136,12 +135,12 @@ TEST_F(UiDialogTest, SettingsDialogShowsTheHideBoxesInvertedAndStoresOnApply)
         Click(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_FALSE(theApp.m_showIdenticalTreeItems);
-    EXPECT_TRUE(theApp.m_showIdenticalListItems);
-    EXPECT_TRUE(theApp.m_showProperties);
-    EXPECT_FALSE(theApp.m_showMergeOptions);
-    EXPECT_FALSE(theApp.m_compareProperties);
-    EXPECT_FALSE(theApp.m_compareControlledUnits);
+    EXPECT_FALSE(VdmSettings().showIdenticalTreeItems);
+    EXPECT_TRUE(VdmSettings().showIdenticalListItems);
+    EXPECT_TRUE(VdmSettings().showProperties);
+    EXPECT_FALSE(VdmSettings().showMergeOptions);
+    EXPECT_FALSE(VdmSettings().compareProperties);
+    EXPECT_FALSE(VdmSettings().compareControlledUnits);
     // The engine reads the same values.
     EXPECT_FALSE(VdmSettings().showIdenticalTreeItems);
     EXPECT_TRUE(VdmSettings().showIdenticalListItems);
@@ -169,7 +168,7 @@ TEST_F(UiDialogTest, SettingsFollowUpsOnTheOpenComparison)
     };
     for (const Case& c : cases) {
         SetUp();  // the same settings for each case
-        theApp.m_pDoc = reinterpret_cast<VdmDoc*>(&desk);  // a comparison is open; only its presence counts
+        VdmDoc open;  // a comparison is open; only its presence counts
         desk->messageAnswer = c.answer;
         std::vector<std::string> ops;
         VdmToolSettingsDialog dlg(nullptr);
@@ -186,7 +185,6 @@ TEST_F(UiDialogTest, SettingsFollowUpsOnTheOpenComparison)
             asked |= line == "message Compare criteria changed. Do you want to re-compare the models?";
         EXPECT_EQ(asked, c.asked) << c.name;
         EXPECT_EQ(ops, c.ops) << c.name;
-        theApp.m_pDoc = nullptr;
         FrameworkWindowTest::TearDown();
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/vdmapp.h"
+#include "core/vdmsession.h"
 #include "platform/tool/vemotool.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
@@ -96,16 +97,14 @@ protected:
     {
         FrameworkWindowTest::SetUp();
         RegisterParvexResources();
-        theApp.m_pDoc = nullptr;
-        theApp.m_busy = FALSE;
-        theApp.m_baseName = "base.mdl";
-        theApp.m_basePath = "/models/base.mdl";
-        theApp.m_referenceName = "reference.mdl";
-        theApp.m_referencePath = "/models/reference.mdl";
+        VdmTheSession().m_busy = FALSE;
+        VdmTheSession().m_baseName = "base.mdl";
+        VdmTheSession().m_basePath = "/models/base.mdl";
+        VdmTheSession().m_referenceName = "reference.mdl";
+        VdmTheSession().m_referencePath = "/models/reference.mdl";
     }
     void TearDown() override
     {
-        theApp.m_pDoc = nullptr;
         FrameworkWindowTest::TearDown();
     }
 };
@@ -150,7 +149,7 @@ TEST_F(DocumentTest, TheDocumentIsTheApplicationsWhileItLives)
         EXPECT_EQ(doc.m_fileType, IDS_FILETYPE_MDL);
         EXPECT_TRUE(doc.m_suspendContactCheck) << "quiet until the three windows exist";
     }
-    EXPECT_EQ(theApp.m_pDoc, nullptr);
+    EXPECT_EQ(VdmDoc::GetCurrent(), nullptr);
 }
 
 TEST(FileTypes, TheLastCharactersDecideExactly)
@@ -176,7 +175,7 @@ TEST_F(DocumentTest, CommandsWithoutAComparisonDoNothingWhateverRoutesThem)
         EXPECT_TRUE(doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
         EXPECT_FALSE(doc.m_merged) << id;
         EXPECT_FALSE(doc.IsModified()) << id;
-        EXPECT_FALSE(theApp.m_busy) << id;
+        EXPECT_FALSE(VdmTheSession().m_busy) << id;
         EXPECT_EQ(GetModalWindow(), nullptr) << id;
     }
 }
@@ -202,18 +201,18 @@ protected:
         m_other = (m_dir / "other.mdl").string();
         std::ofstream(m_base) << model;
         std::ofstream(m_other) << model;
-        theApp.m_basePath = m_base.c_str();
-        theApp.m_baseTool = new COleDispatchDriver;
-        ASSERT_TRUE(theApp.m_baseTool->CreateDispatch("Vemo.Application"));
-        IVemoModel loaded(Tool().LoadModel(theApp.m_basePath));
+        VdmTheSession().m_basePath = m_base.c_str();
+        VdmTheSession().m_baseTool = new COleDispatchDriver;
+        ASSERT_TRUE(VdmTheSession().m_baseTool->CreateDispatch("Vemo.Application"));
+        IVemoModel loaded(Tool().LoadModel(VdmTheSession().m_basePath));
         ASSERT_TRUE(loaded.m_lpDispatch);
     }
     void TearDown() override
     {
         Tool().QuitTool();
-        delete theApp.m_baseTool;
-        theApp.m_baseTool = nullptr;
-        theApp.m_busy = FALSE;
+        delete VdmTheSession().m_baseTool;
+        VdmTheSession().m_baseTool = nullptr;
+        VdmTheSession().m_busy = FALSE;
         VemoToolResetHooks();
         VemoToolSetReporter(m_previousReporter);
         std::filesystem::remove_all(m_dir);
@@ -222,7 +221,7 @@ protected:
     IVemoApplication Tool()
     {
         IVemoApplication tool;
-        tool.AttachDispatch(theApp.m_baseTool->m_lpDispatch, FALSE);
+        tool.AttachDispatch(VdmTheSession().m_baseTool->m_lpDispatch, FALSE);
         return tool;
     }
     std::string m_base, m_other;
@@ -239,7 +238,10 @@ TEST_F(DocumentToolTest, AFailedSaveSaysSoAndKeepsTheDocumentModified)
     VemoToolResetHooks();
     EXPECT_TRUE(doc.IsModified());
     ASSERT_FALSE(desk->log.empty());
-    EXPECT_EQ(desk->log.back(), "message The file " + m_base + " could not be saved. The changes are kept.");
+    // The tool's own reason follows.
+    const std::string said = "message The file " + m_base + " could not be saved. The changes are kept.\n\n";
+    EXPECT_EQ(desk->log.back().substr(0, said.size()), said);
+    EXPECT_NE(desk->log.back().find("SaveModel failed (test hook)."), std::string::npos) << desk->log.back();
 
     doc.OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr);
     EXPECT_FALSE(doc.IsModified());
@@ -277,12 +279,12 @@ TEST_F(DocumentToolTest, LostContactClosesTheDocumentOnlyWhenNoOperationRuns)
 
     IVemoModel other(Tool().LoadModel(m_other.c_str()));
     other.ReleaseDispatch();
-    theApp.m_busy = TRUE;  // a merge or a comparison is under way
+    VdmTheSession().m_busy = TRUE;  // a merge or a comparison is under way
     EXPECT_FALSE(doc->CheckModelContact());
     EXPECT_TRUE(desk->log.empty());
     EXPECT_EQ(VdmCurrentDocument(), doc);
 
-    theApp.m_busy = FALSE;
+    VdmTheSession().m_busy = FALSE;
     EXPECT_TRUE(doc->CheckModelContact());
     ASSERT_EQ(desk->log.size(), 1u);
     EXPECT_EQ(desk->log[0], "message Contact with model \"" + m_base + "\" has been lost. Closing...");

@@ -1,0 +1,7 @@
+#include "core/vdmsession.h"
+
+VdmSession& VdmTheSession()
+{
+    static VdmSession session;
+    return session;
+}
