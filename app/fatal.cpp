@@ -8,6 +8,7 @@
 #include "platform/win/winuser.h"
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
+#include "res/text.h"
 
 namespace {
 BOOL g_ending = FALSE;
@@ -54,13 +55,6 @@ void QuietProgram()
     }
 }
 
-CString LoadText(UINT id)
-{
-    CString s;
-    s.LoadString(id);
-    return s;
-}
-
 [[noreturn]] void ShowAndEnd(const CString& text, BOOL disconnect)
 {
     AfxMessageBox(text, MB_OK);
@@ -90,7 +84,7 @@ void VdmEndProcess(int code)
 CString FormatDispatchFailure(const COleDispatchException& e)
 {
     CString text;
-    text.Format(LoadText(IDS_MSG_FATAL_DISPATCH), static_cast<unsigned>(e.m_wCode),
+    text.Format(VdmLoadText(IDS_MSG_FATAL_DISPATCH), static_cast<unsigned>(e.m_wCode),
                 static_cast<LPCTSTR>(e.m_strDescription), static_cast<LPCTSTR>(e.m_strHelpFile),
                 static_cast<LPCTSTR>(e.m_strSource));
     return text;
@@ -98,9 +92,9 @@ CString FormatDispatchFailure(const COleDispatchException& e)
 
 CString FormatOleFailure(SCODE status)
 {
-    if (status == RPC_E_SERVER_UNAVAILABLE) return LoadText(IDS_MSG_FATAL_NOT_RESPONDING);
+    if (status == RPC_E_SERVER_UNAVAILABLE) return VdmLoadText(IDS_MSG_FATAL_NOT_RESPONDING);
     CString text;
-    text.Format(LoadText(IDS_MSG_FATAL_OLE), static_cast<unsigned>(status));
+    text.Format(VdmLoadText(IDS_MSG_FATAL_OLE), static_cast<unsigned>(status));
     return text;
 }
 
@@ -124,11 +118,11 @@ void ReportOtherException(CException* e)
 {
     if (e) e->Delete();
     if (!VdmBeginFatalEnd()) VdmEndProcess(1);
-    ShowAndEnd(LoadText(IDS_MSG_FATAL_OTHER), TRUE);
+    ShowAndEnd(VdmLoadText(IDS_MSG_FATAL_OTHER), TRUE);
 }
 
 void ReportConnectFailure()
 {
     if (!VdmBeginFatalEnd()) VdmEndProcess(1);
-    ShowAndEnd(LoadText(IDS_MSG_FATAL_CONNECT), FALSE);
+    ShowAndEnd(VdmLoadText(IDS_MSG_FATAL_CONNECT), FALSE);
 }

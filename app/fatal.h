@@ -1,10 +1,7 @@
-// The fatal-error policy: a failed call to the tool inside a guarded operation ends the run.
-// Each reporter shows what failed, quits the tool instances Parvex owns and ends the process
-// with exit code 1. None of them returns.
-//
-// Guarded operations end their try block with VDM_CATCH_FATAL:
-//     try { ...calls into the tool... }
-//     VDM_CATCH_FATAL
+// The fatal-error policy: a failed call to the tool inside a guarded operation (VdmGuarded)
+// ends the run. Each reporter shows what failed, quits the tool instances Parvex owns and ends
+// the process with exit code 1. None of them returns. The application installs them as the
+// engine's reporters.
 #pragma once
 
 #include "platform/ole/dispdriver.h"
@@ -13,14 +10,6 @@
 [[noreturn]] void ReportOleException(COleException* e);
 [[noreturn]] void ReportOtherException(CException* e = nullptr);
 [[noreturn]] void ReportConnectFailure();
-
-// The three catches of a guarded operation; an exception of the language itself counts as
-// "anything else".
-#define VDM_CATCH_FATAL                                                                           \
-    catch (COleDispatchException * e) { ReportDispatchException(e); }                            \
-    catch (COleException * e) { ReportOleException(e); }                                         \
-    catch (CException * e) { ReportOtherException(e); }                                          \
-    catch (...) { ReportOtherException(nullptr); }
 
 // The texts the reporters show.
 CString FormatDispatchFailure(const COleDispatchException& e);

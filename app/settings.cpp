@@ -2,14 +2,7 @@
 
 #include <cstring>
 
-namespace {
-CString LoadText(UINT id)
-{
-    CString s;
-    s.LoadString(id);
-    return s;
-}
-}
+#include "res/text.h"
 
 BOOL IsYesText(LPCTSTR text)
 {
@@ -18,7 +11,7 @@ BOOL IsYesText(LPCTSTR text)
 
 CString JoinRegistryPath(UINT first, UINT second, UINT third)
 {
-    return LoadText(first) + "\\" + LoadText(second) + "\\" + LoadText(third);
+    return VdmLoadText(first) + "\\" + VdmLoadText(second) + "\\" + VdmLoadText(third);
 }
 
 BOOL ReadRegistryString(HKEY root, LPCTSTR subKey, LPCTSTR valueName, CString& value)
@@ -40,7 +33,7 @@ BOOL ReadRegistryString(HKEY root, LPCTSTR subKey, LPCTSTR valueName, CString& v
 
 BOOL ReadRegistryStringId(HKEY root, LPCTSTR subKey, UINT valueNameId, CString& value)
 {
-    return ReadRegistryString(root, subKey, LoadText(valueNameId), value);
+    return ReadRegistryString(root, subKey, VdmLoadText(valueNameId), value);
 }
 
 BOOL ReadRegistryYesNo(HKEY root, LPCTSTR subKey, UINT valueNameId, BOOL& flag)
@@ -75,5 +68,5 @@ BOOL WriteRegistryString(HKEY root, LPCTSTR subKey, LPCTSTR valueName, LPCTSTR t
 
 BOOL WriteRegistryYesNo(HKEY root, LPCTSTR subKey, UINT valueNameId, BOOL flag)
 {
-    return WriteRegistryString(root, subKey, LoadText(valueNameId), flag ? "Yes" : "No");
+    return WriteRegistryString(root, subKey, VdmLoadText(valueNameId), flag ? "Yes" : "No");
 }

@@ -19,6 +19,7 @@
 #include "platform/win/screen.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "res/text.h"
 #include "ui/aboutdlg.h"
 #include "ui/mainframe.h"
 #include "ui/mergedlg.h"
@@ -32,13 +33,6 @@ VdmApp theApp;
 
 namespace {
 VdmSession& session = VdmTheSession();
-
-CString LoadText(UINT id)
-{
-    CString s;
-    s.LoadString(id);
-    return s;
-}
 
 // The identity of a COM object: its IUnknown, without a reference of its own.
 IUnknown* IdentityOf(LPDISPATCH dispatch)
@@ -87,6 +81,9 @@ END_MESSAGE_MAP()
 VdmApp::VdmApp()
 {
     m_prevExceptionFilter = SetUnhandledExceptionFilter(&AppUnhandledExceptionFilter);
+    // Every guarded call into the tool, the engine's and the application's own, ends the run
+    // through the application's reporters.
+    VdmSetFatalReporters({ReportDispatchException, ReportOleException, [] { ReportOtherException(nullptr); }});
 }
 
 VdmApp::~VdmApp()
@@ -105,8 +102,6 @@ VdmMainFrame* VdmApp::GetMainFrame() const
 
 BOOL VdmApp::InitInstance()
 {
-    // The engine's guarded operations end the run through the application's reporters.
-    VdmSetFatalReporters({ReportDispatchException, ReportOleException, [] { ReportOtherException(nullptr); }});
     if (!AfxOleInit()) {
         AfxMessageBox(IDS_MSG_OLE_INIT_FAILED, MB_OK);
         return FALSE;
@@ -144,8 +139,8 @@ BOOL VdmApp::InitInstance()
     }
     if (cmdInfo.m_bUnregServer) {
         const CString trees[] = {
-            LoadText(IDS_APP_PROGID),
-            LoadText(IDS_SERVER_PROGID),
+            VdmLoadText(IDS_APP_PROGID),
+            VdmLoadText(IDS_SERVER_PROGID),
             CString("CLSID\\") + StringFromGuid(CLSID_VdmAppServer).text,
             CString("CLSID\\") + StringFromGuid(CLSID_VdmApplication).text,
         };
@@ -180,7 +175,7 @@ BOOL VdmApp::StartStandalone(const CString& baseModel, const CString& referenceM
         return FALSE;
     }
 
-    CString progID = LoadText(IDS_TOOL_PROGID);
+    CString progID = VdmLoadText(IDS_TOOL_PROGID);
     m_ownsBaseTool = TRUE;
     session.m_baseTool = new COleDispatchDriver;
     if (!session.m_baseTool->CreateDispatch(progID)) {
@@ -190,15 +185,12 @@ BOOL VdmApp::StartStandalone(const CString& baseModel, const CString& referenceM
     }
     // The first question to the new instance: a model that already has a file is the user's, and
     // its instance stays when Parvex ends. A failure here ends the run as any failed tool call.
-    try {
+    VdmGuarded([&] {
         IVemoApplication base;
         base.AttachDispatch(session.m_baseTool->m_lpDispatch, FALSE);
         IVemoModel model(base.GetActiveModel());
-        CString fileName;
-        model.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &fileName, VTS_NONE);
-        m_ownsBaseTool = fileName.IsEmpty();
-    }
-    VDM_CATCH_FATAL
+        m_ownsBaseTool = VemoGetModelFileName(model).IsEmpty();
+    });
 
     session.m_referenceTool = new COleDispatchDriver;
     session.m_referenceTool->CreateDispatch(progID);
@@ -215,7 +207,7 @@ BOOL VdmApp::CheckModelFile(const CString& given, CString& fullPath, CString& fi
     const bool found = realpath(given, resolved) && stat(resolved, &st) == 0;
     // Only a regular file can be a model: a folder, a pipe or a device is refused as such.
     if (!found || !S_ISREG(st.st_mode)) {
-        CString text = LoadText(found ? IDS_MSG_NOT_MODEL_FILE : IDS_MSG_NO_SUCH_FILE);
+        CString text = VdmLoadText(found ? IDS_MSG_NOT_MODEL_FILE : IDS_MSG_NO_SUCH_FILE);
         text.Replace("%1", given);
         AfxMessageBox(text, MB_OK);
         VdmEndProcess(1);
@@ -244,7 +236,7 @@ void VdmApp::OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPat
         AfxMessageBox(IDS_MSG_TOOL_BUSY, MB_OK);
         return;
     }
-    try {
+    VdmGuarded([&] {
         if (!session.m_baseTool) {
             if (application) application->AddRef();
             m_ownsBaseTool = FALSE;
@@ -259,15 +251,14 @@ void VdmApp::OnSetVemoApplicationObject(LPDISPATCH application, LPCTSTR modelPat
             if (VdmDocument* doc = VdmCurrentDocument()) doc->m_suspendContactCheck = TRUE;
             if (main) main->PostMessage(WM_VDM_START_COMPARE);
         }
-    }
-    VDM_CATCH_FATAL
+    });
 
     if (!CheckModelFile(modelPath, session.m_basePath, session.m_baseName)) AfxMessageBox(IDS_MSG_OPEN_MODEL_FIRST, MB_OK);
 }
 
 void VdmApp::ConnectReferenceTool(LPDISPATCH baseModel)
 {
-    CString progID = LoadText(IDS_TOOL_PROGID);
+    CString progID = VdmLoadText(IDS_TOOL_PROGID);
     auto tool = std::make_unique<COleDispatchDriver>();
     for (int extra = 0; !tool->CreateDispatch(progID) && extra < 5; ++extra) tool = std::make_unique<COleDispatchDriver>();
 
@@ -362,10 +353,9 @@ int VdmApp::ExitInstance()
 {
     delete m_differenceTemplate;
     m_differenceTemplate = nullptr;
-    try {
+    VdmGuarded([&] {
         DisconnectTool();
-    }
-    VDM_CATCH_FATAL
+    });
     SaveSettings();
     int code = CWinApp::ExitInstance();
     return m_exitCode >= 0 ? m_exitCode : code;
@@ -429,7 +419,7 @@ void VdmApp::ReadHelpFilePath()
     CString key = JoinRegistryPath(IDS_REG_SOFTWARE, IDS_REG_COMPANY, IDS_REG_TOOL);
     CString dir;
     if (!ReadRegistryStringId(HKEY_LOCAL_MACHINE, key, IDS_REG_HELP_FILE_DIR, dir)) return;
-    CString path = dir + "/" + LoadText(IDS_HELP_FILE);
+    CString path = dir + "/" + VdmLoadText(IDS_HELP_FILE);
     free(const_cast<char*>(m_pszHelpFilePath));
     m_pszHelpFilePath = strdup(path);
 }

@@ -3,7 +3,7 @@
 #include "core/vdmdoc.h"
 #include "core/vdmstate.h"
 
-VdmAutoWrapper::VdmAutoWrapper(LPDISPATCH dispatch) : m_dispatch(dispatch), m_refCount(0) {}
+VdmAutoWrapper::VdmAutoWrapper(LPDISPATCH dispatch, int kind) : m_dispatch(dispatch), m_refCount(0), m_kind(kind) {}
 
 VdmAutoWrapper::~VdmAutoWrapper()
 {

@@ -3,7 +3,10 @@
 // compares, merges and saves elements.
 #pragma once
 
+#include <typeinfo>
+
 #include "core/vdmholder.h"
+#include "core/vdmkinds.h"
 #include "platform/afx/treectrl.h"
 #include "core/vdmtreeitem.h"
 #include "platform/ole/oleauto.h"
@@ -12,8 +15,10 @@ class VdmBridge;
 
 class VdmAutoWrapper {
 public:
-    // Takes over the creator's reference to the interface (which may be NULL).
-    explicit VdmAutoWrapper(LPDISPATCH dispatch);
+    // Takes over the creator's reference to the interface (which may be NULL). kind: the code
+    // of the element's kind; a class that serves several codes sets m_kind when it reads the
+    // element.
+    explicit VdmAutoWrapper(LPDISPATCH dispatch, int kind = KindNone);
     VdmAutoWrapper(const VdmAutoWrapper&) = delete;
     VdmAutoWrapper& operator=(const VdmAutoWrapper&) = delete;
 
@@ -47,7 +52,18 @@ public:
 
     LPDISPATCH m_dispatch;
     int m_refCount;
+    int m_kind;
 };
+
+// The wrapper as the kind class the caller knows it to be (the reference of a pair is of the
+// base's class, a reference child of the class its kind code names). Anything else is a fault,
+// which the operation's guarded block ends as any other failure.
+template <class Kind>
+Kind& VdmKindCast(VdmAutoWrapper& wrapper)
+{
+    if (Kind* element = dynamic_cast<Kind*>(&wrapper)) return *element;
+    throw std::bad_cast();
+}
 
 // Lends a wrapper's interface to a dispatch driver on the stack for the time of one operation
 // and gives it back at the end, also when the operation ends by an exception:

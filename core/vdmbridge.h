@@ -9,11 +9,7 @@
 #include "core/vdmholder.h"
 #include "core/vdmkinds.h"
 #include "core/vdmstate.h"
-
-#ifndef LVIS_FOCUSED
-#define LVIS_FOCUSED 0x0001
-#define LVIS_SELECTED 0x0002
-#endif
+#include "platform/afx/commctrl.h"
 
 // One line of a property list, as the list pane shows it: the picture (a compare state; 0 in the
 // Base and Reference lists, which have no pictures), the name and the value columns.

@@ -178,10 +178,7 @@ LPDISPATCH VdmDoc::OpenSideModel(IVemoApplication& tool, const CString& path, BO
     if (m_cancelled) return NULL;
     if (reuseOpen) {
         IVemoModel active(tool.GetActiveModel());
-        CString fileName;
-        if (active.m_lpDispatch)
-            active.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &fileName, NULL);
-        if (active.m_lpDispatch && fileName == path) return active.DetachDispatch();
+        if (active.m_lpDispatch && VemoGetModelFileName(active) == path) return active.DetachDispatch();
     }
     LPDISPATCH loaded = tool.LoadModel(path);
     if (!loaded) m_cancelled = TRUE;
@@ -227,26 +224,19 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
             estimate += items.GetCount();
         }
     }
-    VdmProgressTask task;
-    task.range = static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0);
-    task.caption.LoadString(captionId);
     VdmBridge* data = new VdmBridge(root);  // the root item's data holds the root from now on
-    bool ran = false;
-    task.work = [&](VdmProgress& progress) {
-        ran = true;
-        m_readingFormat.Empty();
-        m_readingCaptions.clear();
-        m_readProgress = &progress;
-        HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
-        root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);
-        progress.End(1);
-    };
-    task.cancel = [this] {
-        m_cancelled = TRUE;
-        if (m_readProgress) m_readProgress->End(2);
-    };
-    VdmRunProgress(task);
-    m_readProgress = nullptr;
+    m_readingFormat.Empty();
+    m_readingCaptions.clear();
+    const BOOL ran = VdmRunUnderProgress(
+        static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0), captionId, m_readProgress,
+        [&] {
+            HTREEITEM parent = tree.GetRootItem();  // a unit's container root, else none
+            root->InsertTreeItem(tree, parent ? parent : TVI_ROOT, data);
+        },
+        [this] {
+            m_cancelled = TRUE;
+            if (m_readProgress) m_readProgress->End(2);
+        });
     if (!ran) delete data;  // the dialog ended before its work began: the root was never inserted
     return ran && !m_cancelled;
 }
@@ -263,10 +253,10 @@ BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems
 
 // ---- Saving and contact -----------------------------------------------------------------------
 
-BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit, LPCTSTR path,
+BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, VdmFileType fileType, VdmAutoWrapper* baseUnit, LPCTSTR path,
                           CString* why)
 {
-    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB)
+    if (VdmIsUnitType(fileType))
         return baseUnit && (path ? baseUnit->SaveUnitAs(path) : baseUnit->SaveUnit());
     try {
         if (path)
@@ -285,10 +275,10 @@ BOOL VdmDoc::SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrap
     return FALSE;
 }
 
-BOOL VdmDoc::IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath, const CString& baseModelId)
+BOOL VdmDoc::IsContactLost(IVemoApplication& baseTool, VdmFileType fileType, const CString& basePath, const CString& baseModelId)
 {
     IVemoModel model(baseTool.GetActiveModel());
-    if (fileType == IDS_FILETYPE_MDL) return !(model.GetName() == basePath);
-    if (fileType == IDS_FILETYPE_CAT || fileType == IDS_FILETYPE_SUB) return !(model.GetUniqueID() == baseModelId);
+    if (fileType == VdmFileType::Model) return !(model.GetName() == basePath);
+    if (VdmIsUnitType(fileType)) return !(model.GetUniqueID() == baseModelId);
     return FALSE;
 }

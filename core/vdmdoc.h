@@ -5,6 +5,7 @@
 
 #include "platform/afx/treectrl.h"
 #include "core/vdmbridge.h"
+#include "core/vdmfiletype.h"
 #include "core/vdmsettings.h"
 #include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
@@ -108,11 +109,11 @@ public:
     // save failed (the tool raised an error, its description in *why, or the unit was not
     // saved), so that the caller can say so and keep the document modified. A tool that no
     // longer answers goes to the fatal reporter, as in every other call.
-    static BOOL SaveBaseSide(IVemoApplication& baseTool, UINT fileType, VdmAutoWrapper* baseUnit,
+    static BOOL SaveBaseSide(IVemoApplication& baseTool, VdmFileType fileType, VdmAutoWrapper* baseUnit,
                              LPCTSTR path = nullptr, CString* why = nullptr);
     // TRUE when the base instance no longer has the compared model open: for a model its name is
     // not the base path, for a unit the model's unique id is not the one read with the unit.
-    static BOOL IsContactLost(IVemoApplication& baseTool, UINT fileType, const CString& basePath,
+    static BOOL IsContactLost(IVemoApplication& baseTool, VdmFileType fileType, const CString& basePath,
                               const CString& baseModelId);
 
 protected:

@@ -1,13 +1,16 @@
 // What every element kind repeats: inserting its item, registering it, creating its children
-// from a collection, and the standard tail of its rows (stereotype, external documents, tool
-// property sets).
+// from a collection, creating a merged child through the parent's children table, and the
+// standard tail of its rows (stereotype, external documents, tool property sets).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/vdmautowrapper.h"
 #include "core/vdmbridge.h"
 #include "core/vdmdoc.h"
+#include "core/vdmfatal.h"
+#include "core/vdmkinds.h"
 #include "core/vdmrowfuncs.h"
 #include "core/vdmtoolproperties.h"
 #include "res/resource.h"
@@ -19,6 +22,12 @@ inline HTREEITEM InsertElementItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge*
 {
     return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text, image, image, 0, 0,
                            reinterpret_cast<LPARAM>(data), parent ? parent : TVI_ROOT, TVI_LAST);
+}
+
+// The same with the image of the kind data carries.
+inline HTREEITEM InsertElementItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data, LPCTSTR text)
+{
+    return InsertElementItem(tree, parent, data, text, VdmKindImage(data->m_kind));
 }
 
 // Enters the item into the current document's item map. FALSE: the reading was cancelled.
@@ -53,6 +62,66 @@ BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH coll
         if (!child->InsertTreeItem(tree, parent, new VdmBridge(child))) return FALSE;
     }
     return TRUE;
+}
+
+// One row of a parent's children table: a kind of child, the parent's collection it is read
+// from, how its items are inserted (InsertChildren or InsertPositionedChildren of its class), and
+// how a merge creates the base counterpart of a reference child with the parent's lent driver
+// (the tool's "add" call, then the new wrapper on what it made, or NULL when it made nothing).
+// A kind the parent reads but does not create in a merge has no creator. The rows stand in the
+// order the children are read.
+template <class ParentDriver>
+struct VdmChildRow {
+    int kind;
+    LPDISPATCH (ParentDriver::*collection)();
+    BOOL (*insert)(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection);
+    VdmAutoWrapper* (*create)(ParentDriver& parent, VdmAutoWrapper& referenceChild);
+};
+
+// Reads the children of every row under item, one collection after the other, each asked for
+// when its turn comes. FALSE: the reading was cancelled.
+template <class ParentDriver, std::size_t N>
+BOOL InsertChildrenOf(VdmAutoWrapper& parent, const VdmChildRow<ParentDriver> (&children)[N], CTreeCtrl& tree,
+                      HTREEITEM item)
+{
+    for (const VdmChildRow<ParentDriver>& row : children) {
+        LPDISPATCH collection = NULL;
+        {
+            VdmLent<ParentDriver> element(parent);
+            collection = ((*element).*row.collection)();
+        }
+        if (!row.insert(tree, item, collection)) return FALSE;
+    }
+    return TRUE;
+}
+
+// A new wrapper of Kind on the element a tool's "add" call made, or NULL when it made none.
+template <class Kind, class... Extra>
+VdmAutoWrapper* WrapCreated(LPDISPATCH element, Extra... extra)
+{
+    return element ? new Kind(element, extra...) : nullptr;
+}
+
+// AddChild through the parent's children table: the row of the reference child's kind creates
+// the child (*created) and fills it from the reference; the answer is the child's MergeFrom. A
+// kind without a creator creates nothing and answers TRUE; a tool that makes nothing leaves the
+// item reference-only and answers FALSE.
+template <class ParentDriver, std::size_t N>
+BOOL AddChildOfKind(VdmAutoWrapper& parent, const VdmChildRow<ParentDriver> (&children)[N], VdmAutoWrapper** created,
+                    VdmAutoWrapper* referenceChild)
+{
+    *created = NULL;
+    const VdmChildRow<ParentDriver>* row = nullptr;
+    for (const VdmChildRow<ParentDriver>& candidate : children)
+        if (candidate.kind == referenceChild->m_kind && candidate.create) row = &candidate;
+    if (!row) return TRUE;
+    return VdmGuarded([&]() -> BOOL {
+        {
+            VdmLent<ParentDriver> base(parent);
+            *created = row->create(*base, *referenceChild);
+        }
+        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
+    });
 }
 
 // The rows every kind ends with: "Stereotype", the "ExternalDocument" set and, when asked for,

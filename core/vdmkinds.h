@@ -49,17 +49,39 @@ enum VdmElementKind : int {
 constexpr int VdmFirstKind = KindModel;
 constexpr int VdmLastKind = KindLink;
 
-// The string-table id of the kind's caption; "Unknown" for any code without one.
-UINT GetElementKindCaptionId(int kind);
+// What the core knows of each kind, in one table (core/vdmkinds.cpp): its caption, its tree
+// image and the sets it belongs to.
+//
+// Adding a kind: give its row in kKinds (caption, image, flags), pass its code to the
+// VdmAutoWrapper constructor of its class (or set m_kind where one class serves several codes),
+// and add one row for it to the children table of each parent that holds it (VdmChildRow,
+// core/vdmelement.h: the collection, the insertion, the merge's creator). The reading, the
+// pairing, the merge and the item map then take it by its code; nothing else in the core names
+// a kind.
+enum VdmKindFlag : unsigned {
+    KindInItemMap = 1u << 0,          // its items are entered into the item map, also a merge's new ones
+    KindReadProgress = 1u << 1,       // its registration while reading advances the progress bar
+    KindAlwaysDeep = 1u << 2,         // a selective merge always takes its whole subtree
+    KindFillPrerequisites = 1u << 3,  // a differing element has its prerequisites merged first
+};
 
-// Kinds whose new base items a merge enters into the item map.
-bool IsMapRegisteredKind(int kind);
-// Kinds whose registration while reading advances the reading progress bar.
-bool IsReadProgressKind(int kind);
-// Kinds whose selective merge always takes the whole subtree.
-bool IsAlwaysDeepMergeKind(int kind);
-// Kinds whose prerequisites are merged first when a differing element is filled.
-bool IsFillPrerequisiteKind(int kind);
+struct VdmKindRow {
+    int kind;
+    UINT captionId;
+    int image;  // the tree image; a kind that varies it by element gives its usual one
+    unsigned flags;
+};
+
+// The row of a kind; for a code without one the "Unknown" row (image -1, no flags).
+const VdmKindRow& VdmKindOf(int kind);
+
+// The string-table id of the kind's caption; "Unknown" for any code without one.
+inline UINT GetElementKindCaptionId(int kind) { return VdmKindOf(kind).captionId; }
+inline int VdmKindImage(int kind) { return VdmKindOf(kind).image; }
+inline bool IsMapRegisteredKind(int kind) { return (VdmKindOf(kind).flags & KindInItemMap) != 0; }
+inline bool IsReadProgressKind(int kind) { return (VdmKindOf(kind).flags & KindReadProgress) != 0; }
+inline bool IsAlwaysDeepMergeKind(int kind) { return (VdmKindOf(kind).flags & KindAlwaysDeep) != 0; }
+inline bool IsFillPrerequisiteKind(int kind) { return (VdmKindOf(kind).flags & KindFillPrerequisites) != 0; }
 
 // Item images of the two roots, after the kinds' pictures in the item image list.
 constexpr int ImageModelRoot = 53;

@@ -70,22 +70,16 @@ UINT VdmTreeComparer::CountSubtree(const CTreeCtrl& tree, HTREEITEM item)
 
 void VdmTreeComparer::RunMerge(UINT range, UINT captionId)
 {
-    VdmProgressTask task;
-    task.range = range;
-    task.caption.LoadString(captionId);
-    task.work = [this](VdmProgress& progress) {
-        m_progress = &progress;
-        if (m_mergeStart) {
+    VdmRunUnderProgress(
+        range, captionId, m_progress,
+        [this] {
+            if (!m_mergeStart) return;
             int dropped = 0;
             MergeSubtree(m_mergeStart, m_mergeReferenceOnly, m_mergeChanged, dropped);
-        }
-        progress.End(1);
-    };
-    task.cancel = [this] {
-        if (m_progress) CancelStep(*m_progress);
-    };
-    VdmRunProgress(task);
-    m_progress = nullptr;
+        },
+        [this] {
+            if (m_progress) CancelStep(*m_progress);
+        });
 }
 
 BOOL VdmTreeComparer::AutomaticMerge(BOOL referenceOnly, BOOL changed)
@@ -349,20 +343,15 @@ BOOL VdmTreeComparer::Refresh()
 {
     HTREEITEM root = m_differenceTree.GetRootItem();
     if (!root) return TRUE;
-    VdmProgressTask task;
-    task.range = m_differenceTree.GetCount();
-    task.caption.LoadString(IDS_CAPTION_REFRESHING);
-    task.work = [this, root](VdmProgress& progress) {
-        m_progress = &progress;
-        int dropped = 0;
-        RefreshItem(root, dropped);
-        progress.End(1);
-    };
-    task.cancel = [this] {
-        if (m_progress) CancelStep(*m_progress);
-    };
-    VdmRunProgress(task);
-    m_progress = nullptr;
+    VdmRunUnderProgress(
+        m_differenceTree.GetCount(), IDS_CAPTION_REFRESHING, m_progress,
+        [this, root] {
+            int dropped = 0;
+            RefreshItem(root, dropped);
+        },
+        [this] {
+            if (m_progress) CancelStep(*m_progress);
+        });
     // A cancelled refresh leaves ancestors marked from the children it reached: take the marks
     // afresh before anything is shown or hidden by them.
     if (m_cancelled) RecomputeState(m_differenceTree.GetRootItem());

@@ -33,6 +33,25 @@ VdmProgressRunner VdmSetProgressRunner(VdmProgressRunner runner)
 
 int VdmRunProgress(VdmProgressTask& task) { return g_runner(task); }
 
+BOOL VdmRunUnderProgress(UINT range, UINT captionId, VdmProgress*& current, const std::function<void()>& work,
+                         const std::function<void()>& cancel)
+{
+    VdmProgressTask task;
+    task.range = range;
+    task.caption.LoadString(captionId);
+    bool ran = false;
+    task.work = [&](VdmProgress& progress) {
+        ran = true;
+        current = &progress;
+        work();
+        progress.End(1);
+    };
+    task.cancel = cancel;
+    VdmRunProgress(task);
+    current = nullptr;
+    return ran;
+}
+
 VdmMessagePump VdmSetMessagePump(VdmMessagePump pump)
 {
     VdmMessagePump previous = g_pump;

@@ -28,6 +28,12 @@ struct VdmProgressTask {
     std::function<void()> cancel;            // the dialog's Cancel
 };
 
+// Runs work once under the progress dialog of that range and caption: current points to the
+// running progress while work runs (NULL before and after), the dialog ends with 1 when work
+// returns, and the dialog's Cancel runs cancel. TRUE when work ran (a dialog may end before).
+BOOL VdmRunUnderProgress(UINT range, UINT captionId, VdmProgress*& current, const std::function<void()>& work,
+                         const std::function<void()>& cancel);
+
 // Runs the task modally and answers the dialog's result.
 using VdmProgressRunner = int (*)(VdmProgressTask& task);
 VdmProgressRunner VdmSetProgressRunner(VdmProgressRunner runner);  // NULL: the default

@@ -86,10 +86,8 @@ void ReplaceExternalDocuments(Driver& base, Driver& reference)
 template <class Driver>
 BOOL CopyUniqueId(Driver& base, Driver& reference)
 {
-    static const BYTE parms[] = VTS_BSTR;
-    BOOL ignored = FALSE;
     CString id = reference.GetUniqueID();
     if (VdmUidGuardActive() && !VdmMayTakeUniqueId(base.GetUniqueID(), id)) return FALSE;
-    base.InvokeHelper(VEMO_DISPID_SETUNIQUEID, DISPATCH_METHOD, VT_BOOL, &ignored, parms, static_cast<LPCTSTR>(id));
+    VemoSetUniqueID(base, id);
     return TRUE;
 }

@@ -157,20 +157,15 @@ VdmTreeComparer::VdmTreeComparer(CTreeCtrl& baseTree, CTreeCtrl& referenceTree, 
 
 BOOL VdmTreeComparer::Compare(BOOL showIdenticalTreeItems)
 {
-    VdmProgressTask task;
-    task.range = m_baseTree.GetCount() + m_referenceTree.GetCount();
-    task.caption.LoadString(IDS_CAPTION_COMPARING);
-    task.work = [this](VdmProgress& progress) {
-        m_progress = &progress;
-        int dropped = 0;
-        CompareItems(m_baseTree.GetRootItem(), m_referenceTree.GetRootItem(), NULL, dropped);
-        progress.End(1);
-    };
-    task.cancel = [this] {
-        if (m_progress) CancelStep(*m_progress);
-    };
-    VdmRunProgress(task);
-    m_progress = nullptr;
+    VdmRunUnderProgress(
+        m_baseTree.GetCount() + m_referenceTree.GetCount(), IDS_CAPTION_COMPARING, m_progress,
+        [this] {
+            int dropped = 0;
+            CompareItems(m_baseTree.GetRootItem(), m_referenceTree.GetRootItem(), NULL, dropped);
+        },
+        [this] {
+            if (m_progress) CancelStep(*m_progress);
+        });
 
     if (!m_cancelled) {
         UpdateRootText();

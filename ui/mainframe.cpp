@@ -8,6 +8,7 @@
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "res/text.h"
 #include "ui/vdmdocument.h"
 #include "ui/vdmframes.h"
 
@@ -15,44 +16,20 @@ IMPLEMENT_DYNAMIC(VdmMainFrame, CMDIFrameWnd)
 
 VdmMainFrame* VdmGetMainFrame() { return dynamic_cast<VdmMainFrame*>(AfxGetMainWnd()); }
 
-
 namespace {
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-
-CString LoadText(UINT id)
-{
-    CString s;
-    s.LoadString(id);
-    return s;
-}
-
-// The extension of a path (from its last dot), or "".
-CString ExtensionOf(const CString& path)
-{
-    int slash = path.ReverseFind('/');
-    int dot = path.ReverseFind('.');
-    return dot > slash ? path.Mid(dot) : CString();
-}
-
-// The string id of the file type of an extension, compared exactly; 0 for none of the three.
-UINT FileTypeOf(const CString& extension)
-{
-    for (UINT id : {IDS_FILETYPE_MDL, IDS_FILETYPE_CAT, IDS_FILETYPE_SUB})
-        if (extension == LoadText(id)) return id;
-    return 0;
-}
 
 // The two paths, wherever they came from (dialogs, command line, the tool), pass the tests of
 // the file dialogs before anything is read.
 BOOL CheckFileTypes()
 {
-    if (!VdmFileTypeOfPath(VdmTheSession().m_basePath)) {
+    if (VdmFileTypeOfPath(VdmTheSession().m_basePath) == VdmFileType::None) {
         AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
         return FALSE;
     }
-    CString baseExtension = ExtensionOf(VdmTheSession().m_basePath);
-    CString referenceExtension = ExtensionOf(VdmTheSession().m_referencePath);
-    if (baseExtension != referenceExtension || !VdmFileTypeOfPath(VdmTheSession().m_referencePath)) {
+    CString baseExtension = VdmExtensionOf(VdmTheSession().m_basePath);
+    CString referenceExtension = VdmExtensionOf(VdmTheSession().m_referencePath);
+    if (baseExtension != referenceExtension || VdmFileTypeOfPath(VdmTheSession().m_referencePath) == VdmFileType::None) {
         CString format, text;
         format.LoadString(IDS_MSG_TYPE_MISMATCH);
         text.Format(format, static_cast<LPCTSTR>(baseExtension), static_cast<LPCTSTR>(referenceExtension));
@@ -138,7 +115,7 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
     CString savedPath = VdmTheSession().m_basePath;
     if (askBase) {
         CString name, path;
-        if (!ChooseModelFile(IDS_CAPTION_GIVE_BASE, name, path, 0)) {
+        if (!ChooseModelFile(IDS_CAPTION_GIVE_BASE, name, path, VdmFileType::None)) {
             VdmTheSession().m_busy = FALSE;
             return;
         }
@@ -146,8 +123,8 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
         VdmTheSession().m_basePath = path;
     }
     if (askReference) {
-        CString baseExtension = ExtensionOf(VdmTheSession().m_basePath);
-        UINT fileType = FileTypeOf(baseExtension);
+        CString baseExtension = VdmExtensionOf(VdmTheSession().m_basePath);
+        const VdmFileType fileType = VdmFileTypeOfPath(VdmTheSession().m_basePath);
         for (;;) {
             CString name, path;
             if (!ChooseModelFile(IDS_CAPTION_GIVE_REFERENCE, name, path, fileType)) {
@@ -160,10 +137,10 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
                 AfxMessageBox(IDS_MSG_SAME_REFERENCE, MB_OK);
                 continue;
             }
-            CString extension = ExtensionOf(path);
+            CString extension = VdmExtensionOf(path);
             if (extension != baseExtension) {
                 CString text;
-                text.Format(LoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
+                text.Format(VdmLoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
                             static_cast<LPCTSTR>(extension));
                 AfxMessageBox(text, MB_OK);
                 continue;
@@ -199,16 +176,11 @@ void VdmMainFrame::OpenComparison()
     doc->m_suspendContactCheck = FALSE;
 }
 
-BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullPath, UINT fileType)
+BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullPath, VdmFileType fileType)
 {
-    UINT filter = IDS_FILTER_ANY;
-    if (fileType == IDS_FILETYPE_MDL) filter = IDS_FILTER_MDL;
-    else if (fileType == IDS_FILETYPE_CAT) filter = IDS_FILTER_CAT;
-    else if (fileType == IDS_FILETYPE_SUB) filter = IDS_FILTER_SUB;
-    CString defaultExtension = fileType == IDS_FILETYPE_CAT ? "cat" : fileType == IDS_FILETYPE_SUB ? "sub" : "mdl";
-    CString caption = LoadText(title);
+    CString caption = VdmLoadText(title);
     // The filter's bars become the zeros that separate its parts.
-    std::string filterText = LoadText(filter).str();
+    std::string filterText = VdmLoadText(VdmFileFilterId(fileType)).str();
     for (char& c : filterText)
         if (c == '|') c = '\0';
     for (;;) {
@@ -224,12 +196,12 @@ BOOL VdmMainFrame::ChooseModelFile(UINT title, CString& fileName, CString& fullP
         ofn.lpstrFileTitle = name;
         ofn.nMaxFileTitle = sizeof name;
         ofn.lpstrTitle = caption;
-        ofn.lpstrDefExt = defaultExtension;
+        ofn.lpstrDefExt = VdmDefaultExtension(fileType);
         ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
         if (!GetOpenFileName(&ofn)) return FALSE;
         CString chosen(path);
         CString chosenName = chosen.Mid(chosen.ReverseFind('/') + 1);
-        if (!FileTypeOf(ExtensionOf(chosenName))) {
+        if (VdmFileTypeOfPath(chosenName) == VdmFileType::None) {
             AfxMessageBox(IDS_MSG_WRONG_FILE_TYPE, MB_OK);
             continue;
         }
@@ -273,6 +245,6 @@ void VdmMainFrame::SetStatusItem(LPCTSTR text, int kind, int)
 {
     CString line;
     if (kind != 0)
-        line.Format(LoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(LoadText(GetElementKindCaptionId(kind))), text);
+        line.Format(VdmLoadText(IDS_FMT_STATUS_ITEM), static_cast<LPCTSTR>(VdmLoadText(GetElementKindCaptionId(kind))), text);
     m_wndStatusBar.SetPaneText(0, line);
 }

@@ -2,6 +2,7 @@
 // starts every comparison and keeps the comparison windows together.
 #pragma once
 
+#include "core/vdmfiletype.h"
 #include "platform/afx/afxwin.h"
 
 // Posted to the main window by the automation entry: start a comparison once the tool's call has
@@ -15,9 +16,8 @@ public:
 
     // One comparison: closes the open one, asks for the files not given and opens the windows.
     void StartCompare(BOOL askBase, BOOL askReference);
-    // FALSE when the user cancels. fileType is the string id of ".mdl", ".cat" or ".sub"; any other
-    // value offers all three.
-    BOOL ChooseModelFile(UINT title, CString& fileName, CString& fullPath, UINT fileType);
+    // FALSE when the user cancels. The dialog offers files of that type; of all three for None.
+    BOOL ChooseModelFile(UINT title, CString& fileName, CString& fullPath, VdmFileType fileType);
     void OpenDifferenceWindow();
     // TRUE when a close of all comparison windows is already under way; otherwise starts one.
     BOOL CloseAllChildren(CWnd* window);

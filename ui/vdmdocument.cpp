@@ -11,6 +11,7 @@
 #include "platform/afx/msgbox.h"
 #include "res/resource.h"
 #include "res/ui_resource.h"
+#include "res/text.h"
 #include "ui/mergedlg.h"
 #include "ui/progress.h"
 #include "ui/vdmpanes.h"
@@ -37,17 +38,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CString LoadText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 // A message whose text has one "%1"; the answer.
 int ShowMessageWith(UINT id, const CString& argument, UINT type = MB_OK)
 {
-    CString text = LoadText(id);
+    CString text = VdmLoadText(id);
     text.Replace("%1", argument);
     return AfxMessageBox(text, type);
 }
@@ -63,18 +57,6 @@ IVemoApplication ToolOf(const COleDispatchDriver* connection)
 IVemoApplication BaseTool() { return ToolOf(VdmTheSession().m_baseTool); }
 
 }  // namespace
-
-UINT VdmFileTypeOfPath(const CString& path)
-{
-    const std::string& text = path.str();
-    for (UINT id : {IDS_FILETYPE_MDL, IDS_FILETYPE_CAT, IDS_FILETYPE_SUB}) {
-        const std::string extension = LoadText(id).str();
-        if (extension.empty()) continue;
-        if (text.size() >= extension.size() && text.compare(text.size() - extension.size(), extension.size(), extension) == 0)
-            return id;
-    }
-    return 0;
-}
 
 VdmDocument* VdmCurrentDocument() { return dynamic_cast<VdmDocument*>(VdmDoc::GetCurrent()); }
 
@@ -125,11 +107,11 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
         BOOL done = CompareSides(tree, VdmSettings().showIdenticalTreeItems);
         // Only a finished comparison tells whether the sides differ at top level.
         if (done && !m_mergeEnabled)
-            AfxMessageBox(m_fileType == IDS_FILETYPE_MDL ? IDS_MSG_MODELS_DIFFER_AT_TOP : IDS_MSG_UNITS_DIFFER_AT_TOP, MB_OK);
+            AfxMessageBox(m_fileType == VdmFileType::Model ? IDS_MSG_MODELS_DIFFER_AT_TOP : IDS_MSG_UNITS_DIFFER_AT_TOP, MB_OK);
         return done;
     }
     // Controlled units are not read yet: the first pane says so, the others refuse with it.
-    if (m_fileType != IDS_FILETYPE_MDL) {
+    if (m_fileType != VdmFileType::Model) {
         m_cancelled = TRUE;
         AfxMessageBox(IDS_MSG_UNIT_UNREADABLE, MB_OK);
         return FALSE;
@@ -288,13 +270,13 @@ BOOL VdmDocument::SaveBaseAt(const CString& shownPath, LPCTSTR path)
         return FALSE;
     IVemoApplication tool = BaseTool();
     // A unit saves itself; a model needs its tool instance.
-    const bool unit = m_fileType == IDS_FILETYPE_CAT || m_fileType == IDS_FILETYPE_SUB;
+    const bool unit = VdmIsUnitType(m_fileType);
     CString why;
     if ((!unit && !tool.m_lpDispatch) || !SaveBaseSide(tool, m_fileType, m_baseUnit, path, &why)) {
         if (why.IsEmpty()) {
             ShowMessageWith(IDS_MSG_SAVE_FAILED, shownPath);
         } else {
-            CString text = LoadText(IDS_MSG_SAVE_FAILED_BECAUSE);
+            CString text = VdmLoadText(IDS_MSG_SAVE_FAILED_BECAUSE);
             text.Replace("%1", shownPath);
             text.Replace("%2", why);
             AfxMessageBox(text, MB_OK);
@@ -316,18 +298,9 @@ void VdmDocument::OnSave() { SaveBase(); }
 
 void VdmDocument::OnSaveAs()
 {
-    UINT filter = IDS_FILTER_MDL;
-    const char* extension = "mdl";
-    if (m_fileType == IDS_FILETYPE_CAT) {
-        filter = IDS_FILTER_CAT;
-        extension = "cat";
-    } else if (m_fileType == IDS_FILETYPE_SUB) {
-        filter = IDS_FILTER_SUB;
-        extension = "sub";
-    }
-    CString filterText = LoadText(filter);
+    CString filterText = VdmLoadText(VdmFileFilterId(m_fileType));
     for (;;) {
-        CFileDialog dialog(FALSE, extension, NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText,
+        CFileDialog dialog(FALSE, VdmDefaultExtension(m_fileType), NULL, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filterText,
                            VdmGetMainFrame());
         if (dialog.DoModal() != IDOK) return;
         const CString path = dialog.GetPathName();

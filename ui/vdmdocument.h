@@ -7,6 +7,7 @@
 
 #include "core/vdmdoc.h"
 #include "core/vdmfiles.h"
+#include "core/vdmfiletype.h"
 #include "platform/afx/afxwin.h"
 
 class VdmTreeView;
@@ -50,7 +51,7 @@ public:
     BOOL m_merged = FALSE;
     VdmTreeView* m_activeTree = nullptr;
     VdmAutoWrapper* m_baseUnit = nullptr;
-    UINT m_fileType = 0;
+    VdmFileType m_fileType = VdmFileType::None;
 
 protected:
     // The "Opening File" notice is up while the tool opens a side's file.
@@ -96,5 +97,3 @@ private:
 
 // The document of the running comparison, or NULL.
 VdmDocument* VdmCurrentDocument();
-// The string id of a path's file type (".mdl", ".cat", ".sub", compared exactly), or 0.
-UINT VdmFileTypeOfPath(const CString& path);

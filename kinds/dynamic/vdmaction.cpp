@@ -6,9 +6,6 @@
 #include "vemo/vemo_statemachine.h"
 
 namespace {
-constexpr int kPlainImage = 44;
-constexpr int kSignalImage = 47;
-
 // Exactly "Action", letter case included: any other kind name is a signal effect.
 BOOL IsPlainActionKind(LPDISPATCH action)
 {
@@ -21,8 +18,9 @@ BOOL IsPlainActionKind(LPDISPATCH action)
 }  // namespace
 
 VdmAction::VdmAction(LPDISPATCH action, UINT typeLabelId)
-    : VdmAutoWrapper(action), m_isPlainAction(IsPlainActionKind(action)), m_typeLabelId(typeLabelId)
+    : VdmAutoWrapper(action, KindOperationEffect), m_isPlainAction(IsPlainActionKind(action)), m_typeLabelId(typeLabelId)
 {
+    if (!m_isPlainAction) m_kind = KindSignalEffect;
 }
 
 VdmAction::~VdmAction() = default;
@@ -32,9 +30,9 @@ BOOL VdmAction::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* dat
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoAction> action(*this);
-        data->m_kind = m_isPlainAction ? KindOperationEffect : KindSignalEffect;
+        data->m_kind = m_kind;
         data->m_key = action->GetUniqueID();
-        InsertElementItem(tree, parent, data, action->GetName(), m_isPlainAction ? kPlainImage : kSignalImage);
+        InsertElementItem(tree, parent, data, action->GetName());
         return TRUE;
     });
 }
@@ -86,7 +84,7 @@ BOOL VdmAction::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoAction> base(*this);
-        VdmLent<IVemoAction> other(*static_cast<VdmAction*>(reference));
+        VdmLent<IVemoAction> other(VdmKindCast<VdmAction>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetArguments(other->GetArguments());

@@ -6,11 +6,7 @@
 #include "kinds/dynamic/vdmaction.h"
 #include "vemo/vemo_statemachine.h"
 
-namespace {
-constexpr int kImage = 46;
-}
-
-VdmEvent::VdmEvent(LPDISPATCH event) : VdmAutoWrapper(event) {}
+VdmEvent::VdmEvent(LPDISPATCH event) : VdmAutoWrapper(event, KindEvent) {}
 
 VdmEvent::~VdmEvent() = default;
 
@@ -20,9 +16,9 @@ BOOL VdmEvent::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoEvent> event(*this);
-            data->m_kind = KindEvent;
+            data->m_kind = m_kind;
             data->m_key = event->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, event->GetEventName(), kImage);
+            item = InsertElementItem(tree, parent, data, event->GetEventName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
         LPDISPATCH action = NULL;
@@ -66,7 +62,7 @@ BOOL VdmEvent::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoEvent> base(*this);
-        VdmLent<IVemoEvent> other(*static_cast<VdmEvent*>(reference));
+        VdmLent<IVemoEvent> other(VdmKindCast<VdmEvent>(*reference));
         base->SetEventName(other->GetEventName());
         CopyUniqueId(*base, *other);
         base->SetArguments(other->GetArguments());

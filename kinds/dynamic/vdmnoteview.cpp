@@ -7,7 +7,7 @@ namespace {
 constexpr int kImage = 41;
 }
 
-VdmNoteView::VdmNoteView(LPDISPATCH note) : VdmAutoWrapper(note) {}
+VdmNoteView::VdmNoteView(LPDISPATCH note) : VdmAutoWrapper(note, KindNote) {}
 
 VdmNoteView::~VdmNoteView() = default;
 

@@ -1,7 +1,5 @@
 #include "kinds/dynamic/vdmstate.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -13,13 +11,14 @@
 #include "vemo/vemo_statemachine.h"
 
 namespace {
-// The picture of each state kind: normal, initial, final. A kind the tool adds shows as normal.
+// The picture of each state kind: initial, final, else the normal state's (a kind the tool adds
+// shows as normal).
 int ImageOfStateKind(short value)
 {
     switch (value) {
     case 1: return 51;
     case 2: return 52;
-    default: return 45;
+    default: return VdmKindImage(KindState);
     }
 }
 
@@ -80,7 +79,8 @@ BOOL CreateTransition(VdmState& state, VdmAutoWrapper** created, VdmTransition& 
 }
 }  // namespace
 
-VdmState::VdmState(LPDISPATCH state, VdmStateMachine* stateMachine) : VdmAutoWrapper(state), m_stateMachine(stateMachine)
+VdmState::VdmState(LPDISPATCH state, VdmStateMachine* stateMachine)
+    : VdmAutoWrapper(state, KindState), m_stateMachine(stateMachine)
 {
 }
 
@@ -92,7 +92,7 @@ BOOL VdmState::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoState> state(*this);
-            data->m_kind = KindState;
+            data->m_kind = m_kind;
             data->m_key = state->GetUniqueID();
             IVemoEnumValue kind(state->GetStateKind());
             item = InsertElementItem(tree, parent, data, state->GetName(), ImageOfStateKind(kind.GetValue()));
@@ -160,7 +160,7 @@ BOOL VdmState::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoState> base(*this);
-        VdmLent<IVemoState> other(*static_cast<VdmState*>(reference));
+        VdmLent<IVemoState> other(VdmKindCast<VdmState>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetHistory(other->GetHistory());
@@ -179,10 +179,10 @@ BOOL VdmState::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild
 {
     *created = NULL;
     return VdmGuarded([&]() -> BOOL {
-        const std::type_info& kind = typeid(*referenceChild);
-        if (kind == typeid(VdmTransition)) return CreateTransition(*this, created, *static_cast<VdmTransition*>(referenceChild));
-        if (kind != typeid(VdmState)) return TRUE;
-        VdmState& reference = *static_cast<VdmState*>(referenceChild);
+        const int kind = referenceChild->m_kind;
+        if (kind == KindTransition) return CreateTransition(*this, created, VdmKindCast<VdmTransition>(*referenceChild));
+        if (kind != KindState) return TRUE;
+        VdmState& reference = VdmKindCast<VdmState>(*referenceChild);
         LPDISPATCH state = NULL;
         {
             VdmLent<IVemoState> base(*this);

@@ -1,7 +1,5 @@
 #include "kinds/dynamic/vdmstatemachine.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -10,11 +8,7 @@
 #include "vemo/vemo_diagram.h"
 #include "vemo/vemo_statemachine.h"
 
-namespace {
-constexpr int kImage = 9;
-}
-
-VdmStateMachine::VdmStateMachine(LPDISPATCH machine) : VdmAutoWrapper(machine) {}
+VdmStateMachine::VdmStateMachine(LPDISPATCH machine) : VdmAutoWrapper(machine, KindStateDiagram) {}
 
 VdmStateMachine::~VdmStateMachine() = default;
 
@@ -39,8 +33,8 @@ BOOL VdmStateMachine::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridg
         {
             VdmLent<IVemoStateMachine> machine(*this);
             IVemoStateDiagram diagram(machine->GetStateDiagram());
-            data->m_kind = KindStateDiagram;
-            item = InsertElementItem(tree, parent, data, diagram.GetName(), kImage);
+            data->m_kind = m_kind;
+            item = InsertElementItem(tree, parent, data, diagram.GetName());
             states = machine->GetStates();
         }
         // Children: the top-level states, then the notes of the diagram.
@@ -85,7 +79,7 @@ BOOL VdmStateMachine::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoStateMachine> base(*this);
-        VdmLent<IVemoStateMachine> other(*static_cast<VdmStateMachine*>(reference));
+        VdmLent<IVemoStateMachine> other(VdmKindCast<VdmStateMachine>(*reference));
         CopyUniqueId(*base, *other);
         IVemoStateDiagram baseDiagram(base->GetStateDiagram());
         IVemoStateDiagram otherDiagram(other->GetStateDiagram());
@@ -99,8 +93,8 @@ BOOL VdmStateMachine::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referen
 {
     *created = NULL;
     return VdmGuarded([&]() -> BOOL {
-        const std::type_info& kind = typeid(*referenceChild);
-        if (kind == typeid(VdmNoteView)) {
+        const int kind = referenceChild->m_kind;
+        if (kind == KindNote) {
             // The note goes on the machine's diagram, named and typed as the reference note.
             LPDISPATCH note = NULL;
             {
@@ -113,8 +107,8 @@ BOOL VdmStateMachine::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referen
             *created = new VdmNoteView(note);
             return (*created)->MergeFrom(referenceChild);
         }
-        if (kind != typeid(VdmState)) return TRUE;  // nothing else is made here
-        VdmState& reference = *static_cast<VdmState*>(referenceChild);
+        if (kind != KindState) return TRUE;  // nothing else is made here
+        VdmState& reference = VdmKindCast<VdmState>(*referenceChild);
         LPDISPATCH state = NULL;
         {
             VdmLent<IVemoStateMachine> machine(*this);

@@ -6,8 +6,6 @@
 #include "vemo/vemo_statemachine.h"
 
 namespace {
-constexpr int kImage = 43;
-
 // What a transition shows and compares of its trigger event, its two actions and its states, in
 // the order of its rows. A value read through an element the transition lacks is empty.
 struct TransitionValues {
@@ -48,7 +46,7 @@ TransitionValues ReadValues(IVemoTransition& transition)
 
 }  // namespace
 
-VdmTransition::VdmTransition(LPDISPATCH transition) : VdmAutoWrapper(transition) {}
+VdmTransition::VdmTransition(LPDISPATCH transition) : VdmAutoWrapper(transition, KindTransition) {}
 
 VdmTransition::~VdmTransition() = default;
 
@@ -57,10 +55,10 @@ BOOL VdmTransition::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge*
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoTransition> transition(*this);
-        data->m_kind = KindTransition;
+        data->m_kind = m_kind;
         data->m_key = transition->GetUniqueID();
         IVemoEvent event(transition->GetEvent());
-        InsertElementItem(tree, parent, data, event.GetEventName(), kImage);
+        InsertElementItem(tree, parent, data, event.GetEventName());
         return TRUE;
     });
 }
@@ -112,7 +110,7 @@ BOOL VdmTransition::MergeFrom(VdmAutoWrapper* reference)
 {
     VdmGuarded([&]() {
         VdmLent<IVemoTransition> base(*this);
-        VdmLent<IVemoTransition> other(*static_cast<VdmTransition*>(reference));
+        VdmLent<IVemoTransition> other(VdmKindCast<VdmTransition>(*reference));
         CopyUniqueId(*base, *other);
         // A part is written only when both transitions have it: what the reference lacks leaves
         // the base's part as it is, rather than blanking it.

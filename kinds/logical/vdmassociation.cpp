@@ -1,7 +1,6 @@
 #include "kinds/logical/vdmassociation.h"
 
 #include <memory>
-#include <typeinfo>
 
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
@@ -10,8 +9,6 @@
 #include "vemo/vemo_relation.h"
 
 namespace {
-constexpr int kImage = 29;
-
 // Both associations have no link class, or both have the same one.
 BOOL SameLinkClass(IVemoAssociation& base, IVemoAssociation& reference)
 {
@@ -23,7 +20,7 @@ BOOL SameLinkClass(IVemoAssociation& base, IVemoAssociation& reference)
 }
 }  // namespace
 
-VdmAssociation::VdmAssociation(LPDISPATCH association) : VdmAutoWrapper(association) {}
+VdmAssociation::VdmAssociation(LPDISPATCH association) : VdmAutoWrapper(association, KindAssociation) {}
 
 VdmAssociation::~VdmAssociation() = default;
 
@@ -34,9 +31,9 @@ BOOL VdmAssociation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge
         std::unique_ptr<VdmRole> first, second;  // owned here until an item holds them
         {
             VdmLent<IVemoAssociation> association(*this);
-            data->m_kind = KindAssociation;
+            data->m_kind = m_kind;
             data->m_key = association->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, association->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, association->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;  // cancelled: no role is read
         {
@@ -103,7 +100,7 @@ BOOL VdmAssociation::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoAssociation> base(*this);
-        VdmLent<IVemoAssociation> other(*static_cast<VdmAssociation*>(reference));
+        VdmLent<IVemoAssociation> other(VdmKindCast<VdmAssociation>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetDerived(other->GetDerived());
@@ -129,7 +126,7 @@ BOOL VdmAssociation::MergeFrom(VdmAutoWrapper* reference)
 BOOL VdmAssociation::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
     *created = NULL;
-    if (typeid(*referenceChild) != typeid(VdmRole)) return TRUE;
+    if (referenceChild->m_kind != KindRole) return TRUE;
     return VdmGuarded([&]() -> BOOL {
         {
             VdmLent<IVemoRole> child(*referenceChild);

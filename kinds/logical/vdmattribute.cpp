@@ -1,15 +1,26 @@
 #include "kinds/logical/vdmattribute.h"
 
-#include "core/vdmelement.h"
+#include "core/vdmfields.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "vemo/vemo_class.h"
 
 namespace {
-constexpr int kImage = 14;
-}
 
-VdmAttribute::VdmAttribute(LPDISPATCH attribute) : VdmAutoWrapper(attribute) {}
+// Between the name and the unique id in the rows, first in the comparison, after the unique id
+// in the copy.
+const VdmField<IVemoAttribute> kAttributeFields[] = {
+    TextField(IDS_PROP_INIT_VALUE, &IVemoAttribute::GetInitValue, &IVemoAttribute::SetInitValue),
+    TextField(IDS_PROP_TYPE, &IVemoAttribute::GetType, &IVemoAttribute::SetType),
+    FlagField(IDS_PROP_STATIC, &IVemoAttribute::GetStatic, &IVemoAttribute::SetStatic),
+    EnumField(IDS_PROP_EXPORT_CONTROL, &IVemoAttribute::GetExportControl),
+    EnumField(IDS_PROP_CONTAINMENT, &IVemoAttribute::GetContainment),
+    FlagField(IDS_PROP_DERIVED, &IVemoAttribute::GetDerived, &IVemoAttribute::SetDerived),
+};
+
+}  // namespace
+
+VdmAttribute::VdmAttribute(LPDISPATCH attribute) : VdmAutoWrapper(attribute, KindAttribute) {}
 
 VdmAttribute::~VdmAttribute() = default;
 
@@ -18,28 +29,16 @@ BOOL VdmAttribute::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* 
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoAttribute> attribute(*this);
-        data->m_kind = KindAttribute;
+        data->m_kind = m_kind;
         data->m_key = attribute->GetUniqueID();
-        InsertElementItem(tree, parent, data, attribute->GetName(), kImage);
+        InsertElementItem(tree, parent, data, attribute->GetName());
         return TRUE;
     });
 }
 
 BOOL VdmAttribute::GetProperties(VdmRows& rows, BOOL withToolProperties)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoAttribute> attribute(*this);
-        AddRow(rows, IDS_PROP_NAME, attribute->GetName());
-        AddRow(rows, IDS_PROP_INIT_VALUE, attribute->GetInitValue());
-        AddRow(rows, IDS_PROP_TYPE, attribute->GetType());
-        AddBoolRow(rows, IDS_PROP_STATIC, attribute->GetStatic());
-        AddEnumRow(rows, IDS_PROP_EXPORT_CONTROL, attribute->GetExportControl());
-        AddEnumRow(rows, IDS_PROP_CONTAINMENT, attribute->GetContainment());
-        AddBoolRow(rows, IDS_PROP_DERIVED, attribute->GetDerived());
-        AddRow(rows, IDS_PROP_UNIQUE_ID, attribute->GetUniqueID());
-        AppendStandardTail(*attribute, rows, withToolProperties);
-        return TRUE;
-    });
+    return GetFieldRows(*this, kAttributeFields, rows, withToolProperties);
 }
 
 BOOL VdmAttribute::GetDocumentation(CString& text)
@@ -53,43 +52,13 @@ BOOL VdmAttribute::GetDocumentation(CString& text)
 
 BOOL VdmAttribute::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoAttribute> base(*this);
-        VdmLent<IVemoAttribute> other(*reference);
-        if (!(base->GetInitValue() == other->GetInitValue())) return FALSE;
-        if (!(base->GetType() == other->GetType())) return FALSE;
-        if (base->GetStatic() != other->GetStatic()) return FALSE;
-        if (!AreEnumValuesEqual(*base, *other, &IVemoAttribute::GetExportControl)) return FALSE;
-        if (!AreEnumValuesEqual(*base, *other, &IVemoAttribute::GetContainment)) return FALSE;
-        if (base->GetDerived() != other->GetDerived()) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
-    });
+    return AreFieldElementsIdentical(*this, *reference, kAttributeFields, compareToolProperties);
 }
 
 // Everything compared is copied: the pair is taken as identical afterwards.
 BOOL VdmAttribute::MergeFrom(VdmAutoWrapper* reference)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoAttribute> base(*this);
-        VdmLent<IVemoAttribute> other(*static_cast<VdmAttribute*>(reference));
-        base->SetName(other->GetName());
-        CopyUniqueId(*base, *other);
-        base->SetInitValue(other->GetInitValue());
-        base->SetType(other->GetType());
-        base->SetStatic(other->GetStatic());
-        CopyEnumValue(*base, *other, &IVemoAttribute::GetExportControl);
-        CopyEnumValue(*base, *other, &IVemoAttribute::GetContainment);
-        base->SetDerived(other->GetDerived());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
-        return TRUE;
-    });
+    return CopyFieldElement<VdmAttribute>(*this, *reference, kAttributeFields);
 }
 
 BOOL VdmAttribute::OpenSpecification(BOOL doIt)

@@ -1,7 +1,5 @@
 #include "kinds/logical/vdmcategory.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -14,10 +12,110 @@
 #include "vemo/vemo_relation.h"
 
 namespace {
-constexpr int kImage = 0;
+
+// The owner's item lies in the package: its nearest package above it, past any classes that nest
+// it, is that one.
+BOOL HoldsOwner(VdmDoc& doc, HTREEITEM owner, IVemoCategory& package)
+{
+    CTreeCtrl* tree = doc.m_baseTree;
+    if (!tree || !owner) return FALSE;
+    for (HTREEITEM item = tree->GetParentItem(owner); item; item = tree->GetParentItem(item)) {
+        const VdmBridge* data = BridgeOf(*tree, item);
+        if (data->m_kind == KindCategory) return data->m_base && data->m_base->m_dispatch == package.m_lpDispatch;
+    }
+    return FALSE;
 }
 
-VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category) {}
+// The tool makes an association on the element that owns its first role and puts it in that
+// element's package; its item goes under the package. So the base counterpart of the owner must
+// be in the item map, for no call may be made on a missing element, and must lie in that package,
+// or the tree and the model would disagree. Either way nothing is created.
+LPDISPATCH CreateAssociation(IVemoCategory& package, VdmAutoWrapper& referenceAssociation)
+{
+    VdmLent<IVemoAssociation> reference(referenceAssociation);
+    IVemoRole first(reference->GetRole1());
+    IVemoRole second(reference->GetRole2());
+    CString ownerId;
+    {
+        IVemoItem owner(first.GetOwnerItem());
+        ownerId = owner.GetUniqueID();
+    }
+    const BOOL ownerIsClass = first.OwnerIsClass();
+    const int ownerKind = ownerIsClass ? KindClass : KindUseCase;
+    VdmDoc* doc = VdmDoc::GetCurrent();
+    if (!doc) return NULL;
+    LPDISPATCH owner = doc->FindElementDispatch(SideBase, ownerKind, ownerId);
+    if (!owner) {
+        doc->NoteLeftReferenceOnly(IDS_MSG_ASSOCIATION_OWNER_MISSING);
+        return NULL;
+    }
+    if (!HoldsOwner(*doc, doc->FindTreeItem(SideBase, ownerKind, ownerId), package)) {
+        doc->NoteLeftReferenceOnly(IDS_MSG_ASSOCIATION_OWNER_ELSEWHERE);
+        return NULL;
+    }
+    // The new roles take the reference roles' ids: none may be one that the base holds elsewhere.
+    for (IVemoRole* role : {&first, &second}) {
+        const CString id = role->GetUniqueID();
+        if (VdmBaseHoldsUniqueId(id)) {
+            VdmMayTakeUniqueId(CString(), id);  // counted as refused, so the merge tells it
+            return NULL;
+        }
+    }
+    LPDISPATCH created = NULL;
+    if (ownerIsClass) {
+        IVemoClass cls;
+        cls.AttachDispatch(owner, FALSE);
+        created = cls.AddAssociation(second.GetName(), second.GetSupplierName());
+        owner = cls.DetachDispatch();
+    } else {
+        IVemoUseCase useCase;
+        useCase.AttachDispatch(owner, FALSE);
+        created = useCase.AddAssociation(second.GetName(), second.GetSupplierName());
+        owner = useCase.DetachDispatch();
+    }
+    doc->UpdateFoundDispatch(owner);
+    if (!created) return NULL;
+    IVemoAssociation association(created);
+    IVemoRole newFirst(association.GetRole1());
+    newFirst.SetName(first.GetName());
+    CopyUniqueId(newFirst, first);
+    IVemoRole newSecond(association.GetRole2());
+    newSecond.SetName(second.GetName());
+    CopyUniqueId(newSecond, second);
+    return association.DetachDispatch();
+}
+
+// A package's children, in the order they are read: sub-packages, (class and use-case diagrams,
+// scenario diagrams,) classes, associations, use cases; a merge creates each, an association
+// through the owner of its first role.
+const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
+    {KindCategory, &IVemoCategory::GetCategories, &InsertChildren<VdmCategory>,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoCategory> child(reference);
+         return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
+     }},
+    // Class and use-case diagrams are created apart (VdmCategory::AddChild).
+    {KindClassDiagram, &IVemoCategory::GetClassDiagrams, &InsertChildren<VdmClassDiagram>, nullptr},
+    // (scenario diagrams)
+    {KindClass, &IVemoCategory::GetClasses, &InsertChildren<VdmClass>,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddClass(child->GetName()));
+     }},
+    {KindAssociation, &IVemoCategory::GetAssociations, &InsertChildren<VdmAssociation>,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         return WrapCreated<VdmAssociation>(CreateAssociation(base, reference));
+     }},
+    {KindUseCase, &IVemoCategory::GetUseCases, &InsertChildren<VdmUseCase>,
+     [](IVemoCategory& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoUseCase> child(reference);
+         return WrapCreated<VdmUseCase>(base.AddUseCase(child->GetName()));
+     }},
+};
+
+}  // namespace
+
+VdmCategory::VdmCategory(LPDISPATCH category) : VdmAutoWrapper(category, KindCategory) {}
 
 VdmCategory::~VdmCategory() = default;
 
@@ -27,24 +125,12 @@ BOOL VdmCategory::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* d
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoCategory> category(*this);
-            data->m_kind = KindCategory;
+            data->m_kind = m_kind;
             data->m_key = category->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, category->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, category->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: sub-packages, class and use-case diagrams,
-        // scenario diagrams, classes, associations, use cases. Each collection is asked for when
-        // its turn comes.
-        auto collection = [this](LPDISPATCH (IVemoCategory::*get)()) {
-            VdmLent<IVemoCategory> category(*this);
-            return ((*category).*get)();
-        };
-        if (!InsertChildren<VdmCategory>(tree, item, collection(&IVemoCategory::GetCategories))) return FALSE;
-        if (!InsertChildren<VdmClassDiagram>(tree, item, collection(&IVemoCategory::GetClassDiagrams))) return FALSE;
-        // (scenario diagrams)
-        if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoCategory::GetClasses))) return FALSE;
-        if (!InsertChildren<VdmAssociation>(tree, item, collection(&IVemoCategory::GetAssociations))) return FALSE;
-        return InsertChildren<VdmUseCase>(tree, item, collection(&IVemoCategory::GetUseCases));
+        return InsertChildrenOf(*this, kCategoryChildren, tree, item);
     });
 }
 
@@ -101,7 +187,7 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoCategory> base(*this);
-        VdmLent<IVemoCategory> other(*static_cast<VdmCategory*>(reference));
+        VdmLent<IVemoCategory> other(VdmKindCast<VdmCategory>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetGlobal(other->GetGlobal());
@@ -115,111 +201,9 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
 
 BOOL VdmCategory::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        LPDISPATCH element = NULL;
-        if (typeid(*referenceChild) == typeid(VdmCategory)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoCategory> child(*referenceChild);
-            element = base->AddCategory(child->GetName());
-            // A tool that made nothing leaves nothing to wrap: the item stays reference-only.
-            if (!element) return FALSE;
-            *created = new VdmCategory(element);
-        } else if (typeid(*referenceChild) == typeid(VdmClassDiagram)) {
-            return AddClassDiagramTo<IVemoCategory>(*this, created, referenceChild);
-        } else if (typeid(*referenceChild) == typeid(VdmClass)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoClass> child(*referenceChild);
-            element = base->AddClass(child->GetName());
-            if (!element) return FALSE;
-            *created = new VdmClass(element);
-        } else if (typeid(*referenceChild) == typeid(VdmAssociation)) {
-            element = CreateAssociation(*referenceChild);
-            if (!element) return FALSE;
-            *created = new VdmAssociation(element);
-        } else if (typeid(*referenceChild) == typeid(VdmUseCase)) {
-            VdmLent<IVemoCategory> base(*this);
-            VdmLent<IVemoUseCase> child(*referenceChild);
-            element = base->AddUseCase(child->GetName());
-            if (!element) return FALSE;
-            *created = new VdmUseCase(element);
-        } else {
-            return TRUE;  // a package holds no other kinds yet
-        }
-        return (*created)->MergeFrom(referenceChild);
-    });
-}
-
-// The tool makes an association on the element that owns its first role and puts it in that
-// element's package; its item goes under this package. So the base counterpart of the owner must
-// be in the item map, for no call may be made on a missing element, and must lie in this package,
-// or the tree and the model would disagree. Either way nothing is created.
-LPDISPATCH VdmCategory::CreateAssociation(VdmAutoWrapper& referenceAssociation)
-{
-    VdmLent<IVemoAssociation> reference(referenceAssociation);
-    IVemoRole first(reference->GetRole1());
-    IVemoRole second(reference->GetRole2());
-    CString ownerId;
-    {
-        IVemoItem owner(first.GetOwnerItem());
-        ownerId = owner.GetUniqueID();
-    }
-    const BOOL ownerIsClass = first.OwnerIsClass();
-    const int ownerKind = ownerIsClass ? KindClass : KindUseCase;
-    VdmDoc* doc = VdmDoc::GetCurrent();
-    if (!doc) return NULL;
-    LPDISPATCH owner = doc->FindElementDispatch(SideBase, ownerKind, ownerId);
-    if (!owner) {
-        doc->NoteLeftReferenceOnly(IDS_MSG_ASSOCIATION_OWNER_MISSING);
-        return NULL;
-    }
-    if (!HoldsOwner(*doc, doc->FindTreeItem(SideBase, ownerKind, ownerId))) {
-        doc->NoteLeftReferenceOnly(IDS_MSG_ASSOCIATION_OWNER_ELSEWHERE);
-        return NULL;
-    }
-    // The new roles take the reference roles' ids: none may be one that the base holds elsewhere.
-    for (IVemoRole* role : {&first, &second}) {
-        const CString id = role->GetUniqueID();
-        if (VdmBaseHoldsUniqueId(id)) {
-            VdmMayTakeUniqueId(CString(), id);  // counted as refused, so the merge tells it
-            return NULL;
-        }
-    }
-    LPDISPATCH created = NULL;
-    if (ownerIsClass) {
-        IVemoClass cls;
-        cls.AttachDispatch(owner, FALSE);
-        created = cls.AddAssociation(second.GetName(), second.GetSupplierName());
-        owner = cls.DetachDispatch();
-    } else {
-        IVemoUseCase useCase;
-        useCase.AttachDispatch(owner, FALSE);
-        created = useCase.AddAssociation(second.GetName(), second.GetSupplierName());
-        owner = useCase.DetachDispatch();
-    }
-    doc->UpdateFoundDispatch(owner);
-    if (!created) return NULL;
-    IVemoAssociation association(created);
-    IVemoRole newFirst(association.GetRole1());
-    newFirst.SetName(first.GetName());
-    CopyUniqueId(newFirst, first);
-    IVemoRole newSecond(association.GetRole2());
-    newSecond.SetName(second.GetName());
-    CopyUniqueId(newSecond, second);
-    return association.DetachDispatch();
-}
-
-// The owner's item lies in this package: its nearest package above it, past any classes that
-// nest it, is this one.
-BOOL VdmCategory::HoldsOwner(VdmDoc& doc, HTREEITEM owner) const
-{
-    CTreeCtrl* tree = doc.m_baseTree;
-    if (!tree || !owner) return FALSE;
-    for (HTREEITEM item = tree->GetParentItem(owner); item; item = tree->GetParentItem(item)) {
-        const VdmBridge* data = BridgeOf(*tree, item);
-        if (data->m_kind == KindCategory) return data->m_base == this;
-    }
-    return FALSE;
+    if (referenceChild->m_kind == KindClassDiagram || referenceChild->m_kind == KindUseCaseDiagram)
+        return AddClassDiagramTo<IVemoCategory>(*this, created, referenceChild);
+    return AddChildOfKind(*this, kCategoryChildren, created, referenceChild);
 }
 
 BOOL VdmCategory::OpenSpecification(BOOL doIt)

@@ -4,8 +4,6 @@
 
 #include "core/vdmautowrapper.h"
 
-class VdmDoc;
-
 class VdmCategory : public VdmAutoWrapper {
 public:
     explicit VdmCategory(LPDISPATCH category);
@@ -20,11 +18,4 @@ public:
     BOOL OpenSpecification(BOOL doIt) override;
     BOOL SaveUnit() override;
     BOOL SaveUnitAs(LPCTSTR path) override;
-
-private:
-    // Creates the base counterpart of a reference association through the base counterpart of
-    // its first role's owner, with both roles named and identified as the reference's; NULL when
-    // nothing was created.
-    LPDISPATCH CreateAssociation(VdmAutoWrapper& referenceAssociation);
-    BOOL HoldsOwner(VdmDoc& doc, HTREEITEM owner) const;
 };

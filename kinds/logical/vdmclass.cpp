@@ -1,6 +1,5 @@
 #include "kinds/logical/vdmclass.h"
 
-#include <typeinfo>
 #include <vector>
 
 #include "core/vdmelement.h"
@@ -17,7 +16,6 @@
 #include "vemo/vemo_relation.h"
 
 namespace {
-constexpr int kImage = 1;
 
 // Gives the base class exactly the base counterparts of the reference class's modules, in the
 // reference's order. Every module the base had goes first, whether or not the tool's collection
@@ -52,9 +50,73 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
         if (counterpart) base.AddAssignedModule(counterpart);
     }
 }
+
+// A class's children, in the order they are read: attributes, has relationships, operations,
+// inherit relations (their suppliers are classes), uses relations, nested classes, class
+// parameters, the state machine; a merge creates each kind, a class parameter at the reference
+// parameter's place and a has or uses relation named after its supplier (its merge then gives it
+// the reference's name).
+const VdmChildRow<IVemoClass> kClassChildren[] = {
+    {KindAttribute, &IVemoClass::GetAttributes, &InsertChildren<VdmAttribute>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoAttribute> child(reference);
+         return WrapCreated<VdmAttribute>(base.AddAttribute(child->GetName(), child->GetType(), child->GetInitValue()));
+     }},
+    {KindHas, &IVemoClass::GetHasRelationships, &InsertChildren<VdmHasRelationship>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoHasRelationship> child(reference);
+         const CString supplier = child->GetSupplierName();
+         return WrapCreated<VdmHasRelationship>(base.AddHasRelationship(supplier, supplier));
+     }},
+    {KindOperation, &IVemoClass::GetOperations, &InsertChildren<VdmOperation>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoOperation> child(reference);
+         return WrapCreated<VdmOperation>(base.AddOperation(child->GetName(), child->GetReturnType()));
+     }},
+    {KindInherit, &IVemoClass::GetInheritRelations,
+     [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
+         return InsertChildren<VdmInheritRelation>(tree, parent, collection, static_cast<int>(KindClass));
+     },
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoInheritRelation> child(reference);
+         return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
+                                                VdmKindCast<VdmInheritRelation>(reference).m_supplierKind);
+     }},
+    {KindUses, &IVemoClass::GetUsesRelations, &InsertChildren<VdmUsesRelation>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoUsesRelation> child(reference);
+         const CString supplier = child->GetSupplierName();
+         return WrapCreated<VdmUsesRelation>(base.AddUsesRelation(supplier, supplier));
+     }},
+    {KindClass, &IVemoClass::GetNestedClasses, &InsertChildren<VdmClass>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoClass> child(reference);
+         return WrapCreated<VdmClass>(base.AddNestedClass(child->GetName()));
+     }},
+    {KindParameter, &IVemoClass::GetClassParameters, &InsertPositionedChildren<VdmClassParameter>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoParameter> child(reference);
+         const int position = VdmKindCast<VdmClassParameter>(reference).m_position;
+         return WrapCreated<VdmClassParameter>(base.AddClassParameter(child->GetName(), child->GetType(),
+                                                                      child->GetInitValue(), static_cast<short>(position)),
+                                               position);
+     }},
+    // Last the state machine, shown when it has states. A class has at most one: the base's own
+    // is filled, made first when the base class has none.
+    {KindStateDiagram, &IVemoClass::GetStateMachine, &InsertStateMachineItem,
+     [](IVemoClass& base, VdmAutoWrapper&) {
+         LPDISPATCH machine = base.GetStateMachine();
+         if (!machine) {
+             base.CreateStateMachine();
+             machine = base.GetStateMachine();
+         }
+         return WrapCreated<VdmStateMachine>(machine);
+     }},
+};
+
 }  // namespace
 
-VdmClass::VdmClass(LPDISPATCH cls) : VdmAutoWrapper(cls) {}
+VdmClass::VdmClass(LPDISPATCH cls) : VdmAutoWrapper(cls, KindClass) {}
 
 VdmClass::~VdmClass() = default;
 
@@ -64,29 +126,12 @@ BOOL VdmClass::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoClass> cls(*this);
-            data->m_kind = KindClass;
+            data->m_kind = m_kind;
             data->m_key = cls->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, cls->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, cls->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: attributes, has relationships, operations,
-        // inherit relations (their suppliers are classes), uses relations, nested classes, class
-        // parameters, and last the state machine. Each collection is asked for when its turn comes.
-        auto collection = [this](LPDISPATCH (IVemoClass::*get)()) {
-            VdmLent<IVemoClass> cls(*this);
-            return ((*cls).*get)();
-        };
-        if (!InsertChildren<VdmAttribute>(tree, item, collection(&IVemoClass::GetAttributes))) return FALSE;
-        if (!InsertChildren<VdmHasRelationship>(tree, item, collection(&IVemoClass::GetHasRelationships))) return FALSE;
-        if (!InsertChildren<VdmOperation>(tree, item, collection(&IVemoClass::GetOperations))) return FALSE;
-        if (!InsertChildren<VdmInheritRelation>(tree, item, collection(&IVemoClass::GetInheritRelations),
-                                                static_cast<int>(KindClass)))
-            return FALSE;
-        if (!InsertChildren<VdmUsesRelation>(tree, item, collection(&IVemoClass::GetUsesRelations))) return FALSE;
-        if (!InsertChildren<VdmClass>(tree, item, collection(&IVemoClass::GetNestedClasses))) return FALSE;
-        if (!InsertPositionedChildren<VdmClassParameter>(tree, item, collection(&IVemoClass::GetClassParameters)))
-            return FALSE;
-        return InsertStateMachineItem(tree, item, collection(&IVemoClass::GetStateMachine));
+        return InsertChildrenOf(*this, kClassChildren, tree, item);
     });
 }
 
@@ -151,7 +196,7 @@ BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
 {
     VdmGuarded([&]() {
         VdmLent<IVemoClass> base(*this);
-        VdmLent<IVemoClass> other(*static_cast<VdmClass*>(reference));
+        VdmLent<IVemoClass> other(VdmKindCast<VdmClass>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetCardinality(other->GetCardinality());
@@ -173,62 +218,7 @@ BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
 
 BOOL VdmClass::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        const std::type_info& kind = typeid(*referenceChild);
-        {
-            VdmLent<IVemoClass> base(*this);
-            LPDISPATCH element = NULL;
-            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
-            if (kind == typeid(VdmAttribute)) {
-                VdmLent<IVemoAttribute> child(*referenceChild);
-                element = base->AddAttribute(child->GetName(), child->GetType(), child->GetInitValue());
-                if (element) *created = new VdmAttribute(element);
-            } else if (kind == typeid(VdmOperation)) {
-                VdmLent<IVemoOperation> child(*referenceChild);
-                element = base->AddOperation(child->GetName(), child->GetReturnType());
-                if (element) *created = new VdmOperation(element);
-            } else if (kind == typeid(VdmHasRelationship)) {
-                // Named after its supplier; the merge then gives it the reference's own name.
-                VdmLent<IVemoHasRelationship> child(*referenceChild);
-                const CString supplier = child->GetSupplierName();
-                element = base->AddHasRelationship(supplier, supplier);
-                if (element) *created = new VdmHasRelationship(element);
-            } else if (kind == typeid(VdmInheritRelation)) {
-                VdmLent<IVemoInheritRelation> child(*referenceChild);
-                element = base->AddInheritRelation(child->GetName(), child->GetSupplierName());
-                if (element)
-                    *created = new VdmInheritRelation(element, static_cast<VdmInheritRelation*>(referenceChild)->m_supplierKind);
-            } else if (kind == typeid(VdmUsesRelation)) {
-                VdmLent<IVemoUsesRelation> child(*referenceChild);
-                const CString supplier = child->GetSupplierName();
-                element = base->AddUsesRelation(supplier, supplier);
-                if (element) *created = new VdmUsesRelation(element);
-            } else if (kind == typeid(VdmClass)) {
-                VdmLent<IVemoClass> child(*referenceChild);
-                element = base->AddNestedClass(child->GetName());
-                if (element) *created = new VdmClass(element);
-            } else if (kind == typeid(VdmClassParameter)) {
-                VdmLent<IVemoParameter> child(*referenceChild);
-                const int position = static_cast<VdmClassParameter*>(referenceChild)->m_position;
-                element = base->AddClassParameter(child->GetName(), child->GetType(), child->GetInitValue(),
-                                                  static_cast<short>(position));
-                if (element) *created = new VdmClassParameter(element, position);
-            } else if (kind == typeid(VdmStateMachine)) {
-                // A class has at most one machine: the base's own is filled, made first when the
-                // base class has none.
-                element = base->GetStateMachine();
-                if (!element) {
-                    base->CreateStateMachine();
-                    element = base->GetStateMachine();
-                }
-                if (element) *created = new VdmStateMachine(element);
-            } else {
-                return TRUE;  // a class holds no other kinds yet
-            }
-        }
-        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
-    });
+    return AddChildOfKind(*this, kClassChildren, created, referenceChild);
 }
 
 BOOL VdmClass::CollectPrerequisites(VdmTreeItemList& missing)

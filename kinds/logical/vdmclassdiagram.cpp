@@ -65,7 +65,7 @@ BOOL MergeShown(IVemoClassDiagram& base, IVemoClassDiagram& reference, const Sho
 }
 }  // namespace
 
-VdmClassDiagram::VdmClassDiagram(LPDISPATCH diagram) : VdmAutoWrapper(diagram) {}
+VdmClassDiagram::VdmClassDiagram(LPDISPATCH diagram) : VdmAutoWrapper(diagram, KindClassDiagram) {}
 
 VdmClassDiagram::~VdmClassDiagram() = default;
 
@@ -77,7 +77,8 @@ BOOL VdmClassDiagram::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridg
         {
             VdmLent<IVemoClassDiagram> diagram(*this);
             const BOOL useCase = diagram->IsUseCaseDiagram();
-            data->m_kind = useCase ? KindUseCaseDiagram : KindClassDiagram;
+            m_kind = useCase ? KindUseCaseDiagram : KindClassDiagram;
+            data->m_kind = m_kind;
             data->m_key = diagram->GetUniqueID();
             item = InsertElementItem(tree, parent, data, diagram->GetName(),
                                      useCase ? kUseCaseDiagramImage : kClassDiagramImage);

@@ -6,7 +6,7 @@
 #include "vemo/vemo_class.h"
 
 VdmClassParameter::VdmClassParameter(LPDISPATCH parameter, int position)
-    : VdmAutoWrapper(parameter), m_position(position)
+    : VdmAutoWrapper(parameter, KindParameter), m_position(position)
 {
 }
 
@@ -44,15 +44,15 @@ BOOL VdmClassParameter::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolP
 
 BOOL VdmClassParameter::MergeFrom(VdmAutoWrapper* reference)
 {
-    VdmClassParameter* other = static_cast<VdmClassParameter*>(reference);
     return VdmGuarded([&]() -> BOOL {
+        VdmClassParameter& other = VdmKindCast<VdmClassParameter>(*reference);
         VdmLent<IVemoParameter> base(*this);
-        VdmLent<IVemoParameter> source(*other);
+        VdmLent<IVemoParameter> source(other);
         base->SetName(source->GetName());
         CopyUniqueId(*base, *source);
         base->SetType(source->GetType());
         base->SetInitValue(source->GetInitValue());
-        m_position = other->m_position;
+        m_position = other.m_position;
         return TRUE;
     });
 }

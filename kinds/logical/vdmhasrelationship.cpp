@@ -4,17 +4,13 @@
 #include "kinds/logical/vdmrelation.h"
 #include "vemo/vemo_relation.h"
 
-namespace {
-constexpr int kImage = 14;
-}
-
-VdmHasRelationship::VdmHasRelationship(LPDISPATCH relation) : VdmAutoWrapper(relation) {}
+VdmHasRelationship::VdmHasRelationship(LPDISPATCH relation) : VdmAutoWrapper(relation, KindHas) {}
 
 VdmHasRelationship::~VdmHasRelationship() = default;
 
 BOOL VdmHasRelationship::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
-    return InsertRelationItem<IVemoHasRelationship>(*this, tree, parent, data, KindHas, kImage);
+    return InsertRelationItem<IVemoHasRelationship>(*this, tree, parent, data);
 }
 
 BOOL VdmHasRelationship::GetProperties(VdmRows& rows, BOOL withToolProperties)
@@ -67,7 +63,7 @@ BOOL VdmHasRelationship::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoHasRelationship> base(*this);
-        VdmLent<IVemoHasRelationship> other(*static_cast<VdmHasRelationship*>(reference));
+        VdmLent<IVemoHasRelationship> other(VdmKindCast<VdmHasRelationship>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetSupplierName(other->GetSupplierName());

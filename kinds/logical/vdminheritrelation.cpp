@@ -4,12 +4,8 @@
 #include "kinds/logical/vdmrelation.h"
 #include "vemo/vemo_relation.h"
 
-namespace {
-constexpr int kImage = 32;
-}
-
 VdmInheritRelation::VdmInheritRelation(LPDISPATCH relation, int supplierKind)
-    : VdmAutoWrapper(relation), m_supplierKind(supplierKind)
+    : VdmAutoWrapper(relation, KindInherit), m_supplierKind(supplierKind)
 {
 }
 
@@ -17,7 +13,7 @@ VdmInheritRelation::~VdmInheritRelation() = default;
 
 BOOL VdmInheritRelation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
-    return InsertRelationItem<IVemoInheritRelation>(*this, tree, parent, data, KindInherit, kImage);
+    return InsertRelationItem<IVemoInheritRelation>(*this, tree, parent, data);
 }
 
 BOOL VdmInheritRelation::GetProperties(VdmRows& rows, BOOL withToolProperties)
@@ -66,7 +62,7 @@ BOOL VdmInheritRelation::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoInheritRelation> base(*this);
-        VdmLent<IVemoInheritRelation> other(*static_cast<VdmInheritRelation*>(reference));
+        VdmLent<IVemoInheritRelation> other(VdmKindCast<VdmInheritRelation>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetSupplierName(other->GetSupplierName());

@@ -10,7 +10,7 @@
 #include "kinds/logical/vdmcategory.h"
 
 VdmModel::VdmModel(LPDISPATCH model, LPCTSTR fileName, BOOL isUnitContainer)
-    : VdmAutoWrapper(model), m_fileName(fileName), m_isUnitContainer(isUnitContainer)
+    : VdmAutoWrapper(model, KindModel), m_fileName(fileName), m_isUnitContainer(isUnitContainer)
 {
 }
 
@@ -21,8 +21,8 @@ VdmAutoWrapper* VdmModel::MakeRoot(LPDISPATCH model, const CString& path) { retu
 BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
     return VdmGuarded([&]() -> BOOL {
-        data->m_kind = KindModel;
-        HTREEITEM item = InsertElementItem(tree, parent, data, m_fileName, ImageModelRoot);
+        data->m_kind = m_kind;
+        HTREEITEM item = InsertElementItem(tree, parent, data, m_fileName);
         if (m_isUnitContainer) return TRUE;
 
         // The top-level elements, all made before any is inserted: the root package and the
@@ -72,7 +72,7 @@ BOOL VdmModel::MergeFrom(VdmAutoWrapper* reference)
     if (m_isUnitContainer) return TRUE;
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoModel> base(*this);
-        VdmLent<IVemoModel> other(*static_cast<VdmModel*>(reference));
+        VdmLent<IVemoModel> other(VdmKindCast<VdmModel>(*reference));
         CopyUniqueId(*base, *other);
         base->SetStereotype(other->GetStereotype());
         ReplaceExternalDocuments(*base, *other);

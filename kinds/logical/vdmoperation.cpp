@@ -1,18 +1,45 @@
 #include "kinds/logical/vdmoperation.h"
 
-#include <typeinfo>
-
-#include "core/vdmelement.h"
+#include "core/vdmfields.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/logical/vdmparameter.h"
 #include "vemo/vemo_class.h"
 
 namespace {
-constexpr int kImage = 18;
-}
 
-VdmOperation::VdmOperation(LPDISPATCH operation) : VdmAutoWrapper(operation) {}
+// Between the name and the unique id in the rows, first in the comparison, after the unique id
+// in the copy.
+const VdmField<IVemoOperation> kOperationFields[] = {
+    TextField(IDS_PROP_RETURN_TYPE, &IVemoOperation::GetReturnType, &IVemoOperation::SetReturnType),
+    EnumField(IDS_PROP_EXPORT_CONTROL, &IVemoOperation::GetExportControl),
+    EnumField(IDS_PROP_CONCURRENCY, &IVemoOperation::GetConcurrency),
+    TextField(IDS_PROP_PRECONDITIONS, &IVemoOperation::GetPreconditions, &IVemoOperation::SetPreconditions),
+    TextField(IDS_PROP_POSTCONDITIONS, &IVemoOperation::GetPostconditions, &IVemoOperation::SetPostconditions),
+    TextField(IDS_PROP_SEMANTICS, &IVemoOperation::GetSemantics, &IVemoOperation::SetSemantics),
+    TextField(IDS_PROP_PROTOCOL, &IVemoOperation::GetProtocol, &IVemoOperation::SetProtocol),
+    TextField(IDS_PROP_QUALIFICATIONS, &IVemoOperation::GetQualifications, &IVemoOperation::SetQualifications),
+    TextField(IDS_PROP_EXCEPTIONS, &IVemoOperation::GetExceptions, &IVemoOperation::SetExceptions),
+    TextField(IDS_PROP_SIZE, &IVemoOperation::GetSize, &IVemoOperation::SetSize),
+    TextField(IDS_PROP_TIME, &IVemoOperation::GetTime, &IVemoOperation::SetTime),
+};
+
+
+// An operation holds only parameters; a merge creates each at the reference parameter's place.
+const VdmChildRow<IVemoOperation> kOperationChildren[] = {
+    {KindParameter, &IVemoOperation::GetParameters, &InsertPositionedChildren<VdmParameter>,
+     [](IVemoOperation& base, VdmAutoWrapper& reference) {
+         const int position = VdmKindCast<VdmParameter>(reference).m_position;
+         VdmLent<IVemoParameter> child(reference);
+         return WrapCreated<VdmParameter>(
+             base.AddParameter(child->GetName(), child->GetType(), child->GetInitValue(), static_cast<short>(position)),
+             position);
+     }},
+};
+
+}  // namespace
+
+VdmOperation::VdmOperation(LPDISPATCH operation) : VdmAutoWrapper(operation, KindOperation) {}
 
 VdmOperation::~VdmOperation() = default;
 
@@ -21,39 +48,20 @@ BOOL VdmOperation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* 
 {
     return VdmGuarded([&]() -> BOOL {
         HTREEITEM item = NULL;
-        LPDISPATCH parameters = NULL;
         {
             VdmLent<IVemoOperation> operation(*this);
-            data->m_kind = KindOperation;
+            data->m_kind = m_kind;
             data->m_key = operation->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, operation->GetName(), kImage);
-            parameters = operation->GetParameters();
+            item = InsertElementItem(tree, parent, data, operation->GetName());
         }
-        return InsertPositionedChildren<VdmParameter>(tree, item, parameters);
+        return InsertChildrenOf(*this, kOperationChildren, tree, item);
     });
 }
 
 BOOL VdmOperation::GetProperties(VdmRows& rows, BOOL withToolProperties)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoOperation> operation(*this);
-        rows.RemoveAll();  // the rows replace whatever the array held
-        AddRow(rows, IDS_PROP_NAME, operation->GetName());
-        AddRow(rows, IDS_PROP_RETURN_TYPE, operation->GetReturnType());
-        AddEnumRow(rows, IDS_PROP_EXPORT_CONTROL, operation->GetExportControl());
-        AddEnumRow(rows, IDS_PROP_CONCURRENCY, operation->GetConcurrency());
-        AddRow(rows, IDS_PROP_PRECONDITIONS, operation->GetPreconditions());
-        AddRow(rows, IDS_PROP_POSTCONDITIONS, operation->GetPostconditions());
-        AddRow(rows, IDS_PROP_SEMANTICS, operation->GetSemantics());
-        AddRow(rows, IDS_PROP_PROTOCOL, operation->GetProtocol());
-        AddRow(rows, IDS_PROP_QUALIFICATIONS, operation->GetQualifications());
-        AddRow(rows, IDS_PROP_EXCEPTIONS, operation->GetExceptions());
-        AddRow(rows, IDS_PROP_SIZE, operation->GetSize());
-        AddRow(rows, IDS_PROP_TIME, operation->GetTime());
-        AddRow(rows, IDS_PROP_UNIQUE_ID, operation->GetUniqueID());
-        AppendStandardTail(*operation, rows, withToolProperties);
-        return TRUE;
-    });
+    rows.RemoveAll();  // the rows replace whatever the array held
+    return GetFieldRows(*this, kOperationFields, rows, withToolProperties);
 }
 
 BOOL VdmOperation::GetDocumentation(CString& text)
@@ -68,73 +76,19 @@ BOOL VdmOperation::GetDocumentation(CString& text)
 // The parameters are items of their own and are not compared here.
 BOOL VdmOperation::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoOperation> base(*this);
-        VdmLent<IVemoOperation> other(*reference);
-        if (!(base->GetReturnType() == other->GetReturnType())) return FALSE;
-        if (!AreEnumValuesEqual(*base, *other, &IVemoOperation::GetExportControl)) return FALSE;
-        if (!AreEnumValuesEqual(*base, *other, &IVemoOperation::GetConcurrency)) return FALSE;
-        if (!(base->GetPreconditions() == other->GetPreconditions())) return FALSE;
-        if (!(base->GetPostconditions() == other->GetPostconditions())) return FALSE;
-        if (!(base->GetSemantics() == other->GetSemantics())) return FALSE;
-        if (!(base->GetProtocol() == other->GetProtocol())) return FALSE;
-        if (!(base->GetQualifications() == other->GetQualifications())) return FALSE;
-        if (!(base->GetExceptions() == other->GetExceptions())) return FALSE;
-        if (!(base->GetSize() == other->GetSize())) return FALSE;
-        if (!(base->GetTime() == other->GetTime())) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
-    });
+    return AreFieldElementsIdentical(*this, *reference, kOperationFields, compareToolProperties);
 }
 
 // The parameters are merged as items of their own; the pair is compared again afterwards.
 BOOL VdmOperation::MergeFrom(VdmAutoWrapper* reference)
 {
-    VdmGuarded([&]() {
-        VdmLent<IVemoOperation> base(*this);
-        VdmLent<IVemoOperation> other(*static_cast<VdmOperation*>(reference));
-        base->SetName(other->GetName());
-        CopyUniqueId(*base, *other);
-        base->SetReturnType(other->GetReturnType());
-        CopyEnumValue(*base, *other, &IVemoOperation::GetExportControl);
-        CopyEnumValue(*base, *other, &IVemoOperation::GetConcurrency);
-        base->SetPreconditions(other->GetPreconditions());
-        base->SetPostconditions(other->GetPostconditions());
-        base->SetSemantics(other->GetSemantics());
-        base->SetProtocol(other->GetProtocol());
-        base->SetQualifications(other->GetQualifications());
-        base->SetExceptions(other->GetExceptions());
-        base->SetSize(other->GetSize());
-        base->SetTime(other->GetTime());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
-    });
+    CopyFieldElement<VdmOperation>(*this, *reference, kOperationFields);
     return FALSE;
 }
 
-// The parameter is created at the reference parameter's position.
 BOOL VdmOperation::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    if (typeid(*referenceChild) != typeid(VdmParameter)) return TRUE;  // an operation holds only parameters
-    return VdmGuarded([&]() -> BOOL {
-        const int position = static_cast<VdmParameter*>(referenceChild)->m_position;
-        {
-            VdmLent<IVemoOperation> base(*this);
-            VdmLent<IVemoParameter> child(*referenceChild);
-            LPDISPATCH element = base->AddParameter(child->GetName(), child->GetType(), child->GetInitValue(),
-                                                    static_cast<short>(position));
-            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
-            if (!element) return FALSE;
-            *created = new VdmParameter(element, position);
-        }
-        return (*created)->MergeFrom(referenceChild);
-    });
+    return AddChildOfKind(*this, kOperationChildren, created, referenceChild);
 }
 
 BOOL VdmOperation::OpenSpecification(BOOL doIt)

@@ -5,21 +5,20 @@
 #include "core/vdmkinds.h"
 #include "vemo/vemo_class.h"
 
-namespace {
-constexpr int kImage = 42;
-}
-
 BOOL InsertParameterItem(VdmAutoWrapper& parameter, CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoParameter> element(parameter);
-        data->m_kind = KindParameter;
-        InsertElementItem(tree, parent, data, element->GetName(), kImage);
+        data->m_kind = parameter.m_kind;
+        InsertElementItem(tree, parent, data, element->GetName());
         return TRUE;
     });
 }
 
-VdmParameter::VdmParameter(LPDISPATCH parameter, int position) : VdmAutoWrapper(parameter), m_position(position) {}
+VdmParameter::VdmParameter(LPDISPATCH parameter, int position)
+    : VdmAutoWrapper(parameter, KindParameter), m_position(position)
+{
+}
 
 VdmParameter::~VdmParameter() = default;
 
@@ -60,10 +59,10 @@ BOOL VdmParameter::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProper
 
 BOOL VdmParameter::MergeFrom(VdmAutoWrapper* reference)
 {
-    VdmParameter* other = static_cast<VdmParameter*>(reference);
     return VdmGuarded([&]() -> BOOL {
+        VdmParameter& other = VdmKindCast<VdmParameter>(*reference);
         VdmLent<IVemoParameter> base(*this);
-        VdmLent<IVemoParameter> source(*other);
+        VdmLent<IVemoParameter> source(other);
         base->SetName(source->GetName());
         CopyUniqueId(*base, *source);
         base->SetConst(source->GetConst());
@@ -72,7 +71,7 @@ BOOL VdmParameter::MergeFrom(VdmAutoWrapper* reference)
         base->SetStereotype(source->GetStereotype());
         ReplaceExternalDocuments(*base, *source);
         CopyToolProperties(*base, *source);
-        m_position = other->m_position;
+        m_position = other.m_position;
         return TRUE;
     });
 }

@@ -7,17 +7,16 @@
 #include "core/vdmfatal.h"
 #include "vemo/vemo_model.h"
 
-// Inserts the relation's leaf item with the kind and image given. Reading it pumps no message.
+// Inserts the relation's leaf item. Reading it pumps no message.
 template <class Driver>
-BOOL InsertRelationItem(VdmAutoWrapper& relation, CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data, int kind,
-                        int image)
+BOOL InsertRelationItem(VdmAutoWrapper& relation, CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<Driver> element(relation);
-        data->m_kind = kind;
+        data->m_kind = relation.m_kind;
         data->m_key = element->GetUniqueID();
         const CString name = element->GetName();
-        HTREEITEM item = InsertElementItem(tree, parent, data, name, image);
+        HTREEITEM item = InsertElementItem(tree, parent, data, name);
         tree.SetItemText(item, name + " : " + element->GetSupplierName());
         return TRUE;
     });

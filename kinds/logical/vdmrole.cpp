@@ -8,11 +8,7 @@
 #include "vemo/vemo_class.h"
 #include "vemo/vemo_relation.h"
 
-namespace {
-constexpr int kImage = 33;
-}
-
-VdmRole::VdmRole(LPDISPATCH role) : VdmAutoWrapper(role) {}
+VdmRole::VdmRole(LPDISPATCH role) : VdmAutoWrapper(role, KindRole) {}
 
 VdmRole::~VdmRole() = default;
 
@@ -21,10 +17,10 @@ BOOL VdmRole::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoRole> role(*this);
-        data->m_kind = KindRole;
+        data->m_kind = m_kind;
         data->m_key = role->GetUniqueID();
         const CString name = role->GetName();
-        HTREEITEM item = InsertElementItem(tree, parent, data, name, kImage);
+        HTREEITEM item = InsertElementItem(tree, parent, data, name);
         tree.SetItemText(item, name + " : " + role->GetClassName());
         return TRUE;
     });
@@ -96,7 +92,7 @@ BOOL VdmRole::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoRole> base(*this);
-        VdmLent<IVemoRole> other(*static_cast<VdmRole*>(reference));
+        VdmLent<IVemoRole> other(VdmKindCast<VdmRole>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetAggregate(other->GetAggregate());

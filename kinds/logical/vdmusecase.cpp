@@ -1,7 +1,5 @@
 #include "kinds/logical/vdmusecase.h"
 
-#include <typeinfo>
-
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
@@ -11,10 +9,31 @@
 #include "vemo/vemo_relation.h"
 
 namespace {
-constexpr int kImage = 26;
-}
 
-VdmUseCase::VdmUseCase(LPDISPATCH useCase) : VdmAutoWrapper(useCase) {}
+// A use case's children, in the order they are read: inherit relations (their suppliers are use
+// cases), class and use-case diagrams, (scenario diagrams,) the state machine.
+const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
+    {KindInherit, &IVemoUseCase::GetInheritRelations,
+     [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
+         return InsertChildren<VdmInheritRelation>(tree, parent, collection, static_cast<int>(KindUseCase));
+     },
+     [](IVemoUseCase& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoInheritRelation> child(reference);
+         return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
+                                                VdmKindCast<VdmInheritRelation>(reference).m_supplierKind);
+     }},
+    // Class and use-case diagrams are created apart (VdmUseCase::AddChild).
+    {KindClassDiagram, &IVemoUseCase::GetClassDiagrams, &InsertChildren<VdmClassDiagram>, nullptr},
+    // (scenario diagrams)
+    // Last the state machine, shown when it has states. The base's own is filled; a use case
+    // cannot be given one.
+    {KindStateDiagram, &IVemoUseCase::GetStateMachine, &InsertStateMachineItem,
+     [](IVemoUseCase& base, VdmAutoWrapper&) { return WrapCreated<VdmStateMachine>(base.GetStateMachine()); }},
+};
+
+}  // namespace
+
+VdmUseCase::VdmUseCase(LPDISPATCH useCase) : VdmAutoWrapper(useCase, KindUseCase) {}
 
 VdmUseCase::~VdmUseCase() = default;
 
@@ -24,23 +43,12 @@ BOOL VdmUseCase::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* da
         HTREEITEM item = NULL;
         {
             VdmLent<IVemoUseCase> useCase(*this);
-            data->m_kind = KindUseCase;
+            data->m_kind = m_kind;
             data->m_key = useCase->GetUniqueID();
-            item = InsertElementItem(tree, parent, data, useCase->GetName(), kImage);
+            item = InsertElementItem(tree, parent, data, useCase->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        // Children, one collection after the other: inherit relations (their suppliers are use
-        // cases), then class and use-case diagrams, scenario diagrams and the state machine.
-        auto collection = [this](LPDISPATCH (IVemoUseCase::*get)()) {
-            VdmLent<IVemoUseCase> useCase(*this);
-            return ((*useCase).*get)();
-        };
-        if (!InsertChildren<VdmInheritRelation>(tree, item, collection(&IVemoUseCase::GetInheritRelations),
-                                                static_cast<int>(KindUseCase)))
-            return FALSE;
-        if (!InsertChildren<VdmClassDiagram>(tree, item, collection(&IVemoUseCase::GetClassDiagrams))) return FALSE;
-        // (scenario diagrams)
-        return InsertStateMachineItem(tree, item, collection(&IVemoUseCase::GetStateMachine));
+        return InsertChildrenOf(*this, kUseCaseChildren, tree, item);
     });
 }
 
@@ -94,7 +102,7 @@ BOOL VdmUseCase::MergeFrom(VdmAutoWrapper* reference)
 {
     VdmGuarded([&]() {
         VdmLent<IVemoUseCase> base(*this);
-        VdmLent<IVemoUseCase> other(*static_cast<VdmUseCase*>(reference));
+        VdmLent<IVemoUseCase> other(VdmKindCast<VdmUseCase>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetRank(other->GetRank());
@@ -109,30 +117,9 @@ BOOL VdmUseCase::MergeFrom(VdmAutoWrapper* reference)
 
 BOOL VdmUseCase::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        const std::type_info& kind = typeid(*referenceChild);
-        if (kind == typeid(VdmClassDiagram)) return AddClassDiagramTo<IVemoUseCase>(*this, created, referenceChild);
-        {
-            VdmLent<IVemoUseCase> base(*this);
-            LPDISPATCH element = NULL;
-            // A tool that makes nothing leaves nothing to wrap: the item stays reference-only.
-            if (kind == typeid(VdmInheritRelation)) {
-                VdmLent<IVemoInheritRelation> child(*referenceChild);
-                element = base->AddInheritRelation(child->GetName(), child->GetSupplierName());
-                if (element)
-                    *created = new VdmInheritRelation(element, static_cast<VdmInheritRelation*>(referenceChild)->m_supplierKind);
-            // (scenario diagrams)
-            } else if (kind == typeid(VdmStateMachine)) {
-                // The base's own machine is filled; a use case cannot be given one.
-                element = base->GetStateMachine();
-                if (element) *created = new VdmStateMachine(element);
-            } else {
-                return TRUE;  // a use case holds no other kinds yet
-            }
-        }
-        return *created ? (*created)->MergeFrom(referenceChild) : FALSE;
-    });
+    if (referenceChild->m_kind == KindClassDiagram || referenceChild->m_kind == KindUseCaseDiagram)
+        return AddClassDiagramTo<IVemoUseCase>(*this, created, referenceChild);
+    return AddChildOfKind(*this, kUseCaseChildren, created, referenceChild);
 }
 
 BOOL VdmUseCase::OpenSpecification(BOOL doIt)

@@ -4,17 +4,13 @@
 #include "kinds/logical/vdmrelation.h"
 #include "vemo/vemo_relation.h"
 
-namespace {
-constexpr int kImage = 31;
-}
-
-VdmUsesRelation::VdmUsesRelation(LPDISPATCH relation) : VdmAutoWrapper(relation) {}
+VdmUsesRelation::VdmUsesRelation(LPDISPATCH relation) : VdmAutoWrapper(relation, KindUses) {}
 
 VdmUsesRelation::~VdmUsesRelation() = default;
 
 BOOL VdmUsesRelation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
-    return InsertRelationItem<IVemoUsesRelation>(*this, tree, parent, data, KindUses, kImage);
+    return InsertRelationItem<IVemoUsesRelation>(*this, tree, parent, data);
 }
 
 BOOL VdmUsesRelation::GetProperties(VdmRows& rows, BOOL withToolProperties)
@@ -65,7 +61,7 @@ BOOL VdmUsesRelation::MergeFrom(VdmAutoWrapper* reference)
 {
     return VdmGuarded([&]() -> BOOL {
         VdmLent<IVemoUsesRelation> base(*this);
-        VdmLent<IVemoUsesRelation> other(*static_cast<VdmUsesRelation*>(reference));
+        VdmLent<IVemoUsesRelation> other(VdmKindCast<VdmUsesRelation>(*reference));
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetSupplierName(other->GetSupplierName());

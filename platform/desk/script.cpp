@@ -1,6 +1,7 @@
 // The scripted desktop.
 #include "platform/desk/script.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -293,6 +294,15 @@ void ScriptDesktop::Run(const Line& line)
 {
     const std::string& verb = line.verb;
     if (RunRegistered(line)) return;
+    if (verb == "shell") {
+        // Another program at work while this one waits: its failure is shown, not fatal.
+        std::fflush(nullptr);
+        int status = std::system(line.argument.c_str());
+        if (status != 0)
+            Write("shell: " + DeskEscape(line.argument) + ": status " +
+                  std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)));
+        return;
+    }
     if (verb == "command") return Command(line);
     if (verb == "key") return Keys(line);
     if (verb == "interrupt") {
@@ -563,6 +573,11 @@ BOOL ScriptDesktop::FileDialog(OPENFILENAME* ofn, bool save)
 {
     std::string title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? "Save As" : "Open");
     std::string head = "file-dialog: " + DeskEscape(title) + " [" + DeskEscape(WinFilterText(ofn->lpstrFilter)) + "] -> ";
+    // A relative name is taken from the folder the dialog shows: the working directory, until a
+    // folder's name is given, which opens it.
+    std::string folder;
+    std::vector<char> cwd(4096);
+    if (getcwd(cwd.data(), cwd.size())) folder = cwd.data();
     for (;;) {
         Line line = PromptAnswer(title, "file", "a file dialog waits");
         if (line.argument == "cancel") {
@@ -571,13 +586,23 @@ BOOL ScriptDesktop::FileDialog(OPENFILENAME* ofn, bool save)
         }
         Write(head + DeskEscape(line.argument));
         std::string path = line.argument;
-        if (path[0] != '/') {
-            // A dialog gives the full path; a relative one is taken from the working directory.
-            std::vector<char> cwd(4096);
-            if (getcwd(cwd.data(), cwd.size())) path = std::string(cwd.data()) + "/" + path;
-        }
+        if (path[0] != '/') path = folder + "/" + path;
         // As a real dialog, it hands back the path without "." and ".." steps.
-        return WinSetChosenFile(ofn, std::filesystem::path(path).lexically_normal().string());
+        path = std::filesystem::path(path).lexically_normal().string();
+        if (path.size() > 1 && path.back() == '/') path.pop_back();
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
+            folder = path;
+            continue;
+        }
+        if (!WinSetChosenFile(ofn, path)) return FALSE;
+        // As the terminal's dialog, a save asks before it names a file that is there.
+        const std::string chosen = ofn->lpstrFile;
+        if (save && (ofn->Flags & OFN_OVERWRITEPROMPT) && std::filesystem::exists(chosen, error) &&
+            MessageBox(ofn->hwndOwner, chosen.substr(chosen.rfind('/') + 1) + " already exists.\nDo you want to replace it?",
+                       title, MB_YESNO) != IDYES)
+            continue;
+        return TRUE;
     }
 }
 

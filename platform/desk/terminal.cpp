@@ -466,13 +466,38 @@ void TerminalDesktop::Idle(bool hasTimer, DWORD due)
     int timeout = -1;
     if (hasTimer) timeout = std::max(static_cast<int32_t>(due - GetTickCount()), 0);
     Event e = io_->Read(timeout);
-    if (e.type != Event::Type::None) HandleEvent(e);
+    if (e.type == Event::Type::Hangup || hungUp_)
+        HungUp();
+    else if (e.type != Event::Type::None)
+        HandleEvent(e);
+}
+
+void TerminalDesktop::HungUp()
+{
+    hungUp_ = true;
+    // Each round the program waits again: a modal dialog is cancelled, then the main window is
+    // closed; a program that still waits after that ends here, rather than wait for ever.
+    ++hangupRounds_;
+    if (const DialogLayout* dialog = InputDialog(); dialog && hangupRounds_ < 20) {
+        Key escape;
+        escape.vk = VK_ESCAPE;
+        DialogKey(*dialog, escape);
+        return;
+    }
+    if (hangupRounds_ < 20 && !closePosted_ && main_ && IsWindow(main_)) {
+        closePosted_ = true;
+        PostMessage(main_, WM_CLOSE, 0, 0);
+        return;
+    }
+    WinExitProcess(1);
 }
 
 void TerminalDesktop::Poll()
 {
     Event e = io_->Read(0);
-    if (e.type != Event::Type::None) {
+    if (e.type == Event::Type::Hangup) {
+        hungUp_ = true;  // acted on when the work is done and the program waits again
+    } else if (e.type != Event::Type::None) {
         HandleEvent(e);
     } else if (GetTickCount() - lastShown_ >= (dirty_ ? 50u : 250u)) {
         // Long work pumps the queue through PeekMessage: show its progress now and then.
@@ -488,6 +513,14 @@ Event TerminalDesktop::NextEvent()
         if (e.type == Event::Type::Resize) {
             ResizeMain();
             return e;
+        }
+        if (e.type == Event::Type::Hangup || hungUp_) {
+            // Menus, file dialogs and message boxes give up as on Escape.
+            hungUp_ = true;
+            Event escape;
+            escape.type = Event::Type::Key;
+            escape.key.vk = VK_ESCAPE;
+            return escape;
         }
         if (e.type != Event::Type::None) return e;
     }
@@ -506,7 +539,8 @@ void TerminalDesktop::HandleEvent(const Event& e)
     case Event::Type::Key: HandleKey(e.key); break;
     case Event::Type::Click: HandleClick(e); break;
     case Event::Type::Resize: ResizeMain(); break;
-    case Event::Type::None: break;
+    case Event::Type::None:
+    case Event::Type::Hangup: break;
     }
 }
 
@@ -1016,6 +1050,11 @@ int TerminalDesktop::MessageBox(HWND owner, const std::string& text, const std::
         Render();
         Show();
         Event e = NextEvent();
+        if (hungUp_) {
+            // Nobody can answer: Cancel, else No, else the only button.
+            int safe = indexOf(IDCANCEL) >= 0 ? IDCANCEL : indexOf(IDNO) >= 0 ? IDNO : choices[0].id;
+            return done(safe);
+        }
         if (e.type == Event::Type::Click && !e.released && e.button == 1) {
             for (int i = 0; i < n && i < static_cast<int>(buttonRects.size()); ++i)
                 if (buttonRects[i].Contains(e.x, e.y)) return done(choices[i].id);

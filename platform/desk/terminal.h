@@ -26,7 +26,8 @@ namespace term {
 
 // One input of the terminal.
 struct Event {
-    enum class Type { None, Key, Click, Resize } type = Type::None;
+    // Hangup: the terminal has gone away; no input will come any more.
+    enum class Type { None, Key, Click, Resize, Hangup } type = Type::None;
     Key key;
     int x = 0, y = 0;
     int button = 1;  // 1 left, 3 right
@@ -119,6 +120,13 @@ private:
     void ResizeMain();
     const DialogLayout* InputDialog() const;
     Event NextEvent();
+    // The terminal has gone: ends the run as a user who closes the main window would, with every
+    // question that follows answered Cancel or No (nothing is saved that nobody agreed to).
+    void HungUp();
+
+    bool hungUp_ = false;
+    int hangupRounds_ = 0;  // times the program waited for input since the terminal went
+    bool closePosted_ = false;
 
     std::unique_ptr<Io> io_;
     Canvas canvas_;

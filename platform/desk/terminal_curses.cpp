@@ -1,5 +1,6 @@
 // The terminal desktop's ncurses side: raw input, mouse, colours, and the picture put on screen.
 #include <curses.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <clocale>
@@ -59,7 +60,10 @@ public:
         }
         wtimeout(stdscr, timeoutMs);
         int code = wgetch(stdscr);
-        if (code == ERR) return e;
+        if (code == ERR) {
+            if (TerminalGone()) e.type = Event::Type::Hangup;
+            return e;
+        }
         if (code == KEY_RESIZE) {
             e.type = Event::Type::Resize;
             return e;
@@ -145,6 +149,14 @@ public:
     ~CursesIo() override { End(); }
 
 private:
+    // Whether input has ended for good: the terminal hung up (its window was closed, the
+    // connection dropped) or the input was closed. With SIGHUP ignored, reads then fail at once.
+    static bool TerminalGone()
+    {
+        pollfd input{0, POLLIN, 0};
+        return poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL));
+    }
+
     enum class Sequence { Key, Unknown, None };
     // The rest of an escape sequence: parameter bytes, then the final byte.
     Sequence ReadSequence(bool csi, Key* key)

@@ -92,7 +92,10 @@ struct ModelIndex {
     // The roles that may be owned by an element: by the uid they store, by the supplier name
     // they give; the associations by the uid of their link class. Each in indexing order.
     typedef std::unordered_map<std::string, std::vector<Element*>> Refs;
-    Refs rolesByOwnerUid, rolesBySupplier, assocsByLink;
+    Refs rolesByOwnerUid, rolesBySupplier, assocsByLink, relationsBySupplierUid;
+    // Every role and relation holds what it names by reference (LinkAllByName ran since the last
+    // change that could bring in one that does not).
+    bool allLinked = false;
     long nextOrder = 0;
     // The elements of each kind in model order, at most 32,767 each: filled by one walk on first
     // use, dropped at every change of the tree.
@@ -145,6 +148,8 @@ struct ModelIndex {
             rolesBySupplier[e->vals[F::RolSupplierName].s].push_back(e);
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             assocsByLink[e->refs[0]].push_back(e);
+        } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
+            relationsBySupplierUid[e->refs[0]].push_back(e);
         }
     }
     void RemoveRefs(Element* e)
@@ -154,6 +159,8 @@ struct ModelIndex {
             Drop(rolesBySupplier, e->vals[F::RolSupplierName].s, e);
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             Drop(assocsByLink, e->refs[0], e);
+        } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
+            Drop(relationsBySupplierUid, e->refs[0], e);
         }
     }
     void AddTree(Element* e, bool inOrder = false)
@@ -227,6 +234,17 @@ Element* Element::ModelOf()
     return e->kind == Kind::Model ? e : nullptr;
 }
 
+namespace {
+bool NamesHeldElements(const Element& e)
+{
+    if (e.kind == Kind::Class || e.kind == Kind::UseCase) return true;
+    for (auto& list : e.lists)
+        for (auto& child : list)
+            if (NamesHeldElements(*child)) return true;
+    return false;
+}
+} // namespace
+
 Element* Element::Adopt(int list, Ref<Element> child, int pos)
 {
     auto& l = lists[static_cast<size_t>(list)];
@@ -234,6 +252,8 @@ Element* Element::Adopt(int list, Ref<Element> child, int pos)
     if (static_cast<int>(l.size()) >= ld.max)
         Raise(kErrLimit, std::string("The ") + def().caption + " \"" + name + "\" cannot hold more than " +
                              std::to_string(ld.max) + " " + ld.what + ".");
+    // A new class or use case must not draw to it what stood for another one by name.
+    if (Element* model = ModelOf(); model && NamesHeldElements(*child)) LinkAllByName(*model);
     child->parent = this;
     Element* c = child.get();
     if (pos < 0 || pos >= static_cast<int>(l.size())) l.push_back(std::move(child));
@@ -349,26 +369,61 @@ ModelIndex& IndexOf(Element* model)
         ix.rolesByOwnerUid.clear();
         ix.rolesBySupplier.clear();
         ix.assocsByLink.clear();
+        ix.relationsBySupplierUid.clear();
         ix.AddTree(model, true);
         ix.valid = true;
     }
     return ix;
 }
 
-Element* StoredOwner(ModelIndex& ix, Element* role)
+// The supplier name is the first field of a role and of every relation.
+constexpr int kSupplierNameField = 0;
+static_assert(F::RolSupplierName == kSupplierNameField && F::HasSupplierName == kSupplierNameField &&
+              F::InhSupplierName == kSupplierNameField && F::UseSupplierName == kSupplierNameField);
+
+// The kinds a role or relation may hold: a role a class or a use case, a use case's inherit
+// relation a use case, any other relation a class.
+bool CanHold(const Element& e, const Element& target)
 {
-    if (role->refs.empty()) return nullptr;
-    Element* o = ix.Find(ix.byUid, role->refs[0]);
-    if (!o || (o->kind != Kind::Class && o->kind != Kind::UseCase)) return nullptr;
-    return o->name == role->vals[F::RolSupplierName].s ? o : nullptr;
+    if (e.kind == Kind::Role) return target.kind == Kind::Class || target.kind == Kind::UseCase;
+    const bool useCase = e.kind == Kind::Inherit && e.parent && e.parent->kind == Kind::UseCase;
+    return target.kind == (useCase ? Kind::UseCase : Kind::Class);
 }
 
-Element* OwnerByName(ModelIndex& ix, Element* role)
+bool IsLinked(const Element& e) { return e.linked || !e.refs.empty(); }
+
+Element* HeldIn(ModelIndex& ix, Element* e)
 {
-    const std::string& n = role->vals[F::RolSupplierName].s;
+    if (IsLinked(*e)) {
+        Element* target = e->refs.empty() ? nullptr : ix.Find(ix.byUid, e->refs[0]);
+        return target && CanHold(*e, *target) ? target : nullptr;
+    }
+    const std::string& n = e->vals[kSupplierNameField].s;
     for (Kind k : {Kind::Class, Kind::UseCase})
-        if (Element* e = ix.Find(ix.byName[static_cast<int>(k)], n)) return e;
+        if (Element* target = ix.Find(ix.byName[static_cast<int>(k)], n); target && CanHold(*e, *target))
+            return target;
     return nullptr;
+}
+
+// Makes e hold what it names now (unlinked) or what its new name names (after a new name).
+void LinkIn(ModelIndex& ix, Element* e)
+{
+    e->linked = false;
+    e->refs.clear();
+    Element* target = HeldIn(ix, e);
+    if (target) e->refs.assign(1, target->uid);
+    e->linked = true;
+}
+
+void LinkUnlinked(ModelIndex& ix, Element* e)
+{
+    if (HoldsByReference(e->kind) && !IsLinked(*e)) {
+        ix.RemoveRefs(e);
+        LinkIn(ix, e);
+        ix.AddRefs(e);
+    }
+    for (auto& list : e->lists)
+        for (auto& child : list) LinkUnlinked(ix, child.get());
 }
 
 Element* LinkClassIn(ModelIndex& ix, Element* assoc)
@@ -379,6 +434,77 @@ Element* LinkClassIn(ModelIndex& ix, Element* assoc)
 }
 
 } // namespace
+
+bool HoldsByReference(Kind kind)
+{
+    return kind == Kind::Role || kind == Kind::Has || kind == Kind::Inherit || kind == Kind::Uses;
+}
+
+Element* HeldBy(Element* e)
+{
+    Element* model = e->ModelOf();
+    return model ? HeldIn(IndexOf(model), e) : nullptr;
+}
+
+const std::string& ShownSupplierName(Element& e)
+{
+    Element* held = IsLinked(e) ? HeldBy(&e) : nullptr;
+    return held ? held->name : e.vals[kSupplierNameField].s;
+}
+
+void SetSupplierNameAndLink(Element& e, const std::string& name)
+{
+    Element* model = e.ModelOf();
+    if (!model) {
+        e.vals[kSupplierNameField].s = name;
+        return;
+    }
+    ModelIndex& ix = IndexOf(model);
+    ix.RemoveRefs(&e);
+    e.vals[kSupplierNameField].s = name;
+    LinkIn(ix, &e);
+    ix.AddRefs(&e);
+}
+
+void LinkAllByName(Element& model)
+{
+    ModelIndex& ix = IndexOf(&model);
+    if (ix.allLinked) return;
+    LinkUnlinked(ix, &model);
+    ix.allLinked = true;
+}
+
+void HeldRenamed(Element& e)
+{
+    Element* model = e.ModelOf();
+    if (!model) return;
+    ModelIndex& ix = IndexOf(model);
+    std::vector<Element*> holders;
+    for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, e.uid), ModelIndex::Of(ix.relationsBySupplierUid, e.uid)})
+        if (list) holders.insert(holders.end(), list->begin(), list->end());
+    for (Element* h : holders) {
+        if (HeldIn(ix, h) != &e || h->vals[kSupplierNameField].s == e.name) continue;
+        ix.RemoveRefs(h);
+        h->vals[kSupplierNameField].s = e.name;
+        ix.AddRefs(h);
+    }
+}
+
+void HeldReidentified(Element& e, const std::string& old)
+{
+    Element* model = e.ModelOf();
+    if (!model || old.empty() || old == e.uid) return;
+    ModelIndex& ix = IndexOf(model);
+    std::vector<Element*> holders;
+    for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, old), ModelIndex::Of(ix.relationsBySupplierUid, old)})
+        if (list) holders.insert(holders.end(), list->begin(), list->end());
+    for (Element* h : holders) {
+        if (h->refs.empty() || h->refs[0] != old || !CanHold(*h, e)) continue;
+        ix.RemoveRefs(h);
+        h->refs[0] = e.uid;
+        ix.AddRefs(h);
+    }
+}
 
 void IndexRenamed(Element& e, const std::string& old)
 {
@@ -470,6 +596,7 @@ void IndexReset(Element& e)
         model->index->kindsValid = false;
         model->index->roles = -1;
         model->index->linkClasses = -1;
+        model->index->allLinked = false;
     }
 }
 
@@ -511,14 +638,7 @@ Element* FindByName(Element* model, Kind kind, const std::string& name)
     return ix.Find(ix.byName[static_cast<int>(kind)], name);
 }
 
-Element* RoleOwner(Element* role)
-{
-    Element* model = role->ModelOf();
-    if (!model) return nullptr;
-    ModelIndex& ix = IndexOf(model);
-    Element* owner = StoredOwner(ix, role);
-    return owner ? owner : OwnerByName(ix, role);
-}
+Element* RoleOwner(Element* role) { return HeldBy(role); }
 
 std::vector<Element*> RolesOwnedBy(Element* owner)
 {
@@ -531,7 +651,7 @@ std::vector<Element*> RolesOwnedBy(Element* owner)
     for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, owner->uid), ModelIndex::Of(ix.rolesBySupplier, owner->name)})
         if (list)
             for (Element* r : *list)
-                if (std::find(roles.begin(), roles.end(), r) == roles.end() && RoleOwner(r) == owner) roles.push_back(r);
+                if (std::find(roles.begin(), roles.end(), r) == roles.end() && HeldIn(ix, r) == owner) roles.push_back(r);
     std::sort(roles.begin(), roles.end(), [](Element* a, Element* b) { return a->order < b->order; });
     return roles;
 }

@@ -205,6 +205,10 @@ public:
     std::unique_ptr<struct ModelIndex> index;
     // Where the model's lookups put the element in model order (roles only).
     long order = 0;
+    // Roles and has, uses and inherit relations: what they hold is the one refs names (nothing when
+    // refs is empty), no longer the element their supplier name names. Set when one is created or
+    // given a supplier name; one read with a reference holds it as well.
+    bool linked = false;
     // Diagrams: the views of the elements shown, in the order they were placed.
     std::vector<Ref<View>> views;
 
@@ -264,8 +268,26 @@ const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind);
 Element* FindByUid(Element* model, const std::string& uid);
 // Names are looked up for classes, use cases, modules and subsystems.
 Element* FindByName(Element* model, Kind kind, const std::string& name);
-// The owner of a role: its stored owner while that still bears the role's supplier name, else
-// the class (then the use case) of that name.
+// Roles and has, uses and inherit relations hold their owner or supplier by reference: a rename
+// does not change what they hold, and the supplier name they show follows its name. Only a new
+// supplier name links one anew, by name: a role to the class (then the use case) of that name, a
+// relation to the class (the use case, for a use case's inherit relation). One read from a file
+// without a reference stands for the element its supplier name names until the model's names
+// first change, and then holds that element.
+bool HoldsByReference(Kind kind);
+// What a role or relation holds: its owner, its supplier; nullptr when none.
+Element* HeldBy(Element* e);
+// The supplier name a role or relation shows: the name of what it holds, else its own text.
+const std::string& ShownSupplierName(Element& e);
+// Gives a role or relation a supplier name and links it to the element of that name.
+void SetSupplierNameAndLink(Element& e, const std::string& name);
+// Before a class or use case is renamed, or one joins the model: every role and relation that
+// still stands for one by name comes to hold it.
+void LinkAllByName(Element& model);
+// After a class or use case took a new name or id: what holds it shows the name and keeps it.
+void HeldRenamed(Element& e);
+void HeldReidentified(Element& e, const std::string& old);
+// The owner of a role.
 Element* RoleOwner(Element* role);
 // The roles an owner (class or use case) owns: in model order, those added later after them.
 std::vector<Element*> RolesOwnedBy(Element* owner);

@@ -23,12 +23,17 @@ int Slot(Call& c)
 // --- Members every element has ------------------------------------------------------------
 
 void GetName(Call& c) { c.Return(Self(c).name); }
+bool IsHeldKind(const Element& e) { return e.kind == Kind::Class || e.kind == Kind::UseCase; }
+// What holds a class or use case keeps it through a new name or id.
 void PutName(Call& c)
 {
     Element& e = Self(c);
+    Element* model = IsHeldKind(e) ? e.ModelOf() : nullptr;
+    if (model) LinkAllByName(*model);
     std::string old = std::move(e.name);
     e.name = c.arg[0].s;
     IndexRenamed(e, old);
+    if (model && old != e.name) HeldRenamed(e);
 }
 void SetUniqueID(Call& c)
 {
@@ -36,6 +41,7 @@ void SetUniqueID(Call& c)
     std::string old = std::move(e.uid);
     e.uid = c.arg[0].s;
     IndexReidentified(e, old);
+    if (IsHeldKind(e)) HeldReidentified(e, old);
     c.Return(true);
 }
 void GetUniqueID(Call& c) { c.Return(Self(c).uid); }
@@ -146,13 +152,9 @@ void OpenSpecification(Call& c)
 
 void GetStr(Call& c) { c.Return(Self(c).vals[Slot(c)].s); }
 void PutStr(Call& c) { Self(c).vals[Slot(c)].s = c.arg[0].s; }
-// A role's supplier name may name another owner.
-void PutRoleSupplierName(Call& c)
-{
-    IndexRefsChanging(Self(c));
-    PutStr(c);
-    IndexRefsChanged(Self(c));
-}
+// The supplier name of a role or relation: that of what it holds; a new one links it anew.
+void GetSupplierName(Call& c) { c.Return(ShownSupplierName(Self(c))); }
+void PutSupplierName(Call& c) { SetSupplierNameAndLink(Self(c), c.arg[0].s); }
 void GetBool(Call& c) { c.Return(Self(c).vals[Slot(c)].n != 0); }
 void PutBool(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].b ? 1 : 0; }
 void GetEnum(Call& c)
@@ -286,7 +288,7 @@ void AddPositionedParameter(Call& c)
 void AddRelation(Call& c)
 {
     Element* r = AddNamed(c);
-    r->vals[0].s = c.arg[1].s; // the supplier name is the first field of every relation
+    SetSupplierNameAndLink(*r, c.arg[1].s);
     c.Return(r);
 }
 
@@ -319,10 +321,11 @@ void AddAssociation(Call& c)
     Ref<Element> r1 = NewElement(owner.inst, Kind::Role, "");
     r1->vals[F::RolSupplierName].s = owner.name;
     r1->refs.assign(1, owner.uid);
+    r1->linked = true;
     Ref<Element> r2 = NewElement(owner.inst, Kind::Role, c.arg[0].s);
-    r2->vals[F::RolSupplierName].s = c.arg[1].s;
     assoc->Adopt(L::AscRoles, r1);
     assoc->Adopt(L::AscRoles, r2);
+    SetSupplierNameAndLink(*r2, c.arg[1].s);
     c.Return(assoc);
 }
 
@@ -378,12 +381,7 @@ void RemoveAssignedModule(Call& c)
 
 // The element a relation's supplier name names: a use case for a use case's inherit relation,
 // else a class; none when nothing has that name.
-void GetSupplierItem(Call& c)
-{
-    Element& r = Self(c);
-    Kind kind = r.kind == Kind::Inherit && r.parent && r.parent->kind == Kind::UseCase ? Kind::UseCase : Kind::Class;
-    c.Return(FindByName(r.ModelOf(), kind, r.vals[0].s));
-}
+void GetSupplierItem(Call& c) { c.Return(HeldBy(&Self(c))); }
 
 void GetRole(Call& c)
 {
@@ -468,8 +466,7 @@ void GetSuperUseCases(Call& c)
     auto coll = Make<SnapshotCollection>(e.inst);
     Element* model = e.ModelOf();
     for (auto& rel : e.lists[L::UcInherits])
-        if (Element* sup = FindByName(model, Kind::UseCase, rel->vals[F::InhSupplierName].s))
-            coll->items.emplace_back(sup);
+        if (Element* sup = HeldBy(rel.get())) coll->items.emplace_back(sup);
     c.Return(coll);
 }
 
@@ -1139,8 +1136,8 @@ Member kParameter[] = {
 
 Member kHasRelationship[] = {
     VEMO_ELEMENT_MEMBERS,
-    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::HasSupplierName},
-    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::HasSupplierName},
+    {412, kGet, "GetSupplierName", tStr, GetSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutSupplierName},
     {817, kGet, "GetClientCardinality", tStr, GetStr, {}, F::HasClientCard},
     {817, kPut, "SetClientCardinality", tStr, PutStr, {}, F::HasClientCard},
     {818, kGet, "GetSupplierCardinality", tStr, GetStr, {}, F::HasSupplierCard},
@@ -1154,8 +1151,8 @@ Member kHasRelationship[] = {
 
 Member kInheritRelation[] = {
     VEMO_ELEMENT_MEMBERS,
-    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::InhSupplierName},
-    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::InhSupplierName},
+    {412, kGet, "GetSupplierName", tStr, GetSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutSupplierName},
     {817, kGet, "GetVirtual", tBool, GetBool, {}, F::InhVirtual},
     {817, kPut, "SetVirtual", tBool, PutBool, {}, F::InhVirtual},
     {818, kGet, "GetFriendshipRequired", tBool, GetBool, {}, F::InhFriendship},
@@ -1166,8 +1163,8 @@ Member kInheritRelation[] = {
 
 Member kUsesRelation[] = {
     VEMO_ELEMENT_MEMBERS,
-    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::UseSupplierName},
-    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::UseSupplierName},
+    {412, kGet, "GetSupplierName", tStr, GetSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutSupplierName},
     {817, kGet, "GetClientCardinality", tStr, GetStr, {}, F::UseClientCard},
     {817, kPut, "SetClientCardinality", tStr, PutStr, {}, F::UseClientCard},
     {818, kGet, "GetSupplierCardinality", tStr, GetStr, {}, F::UseSupplierCard},
@@ -1190,8 +1187,8 @@ Member kAssociation[] = {
 
 Member kRole[] = {
     VEMO_ELEMENT_MEMBERS,
-    {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::RolSupplierName},
-    {412, kPut, "SetSupplierName", tStr, PutRoleSupplierName, {}, F::RolSupplierName},
+    {412, kGet, "GetSupplierName", tStr, GetSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutSupplierName},
     {614, kGet, "GetAggregate", tBool, GetBool, {}, F::RolAggregate},
     {614, kPut, "SetAggregate", tBool, PutBool, {}, F::RolAggregate},
     {615, kGet, "GetStatic", tBool, GetBool, {}, F::RolStatic},

@@ -25,7 +25,10 @@ const char* RefKey(Kind k)
     case Kind::Class: return "assignedModule";
     case Kind::Role: return "owner";
     case Kind::Association: return "linkClass";
-    case Kind::Visibility: return "supplier";
+    case Kind::Visibility:
+    case Kind::Has:
+    case Kind::Inherit:
+    case Kind::Uses: return "supplier";
     case Kind::Processor:
     case Kind::Device: return "connection";
     default: return nullptr;

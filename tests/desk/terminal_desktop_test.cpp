@@ -21,12 +21,18 @@ class FakeIo : public term::Io {
 public:
     std::deque<Event> events;
     bool exhausted = false;
+    bool gone = false;  // the terminal has hung up: every read says so at once
     int columns = 80, rows = 25;
     term::Canvas shown;
     std::vector<std::string> everShown;  // every row ever shown
 
     Event Read(int timeoutMs) override
     {
+        if (gone) {
+            Event e;
+            e.type = Event::Type::Hangup;
+            return e;
+        }
         if (events.empty()) {
             if (timeoutMs < 0) {
                 // A loop that waits for more than the test gave: leave it as a user would.
@@ -581,6 +587,22 @@ TEST_F(TerminalDesktopTest, MessageBoxAnswers)
     EXPECT_TRUE(io_->EverShown("< Yes >  < No >  < Cancel >"));
     // The box is gone afterwards.
     EXPECT_EQ(desktop_->Render().Row(12).find("Compare criteria"), std::string::npos);
+}
+
+// A terminal that has gone away gives no input any more: each question gets the answer that
+// changes nothing (Cancel, else No, else its one button) and the main window is closed, as by a
+// user who quits; nothing waits on it.
+TEST_F(TerminalDesktopTest, AfterAHangUpQuestionsGetTheSafeAnswerAndTheMainWindowCloses)
+{
+    BuildMain();
+    io_->gone = true;
+    EXPECT_EQ(desktop_->MessageBox(main_, "Do you want to save changes?", "Parvex", MB_YESNO), IDNO);
+    EXPECT_EQ(desktop_->MessageBox(main_, "Save?", "Parvex", MB_YESNOCANCEL), IDCANCEL);
+    EXPECT_EQ(desktop_->MessageBox(main_, "Terminating...", "Parvex", MB_OK), IDOK);
+    desktop_->Idle(false, 0);
+    std::vector<Logged> posted = Posted();
+    EXPECT_EQ(Count(posted, WM_CLOSE), 1);
+    EXPECT_FALSE(io_->exhausted);
 }
 
 TEST_F(TerminalDesktopTest, ClicksPressToolbarButtonsAndReachPanes)

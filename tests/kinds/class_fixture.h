@@ -137,7 +137,7 @@ protected:
     // as the current one, so it comes last in a test.
     std::vector<std::string> SaveAndCompareAgain()
     {
-        EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+        EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, VdmFileType::Model, nullptr));
         return CompareAfresh(m_basePath, m_referencePath);
     }
 

@@ -36,7 +36,7 @@ TEST_P(CorpusPairs, MergedAndSavedLeaveOnlyWhatIsNotCopied)
     EXPECT_EQ(roles, 2 * associations);
 
     ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
-    ASSERT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    ASSERT_TRUE(VdmDoc::SaveBaseSide(baseTool, VdmFileType::Model, nullptr));
 
     // A fresh comparison of the saved base, identical items shown.
     VdmDoc fresh;

@@ -319,4 +319,21 @@ TEST(Failure, ToolFailureGoesToTheDispatchReporter)
     EXPECT_EQ(cat.m_dispatch, static_cast<LPDISPATCH>(p.get()));
 }
 
+int g_otherFailures = 0;
+// A reference of another class than the base's is a fault: it ends as any other failure, and
+// nothing is copied.
+TEST(Failure, AReferenceOfAnotherClassGoesToTheOtherReporter)
+{
+    VdmFatalReporters previous = VdmSetFatalReporters({nullptr, nullptr, [] { ++g_otherFailures; }});
+    Ref p = faketool::Package("Pkg", "P1");
+    VdmCategory cat(p.AddRefDispatch());
+    VdmModel notAPackage(NULL, "x", TRUE);
+    const long calls = faketool::CallCount();
+    cat.MergeFrom(&notAPackage);
+    EXPECT_EQ(g_otherFailures, 1);
+    EXPECT_EQ(faketool::CallCount(), calls);
+    EXPECT_EQ(cat.m_dispatch, static_cast<LPDISPATCH>(p.get()));
+    VdmSetFatalReporters(previous);
+}
+
 }  // namespace

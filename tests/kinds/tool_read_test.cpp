@@ -76,6 +76,28 @@ TEST_F(ToolRead, BaseOpenUnderTheSamePathIsNotLoadedAgain)
     EXPECT_EQ(Lines(other)[1], "1 16 Logical View");
 }
 
+// The windows' "Opening File" notice brackets the tool's opening of the file alone, also when
+// the tool loads nothing.
+TEST_F(ToolRead, TheOpeningHookBracketsOnlyTheToolsOpening)
+{
+    struct Recording : VdmDoc {
+        void OpeningFile(BOOL started) override
+        {
+            events.push_back(std::string(started ? "opening " : "opened ") + std::to_string(tree->GetCount()));
+        }
+        std::vector<std::string> events;
+        CTreeCtrl* tree = nullptr;
+    };
+    CString good = Write("base.mdl", kBase), bad = Write("bad.mdl", "(object Model (object");
+    Recording read;
+    read.tree = &base;
+    ASSERT_TRUE(read.ReadModelSide(SideBase, base, baseTool, good, &VdmModel::MakeRoot));
+    EXPECT_GT(base.GetCount(), 0u);
+    read.tree = &reference;
+    EXPECT_FALSE(read.ReadModelSide(SideReference, reference, referenceTool, bad, &VdmModel::MakeRoot));
+    EXPECT_EQ(read.events, (std::vector<std::string>{"opening 0", "opened 0", "opening 0", "opened 0"}));
+}
+
 TEST_F(ToolRead, AModelTheToolCannotLoadRefusesEveryLaterRead)
 {
     CString bad = Write("bad.mdl", "(object Model (object Class_Category \"x\" global 3))");
@@ -126,22 +148,22 @@ TEST_F(ToolRead, MergedModelKeepsItsNameSoContactHolds)
     ASSERT_TRUE(doc.ReadModelSide(SideReference, reference, referenceTool, referencePath, &VdmModel::MakeRoot));
     ASSERT_TRUE(doc.ReadModelSide(SideBase, base, baseTool, basePath, &VdmModel::MakeRoot));
     ASSERT_TRUE(doc.CompareSides(difference, TRUE));
-    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, VdmFileType::Model, basePath, ""));
     EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Different | BaseOnly | ReferenceOnly);
     ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(BridgeOf(difference, difference.GetRootItem())->m_state, Identical | BaseOnly);
-    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+    EXPECT_FALSE(VdmDoc::IsContactLost(baseTool, VdmFileType::Model, basePath, ""));
 
     // Saving; then a save the tool refuses is reported, not taken as done.
-    EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, VdmFileType::Model, nullptr));
     VemoToolSetFailCall(VemoToolCallCount() + 1);
-    EXPECT_FALSE(VdmDoc::SaveBaseSide(baseTool, IDS_FILETYPE_MDL, nullptr));
+    EXPECT_FALSE(VdmDoc::SaveBaseSide(baseTool, VdmFileType::Model, nullptr));
     VemoToolResetHooks();
 
     // Another model opened in the base instance: contact is lost.
     IVemoModel other(baseTool.LoadModel(referencePath));
     other.ReleaseDispatch();
-    EXPECT_TRUE(VdmDoc::IsContactLost(baseTool, IDS_FILETYPE_MDL, basePath, ""));
+    EXPECT_TRUE(VdmDoc::IsContactLost(baseTool, VdmFileType::Model, basePath, ""));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Relations, associations, roles and use cases: suppliers and owners resolved by name from
-// the current model, link classes set by reference, keys that follow removals.
+// Relations, associations, roles and use cases: suppliers and owners held by reference and
+// linked by name, link classes set by reference, keys that follow removals.
 #include "tests/tool/tooltest.h"
 
 namespace {
@@ -32,37 +32,101 @@ protected:
     D order, customer;
 };
 
-TEST_F(Relations, SupplierIsTheClassOfThatNameAndFollowsRenames)
+// A relation holds its supplier: a rename keeps it and shows the new name, and a new class of
+// the old name draws nothing to it. Only a new supplier name links it anew, by name.
+TEST_F(Relations, SupplierIsHeldThroughRenamesAndLinkedAnewOnlyByName)
 {
     for (DISPID add : {kAddHas, kAddUses, kAddInherit}) {
-        D rel = order.CallObj(add, VTS_BSTR VTS_BSTR, "r", "Customer");
-        EXPECT_EQ(rel.Str(kSupplierName), "Customer") << add;
-        EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), customer)) << add;
+        const std::string name = "Supplier" + std::to_string(add);
+        D supplier = pkg.CallObj(kAddClass, VTS_BSTR, name.c_str());
+        D rel = order.CallObj(add, VTS_BSTR VTS_BSTR, "r", name.c_str());
+        EXPECT_EQ(rel.Str(kSupplierName), name.c_str()) << add;
+        EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), supplier)) << add;
+        supplier.Put(100, (name + " renamed").c_str());
+        D twin = pkg.CallObj(kAddClass, VTS_BSTR, name.c_str());
+        EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), supplier)) << add;
+        EXPECT_EQ(rel.Str(kSupplierName), (name + " renamed").c_str()) << add;
+        rel.Put(kSupplierName, name.c_str());
+        EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), twin)) << add;
         rel.Put(kSupplierName, "Nobody");
         EXPECT_EQ(rel.CallObj(kSupplierItem).m_lpDispatch, nullptr) << add;
-        customer.Put(100, "Nobody");
-        EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), customer)) << add;
-        customer.Put(100, "Customer");
+        twin.Put(100, "Nobody");
         EXPECT_EQ(rel.CallObj(kSupplierItem).m_lpDispatch, nullptr) << add;
+        EXPECT_EQ(rel.Str(kSupplierName), "Nobody") << add;
+        twin.Put(100, (name + " twin").c_str());
     }
 }
 
-TEST_F(Relations, NameStandsForTheFirstElementInModelOrder)
+// A name links to the first element of that name in model order.
+TEST_F(Relations, ANameLinksToTheFirstElementInModelOrder)
 {
     D later = pkg.CallObj(kAddCategory, VTS_BSTR, "B");
     D earlier = pkg.CallObj(kAddCategory, VTS_BSTR, "A");
-    D rel = order.CallObj(kAddHas, VTS_BSTR VTS_BSTR, "r", "Twin");
-    D inB = later.CallObj(kAddClass, VTS_BSTR, "Twin");
-    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inB));
-    // Package A comes after B in the list, but classes of the package itself come after both.
-    D inA = earlier.CallObj(kAddClass, VTS_BSTR, "Twin");
-    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inB));
     D here = pkg.CallObj(kAddClass, VTS_BSTR, "Twin");
-    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inB)); // sub-packages come before classes
+    D inA = earlier.CallObj(kAddClass, VTS_BSTR, "Twin");
+    D inB = later.CallObj(kAddClass, VTS_BSTR, "Twin");
+    // Package A comes after B in the list, and sub-packages come before the package's classes.
+    D rel = order.CallObj(kAddHas, VTS_BSTR VTS_BSTR, "r", "Twin");
+    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inB));
     inB.Put(100, "Other");
+    EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inB));
+    rel.Put(kSupplierName, "Twin");
     EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), inA));
     inA.Put(100, "Other");
+    rel.Put(kSupplierName, "Twin");
     EXPECT_TRUE(Same(rel.CallObj(kSupplierItem), here));
+}
+
+// A class renamed keeps its associations, and another class that takes the old name gains none.
+TEST_F(Relations, RolesKeepTheirOwnerThroughARename)
+{
+    D assoc = order.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
+    order.Put(100, "Purchase");
+    customer.Put(100, "Client");
+    D twin = pkg.CallObj(kAddClass, VTS_BSTR, "Order");
+    D twin2 = pkg.CallObj(kAddClass, VTS_BSTR, "Customer");
+    EXPECT_TRUE(Same(order.CallObj(kClassAssociations).Item(1), assoc));
+    EXPECT_TRUE(Same(customer.CallObj(kClassAssociations).Item(1), assoc));
+    EXPECT_EQ(twin.CallObj(kClassAssociations).Count(), 0);
+    EXPECT_EQ(twin2.CallObj(kClassAssociations).Count(), 0);
+    EXPECT_EQ(assoc.Obj(kRole1).Str(kSupplierName), "Purchase");
+    EXPECT_EQ(assoc.Obj(kRole2).CallStr(kRoleClassName), "Client");
+    EXPECT_TRUE(Same(assoc.Obj(kRole2).Obj(kOwnerClass), customer));
+}
+
+// Read without references, roles and relations stand for what their names name, and hold it from
+// the first rename on; a save writes what they hold, so a second reading finds it again.
+TEST_F(Relations, ReadWithoutReferencesTheyHoldWhatTheirNamesNamedAtTheFirstRename)
+{
+    const std::string path = Path("n.mdl");
+    std::ofstream(path) << R"((object Model
+  (object Class_Category "Logical View" uid "LV"
+    (object Class "A" uid "CA")
+    (object Class "B" uid "CB" (object HasRelationship "h" uid "H1" supplierName "A"))
+    (object Association "" uid "AS" (object Role "" uid "R1" supplierName "B") (object Role "b" uid "R2" supplierName "A")))
+  (object Class_Category "Use Case View" uid "UV")))";
+    D read = app.CallObj(210, VTS_BSTR, path.c_str());
+    ASSERT_TRUE(read.m_lpDispatch);
+    D p = read.Obj(kRootCategory);
+    D a = p.Obj(413).Item(1);
+    a.Put(100, "Z");
+    D newA = p.CallObj(kAddClass, VTS_BSTR, "A");
+    auto check = [](D& package, const char* when) {
+        D has = package.Obj(413).Item(2).CallObj(422).Item(1);
+        EXPECT_EQ(has.CallObj(kSupplierItem).CallStr(102), "CA") << when;
+        EXPECT_EQ(has.Str(kSupplierName), "Z") << when;
+        D role = package.Obj(kAssociationsOfPackage).Item(1).Obj(kRole2);
+        EXPECT_EQ(role.Obj(kOwnerItem).CallStr(102), "CA") << when;
+        EXPECT_EQ(role.Str(kSupplierName), "Z") << when;
+        EXPECT_EQ(package.Obj(413).Item(3).CallObj(kClassAssociations).Count(), 0) << when;
+    };
+    check(p, "after the rename");
+    app.CallVoid(215, VTS_BSTR VTS_BOOL, path.c_str(), TRUE);
+    D other = NewTool();
+    D again = other.CallObj(210, VTS_BSTR, path.c_str());
+    ASSERT_TRUE(again.m_lpDispatch);
+    D q = again.Obj(kRootCategory);
+    check(q, "read again");
 }
 
 TEST_F(Relations, AssociationRolesAndOwners)

@@ -146,7 +146,7 @@ TEST_F(DocumentTest, TheDocumentIsTheApplicationsWhileItLives)
     {
         VdmDocument doc;
         EXPECT_EQ(VdmCurrentDocument(), &doc);
-        EXPECT_EQ(doc.m_fileType, IDS_FILETYPE_MDL);
+        EXPECT_EQ(doc.m_fileType, VdmFileType::Model);
         EXPECT_TRUE(doc.m_suspendContactCheck) << "quiet until the three windows exist";
     }
     EXPECT_EQ(VdmDoc::GetCurrent(), nullptr);
@@ -157,10 +157,11 @@ TEST(FileTypes, TheLastCharactersDecideExactly)
     RegisterParvexResources();
     const struct {
         const char* path;
-        UINT type;
+        VdmFileType type;
     } cases[] = {
-        {"/m/a.mdl", IDS_FILETYPE_MDL}, {"/m/a.cat", IDS_FILETYPE_CAT}, {"/m/a.sub", IDS_FILETYPE_SUB},
-        {"/m/a.MDL", 0},  {"/m/a.mdl.bak", 0}, {"/m/a", 0}, {"", 0}, {"/m/a.Cat", 0},
+        {"/m/a.mdl", VdmFileType::Model},   {"/m/a.cat", VdmFileType::Package},    {"/m/a.sub", VdmFileType::Subsystem},
+        {"/m/a.MDL", VdmFileType::None},    {"/m/a.mdl.bak", VdmFileType::None}, {"/m/a", VdmFileType::None},
+        {"", VdmFileType::None},            {"/m/a.Cat", VdmFileType::None},
     };
     for (const auto& c : cases) EXPECT_EQ(VdmFileTypeOfPath(c.path), c.type) << c.path;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -199,3 +200,80 @@ TEST_F(RegistryTest, FailedWriteKeepsTheOldValuesAndLeavesNoTemporaryFile)
 }
 
 }  // namespace
+
+namespace {
+
+struct stat StatOf(const std::string& path)
+{
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st;
+}
+
+}  // namespace
+
+// Another process writes the store between two changes of this one: each change is made to the
+// file as it is then, so neither loses the other's value; what the other wrote is also read.
+TEST_F(RegistryTest, AChangeKeepsWhatAnotherProcessWroteMeanwhile)
+{
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, "Mine", "1"), ERROR_SUCCESS);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A fresh process: it reads the file anew.
+        HKEY other;
+        bool ok = RegOpenKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, KEY_ALL_ACCESS, &other) == ERROR_SUCCESS &&
+                  Set(other, "Theirs", "2") == ERROR_SUCCESS;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Get(key, "Theirs"), "2") << "a value another process wrote is read";
+    ASSERT_EQ(Set(key, "Mine", "3"), ERROR_SUCCESS);
+    const std::string text = Read(file);
+    EXPECT_NE(text.find("\"Theirs\"=\"2\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Mine\"=\"3\""), std::string::npos) << text;
+    RegCloseKey(key);
+}
+
+// A change that changes nothing does not write the file; a write keeps the file's mode.
+TEST_F(RegistryTest, WritesOnlyChangesAndKeepsTheFilesMode)
+{
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(Set(key, "A", "1"), ERROR_SUCCESS);
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    const struct stat before = StatOf(file);
+    ASSERT_EQ(Set(key, "A", "1"), ERROR_SUCCESS);
+    HKEY again;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kParvexKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &again, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(again);
+    const struct stat same = StatOf(file);
+    EXPECT_EQ(same.st_ino, before.st_ino) << "the file was not written again";
+    EXPECT_EQ(same.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    ASSERT_EQ(Set(key, "A", "2"), ERROR_SUCCESS);
+    const struct stat after = StatOf(file);
+    EXPECT_NE(after.st_ino, before.st_ino) << "written";
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    RegCloseKey(key);
+}
+
+// A store that cannot be written says so once, however many values fail.
+TEST_F(RegistryTest, AnUnwritableStoreIsReportedOnce)
+{
+    Write(dir + "/blocker", "");
+    Use(dir + "/blocker/registry.reg");
+    HKEY key = HKEY_CURRENT_USER;
+    testing::internal::CaptureStderr();
+    for (const char* name : {"A", "B", "C"}) EXPECT_EQ(Set(key, name, "1"), ERROR_WRITE_FAULT);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
+    EXPECT_EQ(message.find("cannot write"), message.rfind("cannot write")) << message;
+}

@@ -82,21 +82,51 @@ TEST_F(SaveFileTest, ThroughALinkTheLinkedFileIsReplaced)
     EXPECT_EQ(Read(Path("real.mdl")), "new");
 }
 
+// The superuser may write every file: the refusal is shown by the unprivileged user "nobody".
 TEST_F(SaveFileTest, FileOrFolderThisUserMayNotWriteIsRefusedWithTheReason)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write every file";
     const std::string path = Path("read-only.mdl");
     Write(path, "old");
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-    std::string why;
-    EXPECT_FALSE(WinSaveFile(path, "new", &why));
-    EXPECT_EQ(why, "Permission denied");
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(dir.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    }
+    // What the save said of the file and of a new file in the folder, once the folder is read-only.
+    auto attempt = [&] {
+        std::string file, folder;
+        if (WinSaveFile(path, "new", &file)) file = "saved";
+        if (chmod(dir.c_str(), 0555) != 0) return std::string("chmod failed");
+        if (WinSaveFile(Path("new.mdl"), "new", &folder)) folder = "saved";
+        return file + "|" + folder;
+    };
+    std::string said;
+    if (!root) {
+        said = attempt();
+    } else {
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(out[0]);
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            const std::string text = attempt();
+            _exit(write(out[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+        }
+        close(out[1]);
+        char buffer[256];
+        ssize_t n;
+        while ((n = read(out[0], buffer, sizeof buffer)) > 0) said.append(buffer, static_cast<size_t>(n));
+        close(out[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(said, "Permission denied|Permission denied");
     EXPECT_EQ(Read(path), "old");
     EXPECT_EQ(Mode(path), 0444u);
-
-    ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-    EXPECT_FALSE(WinSaveFile(Path("new.mdl"), "new", &why));
-    EXPECT_EQ(why, "Permission denied");
 }
 
 TEST_F(SaveFileTest, FileSizeLimitIsAnErrorAndLeavesTheOldFile)
