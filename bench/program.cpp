@@ -110,20 +110,11 @@ struct Pair {
 const char kCompareScript[] = "# read and compare, then quit\n";
 // Every difference merged (reference-only items added, changed items taken from the reference),
 // then the base saved; the used-up script then quits.
-const char kMergeScript[] =
+const char kMergeBeforeSave[] =
     "command 32779\n"
     "control 1005 1\n"
-    "answer Automatic Merge\n"
-    "command 57603\n";
-// The same for the whole corpus, whose merge tells which elements it left: those whose ids the
-// base holds elsewhere (moved elements), and the associations whose owner lies in another package.
-const char kCorpusMergeScript[] =
-    "command 32779\n"
-    "control 1005 1\n"
-    "answer Automatic Merge\n"
-    "answer OK\n"
-    "answer OK\n"
-    "command 57603\n";
+    "answer Automatic Merge\n";
+const char kSave[] = "command 57603\n";
 
 struct Program {
     std::string label, path;
@@ -137,13 +128,9 @@ struct Bench {
     bool merge = false;
     int failures = 0;
 
-    // A pair's own script of the mode (one that answers the messages its merge shows), else the
-    // common one.
     std::vector<std::string> Environment(const Pair& pair, const char* mode) const
     {
-        const std::string name = std::string(mode) + ".script";
-        const fs::path script = fs::exists(pair.dir / name) ? pair.dir / name : work / name;
-        return {"PARVEX_DESKTOP=script", "PARVEX_SCRIPT=" + script.string(),
+        return {"PARVEX_DESKTOP=script", "PARVEX_SCRIPT=" + (pair.dir / (std::string(mode) + ".script")).string(),
                 "PARVEX_TRANSCRIPT=" + (pair.dir / "transcript").string(),
                 "PARVEX_REGISTRY=" + (pair.dir / "registry.reg").string()};
     }
@@ -193,8 +180,9 @@ struct Bench {
         bool ok = true;
         double spent = 0;
         const std::vector<std::string> argv = {program.path, "base.mdl", "reference.mdl"};
-        // At least `repeat` runs; past 3 runs a size stops once it spent a minute.
-        for (int r = 0; ok && r < repeat && (r < 3 || spent < 60); ++r) {
+        // At least `repeat` runs; past 3 runs a size stops once it spent a minute, and a program
+        // that took more than two minutes runs once.
+        for (int r = 0; ok && r < repeat && (r < 3 || spent < 60) && spent < 120; ++r) {
             Reset(pair);
             const fs::path here = fs::current_path();
             fs::current_path(pair.dir);
@@ -236,11 +224,15 @@ struct Bench {
         if (merge) Measure(pair, "merge", diffTimes);
     }
 
-    Pair Prepare(const std::string& name, const std::string& label)
+    // The pair's folder with its scripts. `afterMerge`: the lines that answer what the merge of
+    // this pair asks before the save.
+    Pair Prepare(const std::string& name, const std::string& label, const std::string& afterMerge = "")
     {
         Pair pair{name, label, work / label};
         fs::create_directories(pair.dir);
         fs::remove(pair.dir / "registry.reg");
+        WriteAll(pair.dir / "compare.script", kCompareScript);
+        WriteAll(pair.dir / "merge.script", std::string(kMergeBeforeSave) + afterMerge + kSave);
         return pair;
     }
 
@@ -259,9 +251,9 @@ struct Bench {
         fs::current_path(pair.dir);
         std::vector<std::string> env = Environment(pair, "compare");
         env.push_back("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-        const Run run = Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out.string(), program.path,
-                               "base.mdl", "reference.mdl"},
-                              env, (work / "valgrind.log").string());
+        const Run run = Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out.string(),
+                               "--log-file=" + (work / "valgrind.log").string(), program.path, "base.mdl", "reference.mdl"},
+                              env);
         fs::current_path(here);
         if (run.status != 0) return -1;
         std::istringstream in(ReadAll(out));
@@ -335,8 +327,6 @@ int main(int argc, char** argv)
     fs::create_directories(work);
     bench.work = fs::canonical(work);
     if (!bench.transcripts.empty()) fs::create_directories(bench.transcripts);
-    WriteAll(bench.work / "compare.script", kCompareScript);
-    WriteAll(bench.work / "merge.script", kMergeScript);
 
     std::printf("the program end to end on the scripted desktop, beside GNU diff on the same files\n");
     for (const Program& program : bench.programs) std::printf("  %s: %s\n", program.label.c_str(), program.path.c_str());
@@ -375,8 +365,10 @@ int main(int argc, char** argv)
     }
     const fs::path corpusDir = corpus ? FindCorpus(corpusGiven) : fs::path();
     if (!corpusDir.empty()) {
-        Pair pair = bench.Prepare("whole corpus (101,520 elements)", "corpus");
-        WriteAll(pair.dir / "merge.script", kCorpusMergeScript);
+        // Its edits move elements to other packages: the merge says which of them it leaves
+        // reference-only, since their ids are already in the base, and that it left the
+        // associations whose owner lies in another package of the base.
+        Pair pair = bench.Prepare("whole corpus (101,520 elements)", "corpus", "answer OK\nanswer OK\n");
         const fs::path whole = corpusDir / "whole-corpus";
         if (Decompress(whole / "base.mdl.xz", pair.dir / "base.pristine") &&
             Decompress(whole / "reference.mdl.xz", pair.dir / "reference.mdl"))

@@ -104,6 +104,10 @@ void CDocument::UpdateFrameCounts()
         frame->m_nWindow = n ? n++ : 0;
         frame->OnUpdateFrameTitle(TRUE);
     }
+    // The main window's title names the active document too (a new title after Save As).
+    CWnd* main = AfxGetMainWnd();
+    if (main && main->IsKindOf(RUNTIME_CLASS(CFrameWnd)) && std::find(frames.begin(), frames.end(), main) == frames.end())
+        static_cast<CFrameWnd*>(main)->OnUpdateFrameTitle(TRUE);
 }
 
 BOOL CDocument::OnNewDocument()

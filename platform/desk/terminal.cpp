@@ -150,7 +150,6 @@ const Canvas& TerminalDesktop::Render()
     menuTitles_.clear();
     toolButtons_.clear();
     panes_.clear();
-    titles_.clear();
     windows_.clear();
     dialogs_.clear();
     mdi_ = nullptr;
@@ -326,7 +325,6 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
     canvas_.Fill(r, Role::Normal);
     Role frame = active ? Role::FrameFocus : Role::Frame;
     canvas_.Box(r, frame, win::TextOf(child), frame);
-    titles_.emplace_back(child, Rect{r.x, r.y, r.w, 1});
     Rect in{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
     RECT client{};
     GetClientRect(child, &client);
@@ -451,7 +449,25 @@ void TerminalDesktop::DrawDialog(HWND dialog, DialogLayout* layout)
     Rect r;
     std::vector<bool> heading(items.size(), false);
     if (placed) {
-        r = Centred(canvas_, client.right, client.bottom);
+        // A caption wider than its control (the cells of the template are narrower than the
+        // text) widens the whole dialog, so the layout keeps its shape and no caption is cut.
+        int width = client.right;
+        for (const Item& item : items) {
+            DeskPaneKind kind = item.pane.kind;
+            if (!Pressable(kind) || item.rect.w <= 0) continue;
+            int need = TextWidth(ControlLabel(item.pane));
+            if (need > item.rect.w) width = std::max(width, (client.right * need + item.rect.w - 1) / item.rect.w);
+        }
+        width = std::min(width, canvas_.Width());
+        if (width > client.right) {
+            for (Item& item : items) {
+                int x0 = item.rect.x * width / client.right;
+                int x1 = std::min((item.rect.Right() * width + client.right - 1) / client.right, width - 1);
+                item.rect.x = x0;
+                item.rect.w = std::max(x1 - x0, 1);
+            }
+        }
+        r = Centred(canvas_, width, client.bottom);
     } else {
         int content = std::max<int>(30, TextWidth(caption) + 4), buttonsWidth = 0, lines = 0;
         bool inGroup = false, anyButton = false;
@@ -562,7 +578,7 @@ void TerminalDesktop::Poll()
     }
 }
 
-Event TerminalDesktop::NextEvent()
+Event TerminalDesktop::NextEvent(bool wheel)
 {
     while (true) {
         Event e = io_->Read(-1);
@@ -578,8 +594,9 @@ Event TerminalDesktop::NextEvent()
             escape.key.vk = VK_ESCAPE;
             return escape;
         }
-        // The menus and boxes that wait here take presses and keys, not moves or the wheel.
-        if (e.type == Event::Type::Click && (e.moved || e.button > 3)) continue;
+        // The menus and boxes that wait here take presses and keys, not moves (nor the wheel,
+        // unless they scroll).
+        if (e.type == Event::Type::Click && (e.moved || (e.button > 3 && !wheel))) continue;
         if (e.type != Event::Type::None) return e;
     }
 }
@@ -1270,8 +1287,7 @@ bool TerminalDesktop::ShowHelp(HWND owner, const std::string& path, const std::s
     while (true) {
         Render();
         Show();
-        Event e = io_->Read(-1);
-        if (e.type == Event::Type::Resize) ResizeMain();
+        Event e = NextEvent(true);
         if (e.type == Event::Type::Click && (e.button == 4 || e.button == 5)) top += e.button == 4 ? -3 : 3;
         if (e.type != Event::Type::Key) continue;
         switch (e.key.vk) {

@@ -46,7 +46,7 @@ public:
         noecho();
         nonl();
         keypad(stdscr, TRUE);
-        set_escdelay(25);
+        set_escdelay(kSequenceWaitMs);
         curs_set(0);
         // Presses and releases of the left and right buttons, the wheel, and the pointer's moves
         // while a button is held (a splitter bar is dragged).
@@ -109,7 +109,9 @@ public:
         if (code == 27) {
             // Escape followed at once by a key is that key with Alt; by '[' or 'O', a sequence the
             // terminal description does not name.
-            wtimeout(stdscr, 0);
+            // (The rest of a sequence follows at once; a busy machine or a slow link may still
+            // split it, so a short wait, as for the sequences the description names.)
+            wtimeout(stdscr, kSequenceWaitMs);
             int next = wgetch(stdscr);
             if (next == '[' || next == 'O') {
                 switch (ReadSequence(next == '[', &e.key)) {
@@ -221,6 +223,7 @@ private:
         }
     }
 
+    static constexpr int kSequenceWaitMs = 30;
     static constexpr short kGrey = -2;  // the terminal's grey, chosen by its colours
 
     void SetUpAttributes()

@@ -116,10 +116,12 @@ struct ModelIndex {
     }
 
     // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
+    // An entry whose first is not known (count, but no first) stays so until it is looked up.
     void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
     {
         Entry& entry = n[key];
-        if (entry.count == 0 || !entry.first || (!inOrder && Before(e, entry.first))) entry.first = e;
+        const bool unknown = entry.count > 0 && !entry.first;
+        if (!unknown && (entry.count == 0 || (!inOrder && Before(e, entry.first)))) entry.first = e;
         ++entry.count;
     }
     void Remove(Names& n, Element* e, const std::string& key)
@@ -129,7 +131,10 @@ struct ModelIndex {
         if (--it->second.count == 0) {
             n.erase(it);
         } else if (it->second.first == e) {
-            valid = false; // the next of that key is not known without a walk
+            // The next of that key is not known without a walk: the key's next lookup makes
+            // it, so that a merge that renames or removes many elements walks the model only
+            // for the keys looked up afterwards, not once for each change.
+            it->second.first = nullptr;
         }
     }
     static void Drop(Refs& r, const std::string& key, Element* e)
@@ -183,8 +188,23 @@ struct ModelIndex {
     Element* Find(Names& n, const std::string& key)
     {
         auto it = n.find(key);
-        return it == n.end() ? nullptr : it->second.first;
+        if (it == n.end()) return nullptr;
+        Entry& entry = it->second;
+        if (!entry.first && entry.count > 0 && model) entry.first = FirstWith(n, key, model);
+        return entry.first;
     }
+    // The first element in model order that bears the key of that table.
+    Element* FirstWith(const Names& n, const std::string& key, Element* e) const
+    {
+        const bool match = &n == &byUid ? e->uid == key
+                                        : static_cast<int>(e->kind) == &n - byName && e->name == key;
+        if (match) return e;
+        for (auto& list : e->lists)
+            for (auto& child : list)
+                if (Element* found = FirstWith(n, key, child.get())) return found;
+        return nullptr;
+    }
+    Element* model = nullptr;  // the model the index is of
     static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
     {
         auto it = r.find(key);
@@ -370,6 +390,7 @@ ModelIndex& IndexOf(Element* model)
 {
     if (!model->index) model->index = std::make_unique<ModelIndex>();
     ModelIndex& ix = *model->index;
+    ix.model = model;
     if (!ix.valid) {
         ix.byUid = {};
         for (auto& n : ix.byName) n = {};

@@ -465,7 +465,6 @@ void GetSuperUseCases(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    Element* model = e.ModelOf();
     for (auto& rel : e.lists[L::UcInherits])
         if (Element* sup = HeldBy(rel.get())) coll->items.emplace_back(sup);
     c.Return(coll);

@@ -98,7 +98,7 @@ struct Interface {
     DISPID lowId = 0;
     std::vector<uint16_t> byId;  // DISPID - lowId: 1 + the first row of that DISPID, or 0
 };
-#define VEMO_INTERFACE(var, name, table) Interface var = {name, table, sizeof(table) / sizeof(table[0])}
+#define VEMO_INTERFACE(var, name, table) Interface var = {name, table, sizeof(table) / sizeof(table[0]), false, 0, {}}
 
 // One argument after coercion to the member's parameter type.
 struct Arg {

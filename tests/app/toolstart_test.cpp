@@ -15,6 +15,7 @@
 #include "core/vdmsession.h"
 #include "platform/tool/vemotool.h"
 #include "res/resource.h"
+#include "tests/common/param_name.h"
 #include "vemo/vemo_model.h"
 
 namespace {
@@ -91,6 +92,6 @@ TEST_P(ToolStartTest, TheCallersInstanceBecomesTheBaseAndOnlyTheReferenceIsQuit)
     EXPECT_EQ(VemoToolLiveObjects(), liveBefore) << "every object of the tool was released";
 }
 
-INSTANTIATE_TEST_SUITE_P(HandBack, ToolStartTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(HandBack, ToolStartTest, ::testing::Bool(), PrintedParamName());
 
 }  // namespace

@@ -40,8 +40,12 @@ TEST(KindTable, EveryRowIsUsable)
         const VdmKindRow& row = VdmKindOf(kind);
         EXPECT_EQ(row.kind, kind);
         EXPECT_STRNE(Text(row.captionId), "Unknown") << kind;
-        if (kind != 17) EXPECT_TRUE(row.image >= 0 && row.image <= ImageModelRoot) << kind;
-        if (IsReadProgressKind(kind)) EXPECT_TRUE(IsMapRegisteredKind(kind)) << kind;
+        if (kind != 17) {
+            EXPECT_TRUE(row.image >= 0 && row.image <= ImageModelRoot) << kind;
+        }
+        if (IsReadProgressKind(kind)) {
+            EXPECT_TRUE(IsMapRegisteredKind(kind)) << kind;
+        }
     }
     EXPECT_EQ(VdmKindOf(KindNone).image, -1);
     EXPECT_FALSE(IsMapRegisteredKind(KindNone) || IsAlwaysDeepMergeKind(-5) || IsFillPrerequisiteKind(99));

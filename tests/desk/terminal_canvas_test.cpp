@@ -176,3 +176,86 @@ TEST(TerminalCanvas, ScrollKeepsSelectionVisible)
 }
 
 }  // namespace
+
+namespace {
+
+// UTF-8 text takes cells by display width: accents one cell, East Asian characters two, combining
+// marks none; bytes that are not UTF-8 show one replacement character each.
+TEST(TerminalCanvas, TextTakesCellsByDisplayWidth)
+{
+    const std::string cafe = "Caf\xC3\xA9, Stra\xC3\x9F" "e, \xE6\x97\xA5\xE6\x9C\xAC";  // "Café, Straße, 日本"
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::tuple<std::string, int, std::string> cases[] = {
+        // text, width, the row as read back
+        {cafe, 18, cafe},
+        {"e\xCC\x81t\xC3\xA9", 3, "e\xCC\x81t\xC3\xA9"},                     // a combining accent over its letter
+        {"ab\xFF" "cd", 5, "ab" + replacement + "cd"},                       // a stray byte
+        {"\xC3(x", 3, replacement + "(x"},                                    // a sequence cut short
+        {"\xE0\x80\xAFz", 4, replacement + replacement + replacement + "z"},  // an overlong form
+        {"\xED\xA0\x80", 3, replacement + replacement + replacement},         // a surrogate
+        {"tab\there", 8, "tab here"},                                         // control characters are blanks
+    };
+    for (const auto& [text, width, row] : cases) {
+        EXPECT_EQ(term::TextWidth(text), width) << text;
+        Canvas canvas(20, 1);
+        EXPECT_EQ(canvas.Text(0, 0, text, Role::Normal), width) << text;
+        EXPECT_EQ(canvas.Row(0), row) << text;
+    }
+
+    // A wide character that does not fit is left out, its cell blank; drawing over half of one
+    // blanks the other half.
+    Canvas canvas(8, 2);
+    EXPECT_EQ(canvas.Text(0, 0, "abc\xE6\x97\xA5\xE6\x9C\xAC", Role::Normal, 6), 6);
+    EXPECT_EQ(canvas.Row(0), "abc\xE6\x97\xA5");  // the blank at the end is trimmed
+    canvas.Text(0, 1, "\xE6\x97\xA5\xE6\x9C\xAC", Role::Normal);
+    canvas.Put(1, 1, 'x', Role::Normal);
+    EXPECT_EQ(canvas.Row(1), " x\xE6\x9C\xAC");
+    EXPECT_EQ(std::string(term::FitWidth(cafe, 16)), "Caf\xC3\xA9, Stra\xC3\x9F" "e, \xE6\x97\xA5");
+}
+
+TEST(TerminalCanvas, PanesWrapCutAndSelectByDisplayWidth)
+{
+    // A text pane wraps wide text by cells.
+    DeskPane text;
+    text.kind = DeskPaneKind::Text;
+    text.text = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE6\x97\xA5\xE6\x9C\xAC";  // "日本語 日本"
+    Canvas canvas(9, 4);
+    term::DrawPane(canvas, Rect{0, 0, 9, 4}, text, false);
+    EXPECT_EQ(canvas.Row(1), "|\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E |");
+    EXPECT_EQ(canvas.Row(2), "|\xE6\x97\xA5\xE6\x9C\xAC   |");
+
+    // A tree line's selection covers its text, counted in cells.
+    DeskPane tree;
+    tree.kind = DeskPaneKind::Tree;
+    tree.tree.push_back(Line(0, 1, 8, "Caf\xC3\xA9", false, false, true));
+    Canvas wide(20, 3);
+    term::DrawPane(wide, Rect{0, 0, 20, 3}, tree, true);
+    EXPECT_EQ(wide.Row(1), "|     1 * Caf\xC3\xA9     |");
+    EXPECT_EQ(wide.At(8, 1).role, Role::Different);
+    EXPECT_EQ(wide.At(10, 1).role, Role::Selected);
+    EXPECT_EQ(wide.At(13, 1).role, Role::Selected);
+    EXPECT_EQ(wide.At(14, 1).role, Role::Normal);
+}
+
+// A pane whose lines do not all fit shows a thumb on its right border where its view stands; the
+// wheel's scroll stays where it is even when the selection is out of sight.
+TEST(TerminalCanvas, LongPanesShowWhereTheViewStands)
+{
+    DeskPane pane;
+    pane.kind = DeskPaneKind::Tree;
+    for (int i = 0; i < 20; ++i) pane.tree.push_back(Line(0, 1, 1, ("Item" + std::to_string(i)).c_str()));
+    pane.tree[0].selected = true;
+    pane.scroll = 16;  // the last four of twenty lines
+    pane.freeScroll = true;
+    Canvas canvas(12, 6);
+    term::DrawPane(canvas, Rect{0, 0, 12, 6}, pane, true);
+    EXPECT_EQ(canvas.Row(1), "|     1 = I|");
+    EXPECT_EQ(canvas.At(11, 4).ch, term::kThumb);  // at the bottom
+    EXPECT_EQ(canvas.At(11, 1).ch, term::kVLine);
+    pane.freeScroll = false;  // the selection is followed again
+    term::DrawPane(canvas, Rect{0, 0, 12, 6}, pane, true);
+    EXPECT_EQ(canvas.At(11, 1).ch, term::kThumb);
+    EXPECT_EQ(canvas.At(11, 4).ch, term::kVLine);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Comparing classes and their members read through the substitute tool: what pairs, what counts
 // as a difference for each kind, and the tool-property settings.
+#include "tests/common/param_name.h"
 #include "tests/kinds/class_fixture.h"
 
 namespace {
@@ -106,6 +107,6 @@ TEST_P(Differences, WhatCountsAsADifference)
     EXPECT_EQ(SubtreeLines(difference, "Logical View > P"), c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, Differences, ::testing::ValuesIn(Cases()));
+INSTANTIATE_TEST_SUITE_P(Classes, Differences, ::testing::ValuesIn(Cases()), PrintedParamName());
 
 }  // namespace

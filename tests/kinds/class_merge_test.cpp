@@ -1,5 +1,6 @@
 // Merging classes and their members through the substitute tool: creating what only the
 // reference has, filling what differs, the states afterwards, and what the saved base holds.
+#include "tests/common/param_name.h"
 #include "tests/kinds/class_fixture.h"
 
 #include "tests/kinds/creates_nothing.h"
@@ -188,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Members, Refused,
                                            RefusedCase{"Logical View > P > C", 447, "Logical View > P > C > N"},
                                            RefusedCase{"Logical View > P > C", 12667, "Logical View > P > C > T"},
                                            RefusedCase{"Logical View > P > C > f", 416, "Logical View > P > C > f > y"},
-                                           RefusedCase{"Logical View > P", 421, "Logical View > P > D"}));
+                                           RefusedCase{"Logical View > P", 421, "Logical View > P > D"}),
+                         PrintedParamName());
 
 TEST_F(ClassModels, AClassThatMovedIsNotCreatedTwice)
 {
@@ -403,6 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"x:X", "y:Y", "z:Z"}},
         // A rename alone leaves the pair identical: nothing is merged and the base keeps its name.
         ParameterCase{"a rename only", R"((object Parameter "x" type "X"))", R"((object Parameter "renamed" type "X"))",
-                      {"x:X"}}));
+                      {"x:X"}}),
+    PrintedParamName());
 
 }  // namespace

@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Positions, ParameterPlacement,
                          ::testing::Values(Placement{1, {"new", "a", "b", "c"}}, Placement{2, {"a", "new", "b", "c"}},
                                            Placement{3, {"a", "b", "new", "c"}}, Placement{4, {"a", "b", "c", "new"}},
                                            Placement{9, {"a", "b", "c", "new"}}, Placement{0, {"new", "a", "b", "c"}},
-                                           Placement{-5, {"new", "a", "b", "c"}}));
+                                           Placement{-5, {"new", "a", "b", "c"}}),
+                         [](const ::testing::TestParamInfo<Placement>& info) {
+                             int pos = info.param.pos;
+                             return std::string(pos < 0 ? "at_minus_" : "at_") + std::to_string(pos < 0 ? -pos : pos);
+                         });
 
 TEST_F(Classes, EnumeratedValuesWriteThroughAndTheNameFollowsTheNumber)
 {

@@ -67,8 +67,9 @@ TEST_F(Hooks, HandBackGivesTheCallersOwnInstanceOnce)
 }
 
 // The environment sets the hooks when the tool is first used: a child run of this program
-// checks them (the parent's hooks were read long before).
-TEST(HookEnvironment, ChildRun)
+// checks them (the parent's hooks were read long before). Not a test of its own: CTest does not
+// list the ChildProcessOf suites.
+TEST(ChildProcessOfHookEnvironment, Run)
 {
     const char* which = std::getenv("VEMO_TEST_CHILD");
     if (!which) GTEST_SKIP() << "runs only as the child of HookEnvironment.ReadAtFirstUse";
@@ -92,7 +93,7 @@ TEST(HookEnvironment, ReadAtFirstUse)
 {
     if (std::getenv("VEMO_TEST_CHILD")) GTEST_SKIP();
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string run = "\"" + self + "\" --gtest_filter=HookEnvironment.ChildRun >/dev/null 2>&1";
+    std::string run = "\"" + self + "\" --gtest_filter=ChildProcessOfHookEnvironment.Run >/dev/null 2>&1";
     EXPECT_EQ(std::system(("VEMO_TEST_CHILD=calls VEMO_FAIL_CALL=2 VEMO_STOP_CALL=4 " + run).c_str()), 0);
     EXPECT_EQ(std::system(("VEMO_TEST_CHILD=noserver VEMO_NO_SERVER=1 " + run).c_str()), 0);
 }

@@ -174,7 +174,10 @@ TEST_P(ExternalDocuments, EmptyingLeavesNone)
     ExpectAllReleased();
 }
 INSTANTIATE_TEST_SUITE_P(BothWays, ExternalDocuments,
-                         ::testing::Values(Emptying::ItemOneCountTimes, Emptying::WalkReReadCount));
+                         ::testing::Values(Emptying::ItemOneCountTimes, Emptying::WalkReReadCount),
+                         [](const ::testing::TestParamInfo<Emptying>& info) {
+                             return info.param == Emptying::ItemOneCountTimes ? "item_one_count_times" : "walk_re_read_count";
+                         });
 
 TEST_F(ObjectModel, DeletedDocumentIsGoneAndDeletingAgainChangesNothing)
 {

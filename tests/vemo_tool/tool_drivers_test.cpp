@@ -327,8 +327,9 @@ TEST_F(ToolDrivers, StoppedToolFailsEveryCallWithServerUnavailable)
 }
 
 // Run by the test below in a process of its own, where the tool reads its hooks from the
-// environment when it is first used.
-TEST(ToolDriversEnvironment, HooksFromTheEnvironment)
+// environment when it is first used. Not a test of its own: CTest does not list the
+// ChildProcessOf suites.
+TEST(ChildProcessOfToolDrivers, HooksFromTheEnvironment)
 {
     const char* stop = std::getenv("VEMO_STOP_CALL");
     const char* fail = std::getenv("VEMO_FAIL_CALL");
@@ -366,7 +367,7 @@ TEST_F(ToolDrivers, HooksAreReadFromTheEnvironment)
         SCOPED_TRACE(hook);
         const std::string log = Path("child.txt");
         const std::string command = std::string(hook) + " '" + fs::read_symlink("/proc/self/exe").string() +
-                                    "' --gtest_filter=ToolDriversEnvironment.HooksFromTheEnvironment > '" + log +
+                                    "' --gtest_filter=ChildProcessOfToolDrivers.HooksFromTheEnvironment > '" + log +
                                     "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(log);
