@@ -96,7 +96,7 @@ struct ModelIndex {
     // Every role and relation holds what it names by reference (LinkAllByName ran since the last
     // change that could bring in one that does not).
     bool allLinked = false;
-    long nextOrder = 0;
+    int32_t nextOrder = 0;
     // The elements of each kind in model order, at most 32,767 each: filled by one walk on first
     // use, dropped at every change of the tree.
     bool kindsValid = false;
@@ -223,19 +223,30 @@ Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
     lists.resize(static_cast<size_t>(d.nLists));
 }
 
+const ElementExtras Element::kNoExtras;
+
+ElementExtras& Element::ChangeExtras()
+{
+    if (!m_extras) m_extras = std::make_unique<ElementExtras>();
+    return *m_extras;
+}
+
 Element::~Element()
 {
-    if (m_handle) *m_handle = nullptr;
-    for (auto& v : views) v->diagram = nullptr;
-    for (auto& doc : extdocs) doc->owner = nullptr;
+    if (m_extras) {
+        if (m_extras->handle) *m_extras->handle = nullptr;
+        for (auto& v : m_extras->views) v->diagram = nullptr;
+        for (auto& doc : m_extras->extdocs) doc->owner = nullptr;
+    }
     for (auto& list : lists)
         for (auto& child : list) child->parent = nullptr;
 }
 
 const std::shared_ptr<Element*>& Element::Handle()
 {
-    if (!m_handle) m_handle = std::make_shared<Element*>(this);
-    return m_handle;
+    auto& handle = ChangeExtras().handle;
+    if (!handle) handle = std::make_shared<Element*>(this);
+    return handle;
 }
 
 Element* View::Shown()
@@ -300,13 +311,17 @@ void Element::TakeContents(Element& from)
     stereotype = std::move(from.stereotype);
     doc = std::move(from.doc);
     vals = std::move(from.vals);
-    for (auto& d : extdocs) {
-        d->owner = nullptr;
-        d->gone = true;
+    if (m_extras || from.m_extras) {
+        ElementExtras& mine = ChangeExtras();
+        ElementExtras& theirs = from.ChangeExtras();
+        for (auto& d : mine.extdocs) {
+            d->owner = nullptr;
+            d->gone = true;
+        }
+        mine.extdocs = std::move(theirs.extdocs);
+        for (auto& d : mine.extdocs) d->owner = this;
+        mine.props = std::move(theirs.props);
     }
-    extdocs = std::move(from.extdocs);
-    for (auto& d : extdocs) d->owner = this;
-    props = std::move(from.props);
     refs = std::move(from.refs);
     for (auto& list : lists)
         for (auto& child : list) MarkGone(*child);
@@ -358,8 +373,9 @@ bool EnumKindFromName(const std::string& name, EnumKind* en)
 
 std::string EnumName(Element* model, EnumKind en, short value)
 {
-    if (model && static_cast<size_t>(en) < model->enumTables.size() && !model->enumTables[en].empty()) {
-        for (auto& entry : model->enumTables[en])
+    if (model && static_cast<size_t>(en) < model->extras().enumTables.size() &&
+        !model->extras().enumTables[en].empty()) {
+        for (auto& entry : model->extras().enumTables[en])
             if (entry.first == value) return entry.second;
         return "";
     }
@@ -398,6 +414,7 @@ ModelIndex& IndexOf(Element* model)
         ix.rolesBySupplier.clear();
         ix.assocsByLink.clear();
         ix.relationsBySupplierUid.clear();
+        ix.nextOrder = 0;
         // Room for every key at once: a large model would otherwise rehash each table many times.
         size_t perKind[kKindCount] = {};
         CountKinds(*model, perKind);
