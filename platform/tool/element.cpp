@@ -215,12 +215,12 @@ struct ModelIndex {
 Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
 {
     const KindDef& d = Def(k);
-    vals.resize(static_cast<size_t>(d.nFields));
+    vals.Reset(static_cast<size_t>(d.nFields));
     for (int f = 0; f < d.nFields; ++f) {
         vals[static_cast<size_t>(f)].n = d.fields[f].def;
         if (d.fields[f].text) vals[static_cast<size_t>(f)].s = d.fields[f].text;
     }
-    lists.resize(static_cast<size_t>(d.nLists));
+    lists.Reset(static_cast<size_t>(d.nLists));
 }
 
 const ElementExtras Element::kNoExtras;
@@ -328,8 +328,8 @@ void Element::TakeContents(Element& from)
     lists = std::move(from.lists);
     for (auto& list : lists)
         for (auto& child : list) child->parent = this;
-    from.lists.assign(static_cast<size_t>(from.def().nLists), {});
-    from.vals.assign(static_cast<size_t>(from.def().nFields), {});
+    from.lists.Reset(static_cast<size_t>(from.def().nLists));
+    from.vals.Reset(static_cast<size_t>(from.def().nFields));
     IndexReset(*this);
 }
 
@@ -387,12 +387,23 @@ std::string EnumName(Element* model, EnumKind en, short value)
 
 namespace {
 
+// The lookups of a model, when made; made on first use.
+ModelIndex* IndexIfMade(const Element* model)
+{
+    return model ? model->extras().index.get() : nullptr;
+}
+ModelIndex& MadeIndex(Element& model)
+{
+    auto& index = model.ChangeExtras().index;
+    if (!index) index = std::make_unique<ModelIndex>();
+    return *index;
+}
+
 // The index of e's model when it is built and current, else nullptr (it is built on next use).
 ModelIndex* LiveIndex(Element& e)
 {
-    Element* model = e.ModelOf();
-    if (!model || !model->index || !model->index->valid) return nullptr;
-    return model->index.get();
+    ModelIndex* ix = IndexIfMade(e.ModelOf());
+    return ix && ix->valid ? ix : nullptr;
 }
 
 void CountKinds(const Element& e, size_t* perKind)
@@ -404,8 +415,7 @@ void CountKinds(const Element& e, size_t* perKind)
 
 ModelIndex& IndexOf(Element* model)
 {
-    if (!model->index) model->index = std::make_unique<ModelIndex>();
-    ModelIndex& ix = *model->index;
+    ModelIndex& ix = MadeIndex(*model);
     ix.model = model;
     if (!ix.valid) {
         ix.byUid = {};
@@ -585,7 +595,7 @@ namespace {
 void DropKinds(Element& e)
 {
     Element* model = e.ModelOf();
-    if (model && model->index) model->index->kindsValid = false;
+    if (ModelIndex* ix = IndexIfMade(model)) ix->kindsValid = false;
 }
 
 bool IsRole(const Element& e) { return e.kind == Kind::Role; }
@@ -603,8 +613,7 @@ bool Holds(const Element& e, bool (*is)(const Element&))
 // Whether the model may hold an element of the sort: found out by one walk, then kept.
 bool MayHold(Element& model, int ModelIndex::*state, bool (*is)(const Element&))
 {
-    if (!model.index) model.index = std::make_unique<ModelIndex>();
-    int& known = (*model.index).*state;
+    int& known = MadeIndex(model).*state;
     if (known < 0) known = Holds(model, is) ? 1 : 0;
     return known != 0;
 }
@@ -612,9 +621,9 @@ bool MayHold(Element& model, int ModelIndex::*state, bool (*is)(const Element&))
 // After e (with its subtree, when `subtree`) joined the model, or e named a link class.
 void NoteHeld(Element& e, bool subtree)
 {
-    Element* model = e.ModelOf();
-    if (!model || !model->index) return;
-    ModelIndex& ix = *model->index;
+    ModelIndex* made = IndexIfMade(e.ModelOf());
+    if (!made) return;
+    ModelIndex& ix = *made;
     if (ix.roles == 0 && subtree && Holds(e, IsRole)) ix.roles = 1;
     if (ix.linkClasses == 0 && (subtree ? Holds(e, IsLinkedAssociation) : IsLinkedAssociation(e))) ix.linkClasses = 1;
 }
@@ -647,19 +656,18 @@ void IndexRefsChanged(Element& e)
 void IndexReset(Element& e)
 {
     Element* model = e.ModelOf();
-    if (model && model->index) {
-        model->index->valid = false;
-        model->index->kindsValid = false;
-        model->index->roles = -1;
-        model->index->linkClasses = -1;
-        model->index->allLinked = false;
+    if (ModelIndex* ix = IndexIfMade(model)) {
+        ix->valid = false;
+        ix->kindsValid = false;
+        ix->roles = -1;
+        ix->linkClasses = -1;
+        ix->allLinked = false;
     }
 }
 
 void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>& inModelOrder)
 {
-    if (!model.index) model.index = std::make_unique<ModelIndex>();
-    ModelIndex& ix = *model.index;
+    ModelIndex& ix = MadeIndex(model);
     for (auto& list : ix.byKind) list.clear();
     for (const auto& [e, kind] : inModelOrder) {
         auto& list = ix.byKind[static_cast<int>(kind)];
@@ -670,8 +678,7 @@ void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>&
 
 const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind)
 {
-    if (!model.index) model.index = std::make_unique<ModelIndex>();
-    ModelIndex& ix = *model.index;
+    ModelIndex& ix = MadeIndex(model);
     if (!ix.kindsValid) {
         for (auto& list : ix.byKind) list.clear();
         ix.AddKinds(&model);

@@ -164,6 +164,29 @@ struct PropertySet {
 class Element;
 class View;
 
+// As many slots as an element's kind has, made once: the room of a vector without its capacity.
+template <class T>
+class Slots {
+public:
+    // Drops what the slots hold and makes n empty ones.
+    void Reset(size_t n)
+    {
+        m_items.reset(n ? new T[n]() : nullptr);
+        m_count = static_cast<uint32_t>(n);
+    }
+    size_t size() const { return m_count; }
+    T& operator[](size_t i) { return m_items[i]; }
+    const T& operator[](size_t i) const { return m_items[i]; }
+    T* begin() { return m_items.get(); }
+    T* end() { return m_items.get() + m_count; }
+    const T* begin() const { return m_items.get(); }
+    const T* end() const { return m_items.get() + m_count; }
+
+private:
+    std::unique_ptr<T[]> m_items;
+    uint32_t m_count = 0;
+};
+
 class ExternalDocument : public ToolObject {
 public:
     ExternalDocument(Instance i, Element* owner, bool link, std::string text)
@@ -188,6 +211,8 @@ struct ElementExtras {
     // Diagrams: the views of the elements shown, in the order they were placed.
     std::vector<Ref<View>> views;
     std::shared_ptr<Element*> handle;
+    // Model: the lookups built from the tree.
+    std::unique_ptr<struct ModelIndex> index;
 };
 
 class Element : public ToolObject {
@@ -210,15 +235,13 @@ public:
     // Where the model's lookups put the element in model order (roles only).
     int32_t order = 0;
     Element* parent = nullptr; // the holder; cleared when the holder goes
-    std::vector<std::vector<Ref<Element>>> lists;
-    std::vector<Value> vals;
+    Slots<std::vector<Ref<Element>>> lists;
+    Slots<Value> vals;
     std::string name, uid, stereotype, doc;
     // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
     // of a role, the link class of an association, the supplier of a visibility, the nodes a
     // processor or device is connected to.
     std::vector<std::string> refs;
-    // Model: the lookups built from the tree.
-    std::unique_ptr<struct ModelIndex> index;
 
     // The extras to read (empty ones when the element has none) and to change (made on first use).
     const ElementExtras& extras() const { return m_extras ? *m_extras : kNoExtras; }
