@@ -7,6 +7,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "core/vdmsettings.h"
+#include "kinds/dynamic/vdmsubsystem.h"
 #include "kinds/logical/vdmcategory.h"
 
 VdmModel::VdmModel(LPDISPATCH model, LPCTSTR fileName, BOOL isUnitContainer)
@@ -17,6 +18,16 @@ VdmModel::VdmModel(LPDISPATCH model, LPCTSTR fileName, BOOL isUnitContainer)
 VdmModel::~VdmModel() = default;
 
 VdmAutoWrapper* VdmModel::MakeRoot(LPDISPATCH model, const CString& path) { return new VdmModel(model, path, FALSE); }
+
+const VdmUnitMakers& VdmModel::UnitMakers()
+{
+    static const VdmUnitMakers makers = {
+        [](const CString& path) -> VdmAutoWrapper* { return new VdmModel(NULL, path, TRUE); },
+        [](LPDISPATCH category) -> VdmAutoWrapper* { return new VdmCategory(category); },
+        [](LPDISPATCH subsystem) -> VdmAutoWrapper* { return new VdmSubsystem(subsystem); },
+    };
+    return makers;
+}
 
 BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
