@@ -3,6 +3,7 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/dynamic/vdmmodule.h"
 #include "vemo/vemo_component.h"
 
 namespace {
@@ -14,6 +15,11 @@ const VdmChildRow<IVemoSubsystem> kSubsystemChildren[] = {
      [](IVemoSubsystem& base, VdmAutoWrapper& reference) {
          VdmLent<IVemoSubsystem> child(reference);
          return WrapCreated<VdmSubsystem>(base.AddSubsystem(child->GetName()));
+     }},
+    {KindModule, &IVemoSubsystem::GetModules, &InsertChildren<VdmModule>,
+     [](IVemoSubsystem& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoModule> child(reference);
+         return WrapCreated<VdmModule>(base.AddModule(child->GetName()));
      }},
 };
 

@@ -36,13 +36,14 @@ BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         HTREEITEM item = InsertElementItem(tree, parent, data, m_fileName);
         if (m_isUnitContainer) return TRUE;
 
-        // The top-level elements, all made before any is inserted: the root package and the
-        // second root package.
+        // The top-level elements, all made before any is inserted: the root package, the
+        // second root package and the root subsystem.
         std::vector<std::unique_ptr<VdmAutoWrapper>> tops;
         {
             VdmLent<IVemoModel> model(*this);
             tops.emplace_back(new VdmCategory(model->GetRootCategory()));
             tops.emplace_back(new VdmCategory(model->GetSecondRootCategory()));
+            tops.emplace_back(new VdmSubsystem(model->GetRootSubsystem()));
         }
         for (std::unique_ptr<VdmAutoWrapper>& top : tops) {
             VdmAutoWrapper* wrapper = top.release();
