@@ -138,6 +138,168 @@ void WriteShapedClasses(std::ofstream& out, const ModelGenOptions& options, long
     }
 }
 
+// Tags of the relations, associations and use cases, apart from the shape draws above TagShape.
+enum RelationTag : unsigned { TagRelation = 32, TagAssociation, TagUseCase };
+
+// Relations per class and use cases per package, as the generator writes them.
+int UseCasesOf(const ModelGenOptions& options) { return options.classRelations ? (options.classes + 3) / 4 : 0; }
+long RelationsPerClass(const ModelGenOptions& options, int k)
+{
+    if (!options.classRelations) return 0;
+    return 1 + (k % 2 == 1) + (k % 3 == 2);
+}
+
+// The name of class k of a package (its classes are numbered from package * classes).
+std::string ClassName(const ModelGenOptions& options, long package, int k)
+{
+    return "Class" + std::to_string(package * options.classes + k);
+}
+
+// The has, inherit and uses relations of class k; a relation's change is its supplier cardinality.
+template <class Changed>
+void WriteRelations(std::ofstream& out, const ModelGenOptions& options, long package, int k, const std::string& pad,
+                    Changed& changed)
+{
+    const long cls = package * options.classes + k;
+    const std::string next = ClassName(options, package, (k + 1) % options.classes);
+    const std::string first = ClassName(options, package, 0);
+    out << pad << "(object HasRelationship \"parts\"\n";
+    out << pad << "    uid \"H" << cls << "\"\n";
+    out << pad << "    supplierName \"" << next << "\"\n";
+    out << pad << "    supplierCardinality \"" << (changed(TagRelation, 3 * cls, 1) ? "1..n" : "n") << "\"\n";
+    out << pad << ")\n";
+    if (k % 2 == 1) {
+        out << pad << "(object InheritRelation \"\"\n";
+        out << pad << "    uid \"I" << cls << "\"\n";
+        out << pad << "    supplierName \"" << first << "\"\n";
+        out << pad << "    virtual " << (changed(TagRelation, 3 * cls + 1, 1) ? "TRUE" : "FALSE") << "\n";
+        out << pad << ")\n";
+    }
+    if (k % 3 == 2) {
+        out << pad << "(object UsesRelation \"\"\n";
+        out << pad << "    uid \"U" << cls << "\"\n";
+        out << pad << "    supplierName \"" << ClassName(options, package, k - 1) << "\"\n";
+        out << pad << "    supplierCardinality \"" << (changed(TagRelation, 3 * cls + 2, 1) ? "1" : "n") << "\"\n";
+        out << pad << ")\n";
+    }
+}
+
+// One association of two roles: the first owned by the element with uid owner, the second by
+// the class named supplier; a key on the first role when asked for. Its change is its
+// documentation.
+void WriteAssociation(std::ofstream& out, const std::string& pad, const std::string& uid, const std::string& ownerName,
+                      const std::string& owner, const std::string& supplier, const std::string& supplierUid, bool key,
+                      bool changedText)
+{
+    out << pad << "(object Association \"\"\n";
+    out << pad << "    uid \"" << uid << "\"\n";
+    out << pad << "    documentation \"" << (changedText ? "Changed link" : "A link") << "\"\n";
+    out << pad << "    (object Role \"\"\n";
+    out << pad << "        uid \"" << uid << "a\"\n";
+    out << pad << "        supplierName \"" << ownerName << "\"\n";
+    out << pad << "        owner \"" << owner << "\"\n";
+    if (key) out << pad << "        (object Key \"id\" uid \"" << uid << "k\" type \"int\")\n";
+    out << pad << "    )\n";
+    out << pad << "    (object Role \"\"\n";
+    out << pad << "        uid \"" << uid << "b\"\n";
+    out << pad << "        supplierName \"" << supplier << "\"\n";
+    out << pad << "        owner \"" << supplierUid << "\"\n";
+    out << pad << "        navigable TRUE\n";
+    out << pad << "    )\n";
+    out << pad << ")\n";
+}
+
+// The associations and use cases of one package. An association with an end the reference
+// removed is left out of the reference; a use case's change is its rank.
+template <class Changed>
+void WriteAssociationsAndUseCases(std::ofstream& out, const ModelGenOptions& options, long package,
+                                  const std::string& pad, bool reference, Changed& changed)
+{
+    auto removed = [&](int k) {
+        return reference && MemberChange(options, TagClass, package * options.classes + k, 3) == 2;
+    };
+    for (int k = 0; k < options.classes; ++k) {
+        const long cls = package * options.classes + k;
+        const int next = (k + 1) % options.classes;
+        if (removed(k) || removed(next)) continue;
+        WriteAssociation(out, pad, "S" + std::to_string(cls), ClassName(options, package, k),
+                                  "C" + std::to_string(cls), ClassName(options, package, next),
+                                  "C" + std::to_string(package * options.classes + next), k % 4 == 0,
+                                  changed(TagAssociation, cls, 1) != 0);
+    }
+    const int useCases = UseCasesOf(options);
+    for (int u = 0; u < useCases; ++u) {
+        const std::string uid = "UC" + std::to_string(package * useCases + u);
+        if (!removed(0))
+            WriteAssociation(out, pad, "SU" + std::to_string(package * useCases + u),
+                                      "Case" + std::to_string(package * useCases + u), uid, ClassName(options, package, 0),
+                                      "C" + std::to_string(package * options.classes), false, false);
+    }
+    for (int u = 0; u < useCases; ++u) {
+        const long id = package * useCases + u;
+        out << pad << "(object UseCase \"Case" << id << "\"\n";
+        out << pad << "    uid \"UC" << id << "\"\n";
+        out << pad << "    rank \"" << (changed(TagUseCase, id, 1) ? "2" : "1") << "\"\n";
+        if (u > 0) {
+            out << pad << "    (object InheritRelation \"\"\n";
+            out << pad << "        uid \"UI" << id << "\"\n";
+            out << pad << "        supplierName \"Case" << package * useCases << "\"\n";
+            out << pad << "    )\n";
+        }
+        out << pad << ")\n";
+    }
+}
+
+// Tags of the diagrams, apart from the relation tags.
+enum DiagramTag : unsigned { TagDiagram = 48, TagShown };
+
+// Whether class `cls` is on the diagrams of its package: a share `shown` of the classes, drawn as
+// the changes are.
+bool IsShown(const ModelGenOptions& options, long cls)
+{
+    ModelGenOptions share = options;
+    share.changes = options.shown;
+    return MemberChange(share, TagShown, cls, 1) != 0;
+}
+
+// The class diagrams of one package, each with a note, showing the package's shown classes in a
+// grid. A diagram's change is 1 its views moved and its note's text changed, 2 the last class it
+// shows left out, 3 the first class it does not show shown as well. A class the reference does
+// not hold is not shown there.
+void WriteDiagrams(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
+                   bool reference, long* changedDiagrams)
+{
+    if (options.classes <= 0) return;
+    for (int d = 0; d < options.diagrams; ++d) {
+        const long diagram = package * options.diagrams + d;
+        int change = MemberChange(options, TagDiagram, diagram, 3);
+        if (change && !reference && changedDiagrams) ++*changedDiagrams;
+        if (!reference) change = 0;
+        std::vector<int> shown;
+        int firstHidden = -1;
+        for (int k = 0; k < options.classes; ++k) {
+            const long cls = package * options.classes + k;
+            if (reference && MemberChange(options, TagClass, cls, 3) == 2) continue;
+            if (IsShown(options, cls))
+                shown.push_back(k);
+            else if (firstHidden < 0)
+                firstHidden = k;
+        }
+        if (change == 2 && !shown.empty()) shown.pop_back();
+        if (change == 3 && firstHidden >= 0) shown.push_back(firstHidden);
+        const int moved = change == 1 ? 7 : 0;
+        out << pad << "(object ClassDiagram \"Diagram" << diagram << "\"\n";
+        out << pad << "    uid \"D" << diagram << "\"\n";
+        out << pad << "    (object Note \"About diagram " << diagram << "\" uid \"N" << diagram << "\" text \""
+            << (change == 1 ? "Changed note" : "Text of a note") << "\" position1 " << 10 + moved << " position2 10)\n";
+        for (int k : shown) {
+            out << pad << "    (object View element \"C" << package * options.classes + k << "\" position1 "
+                << 100 * (k % 10) + moved << " position2 " << 80 * (k / 10) + moved << " extent1 80 extent2 40)\n";
+        }
+        out << pad << ")\n";
+    }
+}
+
 // Classes of one package: a class's change is 1 documentation, 2 removed, 3 a class added after
 // it; an attribute's, operation's or parameter's change is its type.
 void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
@@ -176,6 +338,7 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
             }
             out << pad << "    )\n";
         }
+        if (options.classRelations) WriteRelations(out, options, package, k, pad + "    ", changed);
         out << pad << ")\n";
         if (change == 3) {
             out << pad << "(object Class \"Added" << cls << "\"\n";
@@ -183,10 +346,12 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
             out << pad << ")\n";
         }
     }
+    if (options.classRelations && options.classes > 0)
+        WriteAssociationsAndUseCases(out, options, package, pad, reference, changed);
 }
 
 void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std::vector<Package>& packages, long index,
-                  int indent, bool reference, long* changedMembers)
+                  int indent, bool reference, ModelGenResult* counts)
 {
     const Package& p = packages[index];
     if (reference && p.change == 2) return;
@@ -196,7 +361,9 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
     out << pad << "(object Class_Category \"Package " << p.id << "\"\n";
     out << pad << "    uid \"" << uid << "\"\n";
     out << pad << "    documentation \"" << (reference && p.change == 1 ? "Changed text" : "Text of a package") << "\"\n";
-    for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, changedMembers);
+    for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, counts);
+    long* changedMembers = counts ? &counts->changedMembers : nullptr;
+    WriteDiagrams(out, options, p.id, pad + "    ", reference, counts ? &counts->changedDiagrams : nullptr);
     if (options.shaped) WriteShapedClasses(out, options, p.id - 1, pad + "    ", reference, changedMembers);
     else WriteClasses(out, options, p.id, pad + "    ", reference, changedMembers);
     out << pad << ")\n";
@@ -208,13 +375,13 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
 }
 
 bool WriteModel(const std::string& path, const ModelGenOptions& options, const std::vector<Package>& packages,
-                const std::vector<long>& tops, bool reference, long* changedMembers)
+                const std::vector<long>& tops, bool reference, ModelGenResult* counts)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << "(object Model\n    uid \"M0000000001\"\n";
     out << "    (object Class_Category \"Logical View\"\n        uid \"L0000000001\"\n";
-    for (long top : tops) WritePackage(out, options, packages, top, 2, reference, changedMembers);
+    for (long top : tops) WritePackage(out, options, packages, top, 2, reference, counts);
     out << "    )\n";
     out << "    (object Class_Category \"Use Case View\"\n        uid \"U0000000001\"\n    )\n";
     // The parts every model the tool writes holds.
@@ -270,7 +437,7 @@ bool GenerateModelPair(const ModelGenOptions& options, const std::string& basePa
     }
     counts.referencePackages = options.packages + counts.added - counts.removed;  // before subtrees
     counts.elements = options.packages * ElementsPerPackage(options);
-    const bool written = WriteModel(basePath, options, packages, tops, false, &counts.changedMembers) &&
+    const bool written = WriteModel(basePath, options, packages, tops, false, &counts) &&
                          WriteModel(referencePath, options, packages, tops, true, nullptr);
     if (result) *result = counts;
     return written;
@@ -291,5 +458,13 @@ long ElementsPerPackage(const ModelGenOptions& options)
     if (options.shaped) return 1 + options.classes;  // the classes, as the real models count their elements
     const long perOperation = 1 + options.parameters;
     const long perClass = 1 + options.attributes + options.operations * perOperation;
-    return 1 + options.classes * perClass;
+    long relations = 0;
+    for (int k = 0; k < options.classes; ++k) relations += RelationsPerClass(options, k);
+    // An association with its two roles for each class and use case, a key for every fourth
+    // class's; each use case but the first inherits.
+    const long useCases = UseCasesOf(options);
+    const long associations = options.classRelations ? 3 * (options.classes + useCases) + (options.classes + 3) / 4 : 0;
+    const long useCaseElements = useCases > 0 ? 2 * useCases - 1 : 0;
+    const long perDiagrams = options.classes > 0 ? 2L * options.diagrams : 0;  // each with its note
+    return 1 + options.classes * perClass + relations + associations + useCaseElements + perDiagrams;
 }

@@ -22,13 +22,25 @@ struct ModelGenOptions {
     bool shaped = false;
     double documented = 0.2;
     double relations = 1.3;
+    // With class relations, each class also has a has relationship to the next class of its
+    // package, every second class an inherit relation and every third a uses relation; each class
+    // owns the first role of an association to the next class (every fourth with a key on that
+    // role); each package holds a use case for every four classes, the later ones inheriting from
+    // the first, and each use case owns an association to the package's first class.
+    bool classRelations = false;
+    // A package that holds classes also holds `diagrams` class diagrams, each with one note,
+    // showing a share `shown` of the package's classes.
+    int diagrams = 0;
+    double shown = 0.5;
 };
 
 // Options shaped like the real models: per element about 1.3 relationships and 0.4 attributes,
 // one element in five documented, no operations.
 ModelGenOptions ShapedOptions();
 
-// The elements one package stands for: itself, its classes and their members.
+// The elements one package stands for: itself, its classes and their members, and with class
+// relations the relations, associations with their roles and keys, and use cases; its diagrams
+// and their notes.
 long ElementsPerPackage(const ModelGenOptions& options);
 
 struct ModelGenResult {
@@ -39,6 +51,7 @@ struct ModelGenResult {
     long added = 0;    // packages only the reference has
     long elements = 0;        // elements of the base below the logical view
     long changedMembers = 0;  // classes, attributes, operations and parameters changed, removed or added
+    long changedDiagrams = 0; // diagrams moved (and their note changed), showing one class less, or one more
 };
 
 // Writes the two model files. Returns false when a file cannot be written.
