@@ -7,6 +7,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "core/vdmsettings.h"
+#include "kinds/dynamic/vdmdeploymentdiagram.h"
 #include "kinds/logical/vdmcategory.h"
 
 VdmModel::VdmModel(LPDISPATCH model, LPCTSTR fileName, BOOL isUnitContainer)
@@ -25,13 +26,16 @@ BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         HTREEITEM item = InsertElementItem(tree, parent, data, m_fileName);
         if (m_isUnitContainer) return TRUE;
 
-        // The top-level elements, all made before any is inserted: the root package and the
-        // second root package.
+        // The top-level elements, all made before any is inserted: the root package, the
+        // second root package and the deployment diagram.
         std::vector<std::unique_ptr<VdmAutoWrapper>> tops;
         {
             VdmLent<IVemoModel> model(*this);
             tops.emplace_back(new VdmCategory(model->GetRootCategory()));
             tops.emplace_back(new VdmCategory(model->GetSecondRootCategory()));
+            // The deployment diagram is reached through the model: a reference of its own.
+            m_dispatch->AddRef();
+            tops.emplace_back(new VdmDeploymentDiagram(m_dispatch));
         }
         for (std::unique_ptr<VdmAutoWrapper>& top : tops) {
             VdmAutoWrapper* wrapper = top.release();

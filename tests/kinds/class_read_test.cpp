@@ -58,7 +58,7 @@ TEST_F(ClassModels, ClassChildrenComeGroupedByKindWithTheirImages)
 {
     Load(Model(kOrder, kModules), Model(kOrder, kModules));
     std::vector<std::string> items = Items(base);
-    std::vector<std::string> logical(items.begin() + 1, items.end() - 1);  // without the root and the use-case view
+    std::vector<std::string> logical(items.begin() + 1, items.end() - 2);  // without the root, the use-case and deployment views
     EXPECT_EQ(logical, (std::vector<std::string>{
                            "1 0 6 Logical View", "2 0 6 Sales", "3 0 6 Inner",  // sub-packages before classes
                            "3 1 11 Order",
