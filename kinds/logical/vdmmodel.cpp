@@ -7,6 +7,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "core/vdmsettings.h"
+#include "kinds/dynamic/vdmdeploymentdiagram.h"
 #include "kinds/dynamic/vdmsubsystem.h"
 #include "kinds/logical/vdmcategory.h"
 
@@ -37,13 +38,16 @@ BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         if (m_isUnitContainer) return TRUE;
 
         // The top-level elements, all made before any is inserted: the root package, the
-        // second root package and the root subsystem.
+        // second root package, the root subsystem and the deployment diagram.
         std::vector<std::unique_ptr<VdmAutoWrapper>> tops;
         {
             VdmLent<IVemoModel> model(*this);
             tops.emplace_back(new VdmCategory(model->GetRootCategory()));
             tops.emplace_back(new VdmCategory(model->GetSecondRootCategory()));
             tops.emplace_back(new VdmSubsystem(model->GetRootSubsystem()));
+            // The deployment diagram is reached through the model: a reference of its own.
+            m_dispatch->AddRef();
+            tops.emplace_back(new VdmDeploymentDiagram(m_dispatch));
         }
         for (std::unique_ptr<VdmAutoWrapper>& top : tops) {
             VdmAutoWrapper* wrapper = top.release();
