@@ -67,8 +67,9 @@ BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH coll
 // from, how its items are inserted (InsertChildren or InsertPositionedChildren of its class), and
 // how a merge creates the base counterpart of a reference child with the parent's lent driver
 // (the tool's "add" call, then the new wrapper on what it made, or NULL when it made nothing).
-// A kind the parent reads but does not create in a merge has no creator. The rows stand in the
-// order the children are read.
+// A kind the parent reads but does not create in a merge has no creator; a second code of a kind
+// (a collaboration diagram beside a sequence diagram) has a creator only, its items read by the
+// row of the first. The rows stand in the order the children are read.
 template <class ParentDriver>
 struct VdmChildRow {
     int kind;
@@ -84,6 +85,7 @@ BOOL InsertChildrenOf(VdmAutoWrapper& parent, const VdmChildRow<ParentDriver> (&
                       HTREEITEM item)
 {
     for (const VdmChildRow<ParentDriver>& row : children) {
+        if (!row.collection) continue;
         LPDISPATCH collection = NULL;
         {
             VdmLent<ParentDriver> element(parent);

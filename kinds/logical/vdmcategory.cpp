@@ -3,19 +3,23 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/dynamic/vdmscenariodiagram.h"
 #include "kinds/logical/vdmclass.h"
 #include "vemo/vemo_class.h"
 
 namespace {
 
-// A package's children, in the order they are read: sub-packages, then classes; a merge creates
-// both.
+// A package's children, in the order they are read: sub-packages, scenario diagrams, classes; a
+// merge creates each.
 const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
     {KindCategory, &IVemoCategory::GetCategories, &InsertChildren<VdmCategory>,
      [](IVemoCategory& base, VdmAutoWrapper& reference) {
          VdmLent<IVemoCategory> child(reference);
          return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
      }},
+    {KindSequenceDiagram, &IVemoCategory::GetScenarioDiagrams, &InsertChildren<VdmScenarioDiagram>,
+     &CreateScenarioDiagram<IVemoCategory>},
+    {KindCollaborationDiagram, nullptr, nullptr, &CreateScenarioDiagram<IVemoCategory>},
     {KindClass, &IVemoCategory::GetClasses, &InsertChildren<VdmClass>,
      [](IVemoCategory& base, VdmAutoWrapper& reference) {
          VdmLent<IVemoClass> child(reference);

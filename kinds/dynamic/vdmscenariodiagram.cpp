@@ -1,0 +1,169 @@
+#include "kinds/dynamic/vdmscenariodiagram.h"
+
+#include "core/vdmelement.h"
+#include "core/vdmfatal.h"
+#include "kinds/dynamic/vdmlink.h"
+#include "kinds/dynamic/vdmmessage.h"
+#include "kinds/dynamic/vdmobjectinstance.h"
+#include "vemo/vemo_diagram.h"
+#include "vemo/vemo_interaction.h"
+
+namespace {
+
+int KindOfType(short diagramType) { return diagramType == 1 ? KindSequenceDiagram : KindCollaborationDiagram; }
+
+// Gives the new base object the place and size of the reference object's view.
+void CopyObjectGeometry(VdmDoc& doc, IVemoScenarioDiagram& baseDiagram, IVemoObjectInstance& baseObject,
+                        IVemoObjectInstance& referenceObject)
+{
+    LPDISPATCH found =
+        doc.FindElementDispatch(SideReference, KindOfType(baseDiagram.GetDiagramType()), baseDiagram.GetUniqueID());
+    if (!found) return;
+    IVemoScenarioDiagram referenceDiagram;
+    referenceDiagram.AttachDispatch(found, FALSE);  // lent by the item map
+    IVemoItemView referenceView(referenceDiagram.GetViewOf(referenceObject));
+    IVemoItemView baseView(baseDiagram.GetViewOf(baseObject));
+    if (!referenceView.m_lpDispatch || !baseView.m_lpDispatch) return;
+    baseView.SetPosition2(referenceView.GetPosition2());
+    baseView.SetPosition1(referenceView.GetPosition1());
+    baseView.SetExtent2(referenceView.GetExtent2());
+    baseView.SetExtent1(referenceView.GetExtent1());
+}
+
+// The base object of a reference object: the one the base holds under its unique id (a wrapper
+// of its own on it), else a new one placed on the base diagram where the reference's stands.
+VdmObjectInstance* FindOrCreateBaseObject(IVemoScenarioDiagram& baseDiagram, VdmObjectInstance& referenceObject)
+{
+    VdmDoc* doc = VdmDoc::GetCurrent();
+    if (!doc) return nullptr;
+    VdmLent<IVemoObjectInstance> reference(referenceObject);
+    LPDISPATCH existing = doc->FindElementDispatch(SideBase, KindObject, reference->GetUniqueID());
+    IVemoObjectInstance baseObject;
+    if (existing) {
+        existing->AddRef();
+        baseObject.AttachDispatch(existing);
+    } else {
+        baseObject.AttachDispatch(baseDiagram.AddObject(reference->GetName(), reference->GetClassName()));
+        if (!baseObject.m_lpDispatch) return nullptr;
+        IVemoItemView placed(baseDiagram.AddObjectView(baseObject, reference->IsClass()));
+    }
+    CopyObjectGeometry(*doc, baseDiagram, baseObject, *reference);
+    return new VdmObjectInstance(baseObject.DetachDispatch());
+}
+
+}  // namespace
+
+VdmScenarioDiagram::VdmScenarioDiagram(LPDISPATCH diagram, int kind) : VdmAutoWrapper(diagram, kind) {}
+
+VdmScenarioDiagram::~VdmScenarioDiagram() = default;
+
+// The objects, then the messages with their places; a diagram's notes follow once they are read.
+BOOL VdmScenarioDiagram::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
+{
+    return VdmGuarded([&]() -> BOOL {
+        HTREEITEM item = NULL;
+        LPDISPATCH objects = NULL, messages = NULL;
+        {
+            VdmLent<IVemoScenarioDiagram> diagram(*this);
+            m_kind = KindOfType(diagram->GetDiagramType());
+            data->m_kind = m_kind;
+            data->m_key = diagram->GetUniqueID();
+            item = InsertElementItem(tree, parent, data, diagram->GetName());
+        }
+        if (!RegisterElementItem(tree, item, data)) return FALSE;
+        {
+            VdmLent<IVemoScenarioDiagram> diagram(*this);
+            objects = diagram->GetObjects();
+        }
+        if (!InsertChildren<VdmObjectInstance>(tree, item, objects)) return FALSE;
+        {
+            VdmLent<IVemoScenarioDiagram> diagram(*this);
+            messages = diagram->GetMessages();
+        }
+        return InsertPositionedChildren<VdmMessage>(tree, item, messages);
+    });
+}
+
+// The type shows as the kind, in no row.
+BOOL VdmScenarioDiagram::GetProperties(VdmRows& rows, BOOL withToolProperties)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoScenarioDiagram> diagram(*this);
+        AddRow(rows, IDS_PROP_NAME, diagram->GetName());
+        AddRow(rows, IDS_PROP_UNIQUE_ID, diagram->GetUniqueID());
+        if (withToolProperties) AddToolProperties(*diagram, rows);
+        return TRUE;
+    });
+}
+
+// Only the tool properties, when they are compared: the name does not make two diagrams differ.
+BOOL VdmScenarioDiagram::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties)
+{
+    if (!compareToolProperties) return TRUE;
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoScenarioDiagram> base(*this);
+        VdmLent<IVemoScenarioDiagram> other(*reference);
+        return AreToolPropertiesEqual(*base, *other);
+    });
+}
+
+BOOL VdmScenarioDiagram::MergeFrom(VdmAutoWrapper* reference)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoScenarioDiagram> base(*this);
+        VdmLent<IVemoScenarioDiagram> other(VdmKindCast<VdmScenarioDiagram>(*reference));
+        base->SetName(other->GetName());
+        CopyUniqueId(*base, *other);
+        CopyToolProperties(*base, *other);
+        return TRUE;
+    });
+}
+
+BOOL VdmScenarioDiagram::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
+{
+    *created = NULL;
+    return VdmGuarded([&]() -> BOOL {
+        if (VdmMessage* message = dynamic_cast<VdmMessage*>(referenceChild)) {
+            {
+                VdmLent<IVemoScenarioDiagram> base(*this);
+                *created = FindOrCreateBaseMessage(*base, *message, message->m_position);
+            }
+            return *created ? (*created)->MergeFrom(message) : FALSE;
+        }
+        if (VdmObjectInstance* object = dynamic_cast<VdmObjectInstance*>(referenceChild)) {
+            {
+                VdmLent<IVemoScenarioDiagram> base(*this);
+                *created = FindOrCreateBaseObject(*base, *object);
+            }
+            return *created ? (*created)->MergeFrom(object) : FALSE;
+        }
+        if (VdmLink* link = dynamic_cast<VdmLink*>(referenceChild)) return CreateBaseLink(created, *link);
+        return TRUE;
+    });
+}
+
+VdmMessage* FindOrCreateBaseMessage(IVemoScenarioDiagram& baseDiagram, VdmMessage& referenceMessage, int position)
+{
+    VdmDoc* doc = VdmDoc::GetCurrent();
+    if (!doc) return nullptr;
+    VdmLent<IVemoMessage> reference(referenceMessage);
+    if (LPDISPATCH existing = doc->FindElementDispatch(SideBase, KindMessage, reference->GetUniqueID())) {
+        existing->AddRef();
+        return new VdmMessage(existing, position);
+    }
+    CString senderId, receiverId;
+    {
+        IVemoItem sender(reference->GetSenderObject());
+        IVemoItem receiver(reference->GetReceiverObject());
+        if (!sender.m_lpDispatch || !receiver.m_lpDispatch) return nullptr;
+        senderId = sender.GetUniqueID();
+        receiverId = receiver.GetUniqueID();
+    }
+    // The tool refuses a message without both ends, and a refusal ends the run: a message whose
+    // sender or receiver the base lacks is not made.
+    LPDISPATCH sender = doc->FindElementDispatch(SideBase, KindObject, senderId);
+    LPDISPATCH receiver = doc->FindElementDispatch(SideBase, KindObject, receiverId);
+    if (!sender || !receiver) return nullptr;
+    LPDISPATCH made = baseDiagram.AddMessage(reference->GetName(), sender, receiver, static_cast<short>(position));
+    return made ? new VdmMessage(made, position) : nullptr;
+}
