@@ -124,6 +124,72 @@ TEST_F(SplitterTest, NestedPanesJoinTheDocumentAndGetTheFirstUpdateInOrder)
 
 namespace {
 
+TEST_F(SplitterTest, BarsMoveWithTheMouseAndFromTheKeyboard)
+{
+    MakeMainFrame();
+    docTemplate->m_pFrameClass = RUNTIME_CLASS(CSplitFrame);
+    ASSERT_NE(NewDocument(), nullptr);
+    auto* frame = static_cast<CSplitFrame*>(main->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    CWnd* treePane = frame->m_outer.GetPane(0, 0);
+    CWnd* listPane = frame->m_inner.GetPane(0, 0);
+    auto width = [&](CWnd* pane) {
+        CRect r;
+        pane->GetWindowRect(&r);
+        return r.Width();
+    };
+    auto height = [&](CWnd* pane) {
+        CRect r;
+        pane->GetWindowRect(&r);
+        return r.Height();
+    };
+    CRect client;
+    frame->GetClientRect(&client);
+
+    // Until a bar is moved, the panes keep their shares as the window grows.
+    frame->MoveWindow(0, 0, client.Width() * 2, client.Height());
+    frame->GetClientRect(&client);
+    EXPECT_NEAR(width(treePane), client.Width() / 3, 1);
+    EXPECT_EQ(height(frame->m_inner.GetPane(1, 0)), 0);  // the text pane stays closed
+
+    // A press on the bar drags it until the release.
+    int tree = width(treePane);
+    HWND outer = frame->m_outer.m_hWnd;
+    SendMessage(outer, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(tree, 3));
+    EXPECT_EQ(GetCapture(), outer);
+    SendMessage(outer, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(tree + 4, 3));
+    EXPECT_EQ(width(treePane), tree + 4);
+    SendMessage(outer, WM_LBUTTONUP, 0, MAKELPARAM(tree + 10, 3));
+    EXPECT_EQ(width(treePane), tree + 10);
+    EXPECT_EQ(GetCapture(), nullptr);
+    // A press beside the bar takes nothing.
+    SendMessage(outer, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(tree + 20, 3));
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // Window > Split takes the bar next to the pane with the focus: arrows move it, Escape undoes.
+    treePane->SetFocus();
+    main->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT, 0);
+    EXPECT_EQ(GetFocus(), outer);
+    SendMessage(outer, WM_KEYDOWN, VK_LEFT, 0);
+    SendMessage(outer, WM_KEYDOWN, VK_LEFT, 0);
+    EXPECT_EQ(width(treePane), tree + 8);
+    SendMessage(outer, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(width(treePane), tree + 10);
+    EXPECT_EQ(GetFocus(), treePane->m_hWnd);
+
+    // From the list the bar is the one above the closed text pane; Up opens it, Enter keeps it.
+    listPane->SetFocus();
+    main->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT, 0);
+    HWND inner = frame->m_inner.m_hWnd;
+    EXPECT_EQ(GetFocus(), inner);
+    int list = height(listPane);
+    for (int i = 0; i < 4; ++i) SendMessage(inner, WM_KEYDOWN, VK_UP, 0);
+    SendMessage(inner, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(height(listPane), list - 4);
+    EXPECT_EQ(height(frame->m_inner.GetPane(1, 0)), 3);  // less the bar
+    EXPECT_EQ(GetFocus(), listPane->m_hWnd);
+}
+
 // A view whose first update finds nothing to show and closes its frame at once.
 class CClosingView : public CTestView {
     DECLARE_DYNCREATE(CClosingView)

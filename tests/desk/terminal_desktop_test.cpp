@@ -809,3 +809,67 @@ TEST_F(TerminalFileDialogTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing
 }
 
 }  // namespace
+
+namespace {
+
+// A caption wider than the cells its template gives widens the dialog, so the layout keeps its
+// shape and no caption is cut.
+TEST_F(TerminalDesktopTest, DialogsWidenSoThatNoCaptionIsCut)
+{
+    BuildMain();
+    HWND dialog = Make(DESK_DIALOG_CLASS, "Automatic Merge", WS_POPUP, main_, 0, 0, 40, 6);
+    const std::tuple<DeskPaneKind, const char*, int, int, int> defs[] = {
+        {DeskPaneKind::CheckBox, "Show merge options at selective merge", 2, 1, 30},
+        {DeskPaneKind::Button, "Automatic Merge", 4, 4, 14},
+        {DeskPaneKind::Button, "Cancel", 24, 4, 12},
+    };
+    for (const auto& [kind, title, x, y, w] : defs) {
+        DeskPane p;
+        p.kind = kind;
+        p.title = title;
+        g_panes[Make("TestWindow", title, WS_CHILD, dialog, x, y, w, 1)] = p;
+    }
+    EnableWindow(main_, FALSE);
+    const term::Canvas& c = desktop_->Render();
+    std::string all;
+    for (int y = 0; y < c.Height(); ++y) all += c.Row(y) + "\n";
+    EXPECT_NE(all.find("[ ] Show merge options at selective merge"), std::string::npos) << all;
+    EXPECT_NE(all.find("< Automatic Merge >"), std::string::npos) << all;
+    EXPECT_NE(all.find("< Cancel >"), std::string::npos) << all;
+}
+
+// A greyed item under the cursor looks greyed, and a checked one carries a check mark.
+TEST_F(TerminalDesktopTest, MenuItemsShowGreyedAndCheckedAsSuch)
+{
+    BuildMain();
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING | MF_GRAYED, 1, "&Automatic Merge");
+    AppendMenu(popup, MF_STRING | MF_CHECKED, 2, "&Hide Identical");
+    io_->events = {KeyEvent(VK_ESCAPE)};
+    EXPECT_EQ(desktop_->PopupMenu(popup, tree_, 10, 5), 0u);
+    const term::Canvas& c = io_->shown;  // as last shown, the menu open
+    EXPECT_EQ(c.Row(6).substr(10, 21), "|   Automatic Merge |");
+    EXPECT_EQ(c.At(14, 6).role, Role::GreySelected);
+    EXPECT_EQ(c.At(12, 7).ch, term::kCheckMark);
+    EXPECT_EQ(c.At(16, 7).role, Role::Dialog);
+    DestroyMenu(popup);
+}
+
+// The key line names the keys of the pane with the focus, as the menus show them; a command that
+// is disabled is greyed there.
+TEST_F(TerminalDesktopTest, KeyLineShowsTheFocusedPanesKeys)
+{
+    DeskSetKeyHints(DeskPaneKind::Tree, {{"F1", "Help"}, {"Ctrl+M", "Merge", 201}, {"Alt+Down", "Next", 300}});
+    DeskSetKeyHints(DeskPaneKind::List, {{"Tab", "Pane"}});
+    BuildMain();
+    EXPECT_EQ(Row(24), "F1 Help F7 Merge Alt+Down Next");  // Ctrl+M is the terminal's F7
+    EXPECT_EQ(desktop_->Render().At(3, 24).role, Role::Bar);
+    g_queryAnswer = 0;
+    EXPECT_EQ(desktop_->Render().At(11, 24).role, Role::BarGrey);
+    SetFocus(list_);
+    EXPECT_EQ(Row(24), "Tab Pane");
+    DeskSetKeyHints(DeskPaneKind::Tree, {});
+    DeskSetKeyHints(DeskPaneKind::List, {});
+}
+
+}  // namespace

@@ -84,4 +84,84 @@ TEST_F(TerminalTreeTest, LinesCarryTheStripGlyphAndTheViewsOwnMarks)
     parent.DestroyWindow();
 }
 
+// A clock the test moves: type-ahead counts the time between characters.
+struct StepClock : WinClock {
+    DWORD now = 1000;
+    DWORD Now() override { return now; }
+    void SleepUntil(DWORD tick) override { now = tick; }
+};
+
+TEST_F(TerminalTreeTest, KeypadKeysTypeAheadAndTheWheel)
+{
+    StepClock clock;
+    WinSetClock(&clock);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, NULL, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 60, 20, NULL, NULL));
+    auto* view = new CTreeView;
+    ASSERT_TRUE(view->Create(NULL, "Tree", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 10), &parent, 7));
+    CTreeCtrl& tree = view->GetTreeCtrl();
+    HTREEITEM model = tree.InsertItem("Model");
+    HTREEITEM sales = tree.InsertItem("Sales", model);
+    HTREEITEM order = tree.InsertItem("Order", sales);
+    HTREEITEM orbit = tree.InsertItem("Orbit", sales);
+    HTREEITEM stock = tree.InsertItem("Stock", model);
+    tree.InsertItem("Item", stock);
+    tree.SelectItem(model);
+    HWND hwnd = view->m_hWnd;
+    auto typed = [&](char c) { SendMessage(hwnd, WM_CHAR, static_cast<unsigned char>(c), 0); };
+
+    // '*' opens everything below the selection; '-' and '+' close and open the selected item.
+    typed('*');
+    EXPECT_EQ(Describe(hwnd).tree.size(), 6u);
+    tree.SelectItem(sales);
+    typed('-');
+    EXPECT_EQ(Describe(hwnd).tree.size(), 4u);
+    typed('+');
+    EXPECT_EQ(Describe(hwnd).tree.size(), 6u);
+    SendMessage(hwnd, WM_KEYDOWN, VK_SUBTRACT, 0);  // the keypad's key as a key
+    EXPECT_EQ(Describe(hwnd).tree.size(), 4u);
+    SendMessage(hwnd, WM_KEYDOWN, VK_MULTIPLY, 0);
+    EXPECT_EQ(Describe(hwnd).tree.size(), 6u);
+
+    // Characters typed together find the item that begins with them, case aside.
+    tree.SelectItem(model);
+    typed('o');
+    EXPECT_EQ(tree.GetSelectedItem(), order);
+    typed('R');
+    EXPECT_EQ(tree.GetSelectedItem(), order);  // "or": still Order
+    typed('b');
+    EXPECT_EQ(tree.GetSelectedItem(), orbit);
+    // After a pause a new search starts from the next item; one letter again steps on, around
+    // the end.
+    clock.now += 1500;
+    typed('s');
+    EXPECT_EQ(tree.GetSelectedItem(), stock);
+    typed('s');
+    EXPECT_EQ(tree.GetSelectedItem(), sales);
+    typed('z');  // nothing begins so: the selection stays
+    EXPECT_EQ(tree.GetSelectedItem(), sales);
+
+    // The wheel scrolls the view of three lines; the selection stays where it is, out of sight,
+    // until it moves.
+    DeskPane asked;
+    asked.page = 3;
+    SendMessage(hwnd, WM_DESK_DESCRIBE, 0, reinterpret_cast<LPARAM>(&asked));
+    EXPECT_EQ(asked.scroll, 0);
+    SendMessage(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    DeskPane wheeled;
+    wheeled.page = 3;
+    SendMessage(hwnd, WM_DESK_DESCRIBE, 0, reinterpret_cast<LPARAM>(&wheeled));
+    EXPECT_EQ(wheeled.scroll, 3);  // the last three of six lines
+    EXPECT_TRUE(wheeled.freeScroll);
+    EXPECT_EQ(tree.GetSelectedItem(), sales);
+    SendMessage(hwnd, WM_KEYDOWN, VK_DOWN, 0);
+    DeskPane moved;
+    moved.page = 3;
+    SendMessage(hwnd, WM_DESK_DESCRIBE, 0, reinterpret_cast<LPARAM>(&moved));
+    EXPECT_FALSE(moved.freeScroll);
+    EXPECT_EQ(moved.scroll, 2);  // the new selection (Order, line 2) is in sight again
+    parent.DestroyWindow();
+    WinSetClock(nullptr);
+}
+
 }  // namespace

@@ -72,37 +72,27 @@ TEST_P(CorpusMerge, LeavesOnlyWhatAMergeDoesNotCopy)
     EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, VdmFileType::Model, nullptr));
     EXPECT_EQ(Contents(m_referencePath.str()), referenceText);
 
-    VdmDoc fresh;
-    CTreeCtrl b, r, d;
-    for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
-    IVemoApplication tool;
-    ASSERT_TRUE(tool.CreateDispatch("Vemo.Application"));
-    ASSERT_TRUE(fresh.ReadModelSide(SideReference, r, tool, m_referencePath, &VdmModel::MakeRoot));
-    ASSERT_TRUE(fresh.ReadModelSide(SideBase, b, tool, m_basePath, &VdmModel::MakeRoot));
-    ASSERT_TRUE(fresh.CompareSides(d, TRUE));
     int baseOnly = 0, associationSets = 0;
-    ForEachLine(d, [&](HTREEITEM item, int) {
-        const VdmBridge* data = BridgeOf(d, item);
-        const std::string text(d.GetItemText(item));
-        if (data->m_state == BaseOnly) {
-            ++baseOnly;
-        } else if (data->m_state == ReferenceOnly) {
-            ADD_FAILURE() << "reference-only after the merge: " << text;
-        } else if (!HasOwnIdentical(data->m_state)) {
-            // A pair that still differs in its own data: only a class, and only in its associations.
-            EXPECT_EQ(data->m_kind, KindClass) << text;
-            EXPECT_EQ(RowsBesideAssociations(data->m_base), RowsBesideAssociations(data->m_reference)) << text;
-            EXPECT_FALSE(associatedAlike.count(data->m_key.str())) << "associations changed by the merge: " << text;
-            ++associationSets;
-        }
+    CompareAfresh(m_basePath, m_referencePath, TRUE, [&](const CTreeCtrl& d) {
+        ForEachLine(d, [&](HTREEITEM item, int) {
+            const VdmBridge* data = BridgeOf(d, item);
+            const std::string text(d.GetItemText(item));
+            if (data->m_state == BaseOnly) {
+                ++baseOnly;
+            } else if (data->m_state == ReferenceOnly) {
+                ADD_FAILURE() << "reference-only after the merge: " << text;
+            } else if (!HasOwnIdentical(data->m_state)) {
+                // A pair that still differs in its own data: only a class, and only in its associations.
+                EXPECT_EQ(data->m_kind, KindClass) << text;
+                EXPECT_EQ(RowsBesideAssociations(data->m_base), RowsBesideAssociations(data->m_reference)) << text;
+                EXPECT_FALSE(associatedAlike.count(data->m_key.str())) << "associations changed by the merge: " << text;
+                ++associationSets;
+            }
+        });
     });
     EXPECT_EQ(FailureReports(), 0);
     std::cout << GetParam() << ": " << baseOnly << " base-only, " << associationSets
               << " classes differ in their associations\n";
-    b.DeleteAllItems();
-    r.DeleteAllItems();
-    d.DeleteAllItems();
-    tool.QuitTool();
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusMerge, ::testing::Values("psn-modelmate", "archisurance"),

@@ -63,11 +63,11 @@ protected:
         return path.c_str();
     }
 
-    // Compares two model files afresh, in a document and a tool instance of its own: the lines of
-    // its Difference tree, identical items hidden.
-    static std::vector<std::string> CompareAfresh(const CString& basePath, const CString& referencePath)
+    // Compares two model files afresh, in a document and a tool instance of its own, and hands
+    // its Difference tree to visit; identical items are shown when showIdentical is set.
+    template <class Visit>
+    static void CompareAfresh(const CString& basePath, const CString& referencePath, BOOL showIdentical, Visit visit)
     {
-        std::vector<std::string> lines;
         VdmDoc fresh;
         CTreeCtrl b, r, d;
         for (CTreeCtrl* t : {&b, &r, &d}) VdmOwnBridges(*t);
@@ -75,12 +75,18 @@ protected:
         EXPECT_TRUE(tool.CreateDispatch("Vemo.Application"));
         EXPECT_TRUE(fresh.ReadModelSide(SideReference, r, tool, referencePath, &VdmModel::MakeRoot));
         EXPECT_TRUE(fresh.ReadModelSide(SideBase, b, tool, basePath, &VdmModel::MakeRoot));
-        EXPECT_TRUE(fresh.CompareSides(d, FALSE));
-        lines = Lines(d);
+        EXPECT_TRUE(fresh.CompareSides(d, showIdentical));
+        visit(static_cast<const CTreeCtrl&>(d));
         b.DeleteAllItems();
         r.DeleteAllItems();
         d.DeleteAllItems();
         tool.QuitTool();
+    }
+    // The lines of a fresh comparison's Difference tree, identical items hidden.
+    static std::vector<std::string> CompareAfresh(const CString& basePath, const CString& referencePath)
+    {
+        std::vector<std::string> lines;
+        CompareAfresh(basePath, referencePath, FALSE, [&](const CTreeCtrl& d) { lines = Lines(d); });
         return lines;
     }
 

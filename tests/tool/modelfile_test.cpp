@@ -224,6 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 4: expected a field of an attribute, found the unknown field \"colour\""},
         BadFile{"attribute at the top", "(object Attribute \"x\")", "line 1: expected (object Model at the top, found an attribute"},
         BadFile{"binary in a string", std::string("(object Model\n (object Class_Category \"A\x01\"))"), "line 2: expected text, found binary data (byte 0x01)"},
+        BadFile{"binary in a long string", "(object Model\n (object Class_Category \"Accounts receivable\x7f\"))",
+                "line 2: expected text, found binary data (byte 0x7F)"},
+        BadFile{"line break in a long string", "(object Model\n (object Class_Category \"Accounts receivable\n\"))",
+                "line 2: expected a closing quotation mark before the end of the line"},
         BadFile{"wrong top form", "(object Class_Category \"A\")", "line 1: expected (object Model at the top, found a package"},
         BadFile{"child of the wrong kind", "(object Model\n (object Class_Category \"A\"\n  (object Attribute \"a\")))",
                 "line 3: expected a form that a package can hold, found \"Attribute\""},
@@ -509,6 +513,34 @@ TEST_F(ModelFile, ModelWideListsFindEveryElementOfTheirKind)
 
 // The lookups by kind that the reader hands the model are those a walk over the tree finds,
 // whatever order the file gives the children in and whatever parts it leaves out.
+// The reader takes plain text eight bytes at a time and unescapes only where it must: a name and
+// a documentation come out as written wherever in those steps an escape, a tab or a letter
+// beyond ASCII falls.
+TEST(ModelFileText, StringsComeOutAsWrittenWhereverTheEscapeFalls)
+{
+    struct Case {
+        std::string written, read;
+    };
+    std::vector<Case> cases;
+    for (size_t at = 0; at <= 17; ++at) {
+        const std::string plain(at, 'a');
+        cases.push_back({plain + "\\\"tail of the name", plain + "\"tail of the name"});
+        cases.push_back({plain + "\tx", plain + "\tx"});
+        cases.push_back({plain + "\\x41\\n" + plain, plain + "A\n" + plain});
+        cases.push_back({plain + "Kundel\xC3\xB8p \xD0\x97\xD0\xB0", plain + "Kundel\xC3\xB8p \xD0\x97\xD0\xB0"});
+    }
+    vemo::Instance inst = std::make_shared<vemo::InstanceState>();
+    for (const Case& c : cases) {
+        const std::string text = "(object Model (object Class_Category \"Logical View\" (object Class \"" + c.written +
+                                 "\" documentation \"" + c.written + "\")))\n";
+        vemo::ReadResult r = vemo::ReadModelText(inst, text.data(), text.size(), false, "text.mdl");
+        ASSERT_TRUE(r.root) << r.error;
+        vemo::Element* cls = r.root->lists[vemo::L::ModRootCategories][0]->lists[vemo::L::CatClasses][0].get();
+        EXPECT_EQ(cls->name, c.read) << c.written;
+        EXPECT_EQ(cls->doc, c.read) << c.written;
+    }
+}
+
 TEST(ModelFileKinds, ReaderLookupsByKindMatchAWalk)
 {
     const char* const texts[] = {

@@ -92,6 +92,11 @@ TEST_F(Relations, RolesKeepTheirOwnerThroughARename)
     EXPECT_EQ(assoc.Obj(kRole1).Str(kSupplierName), "Purchase");
     EXPECT_EQ(assoc.Obj(kRole2).CallStr(kRoleClassName), "Client");
     EXPECT_TRUE(Same(assoc.Obj(kRole2).Obj(kOwnerClass), customer));
+    // A new unique id keeps them too.
+    D has = twin.CallObj(kAddHas, VTS_BSTR VTS_BSTR, "h", "Client");
+    EXPECT_TRUE(customer.CallBool(101, VTS_BSTR, "NEW-ID"));
+    EXPECT_TRUE(Same(assoc.Obj(kRole2).Obj(kOwnerClass), customer));
+    EXPECT_TRUE(Same(has.CallObj(kSupplierItem), customer));
 }
 
 // Read without references, roles and relations stand for what their names name, and hold it from
