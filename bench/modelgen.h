@@ -22,6 +22,9 @@ struct ModelGenOptions {
     bool shaped = false;
     double documented = 0.2;
     double relations = 1.3;
+    // Each package holds `scenarios` sequence diagrams of three objects, joined in a row by two
+    // links, and four messages between them.
+    int scenarios = 0;
 };
 
 // Options shaped like the real models: per element about 1.3 relationships and 0.4 attributes,
