@@ -122,26 +122,19 @@ BOOL VdmLink::OpenSpecification(BOOL doIt)
     });
 }
 
-BOOL CreateBaseLink(VdmAutoWrapper** created, VdmLink& referenceLink)
+VdmAutoWrapper* CreateBaseLink(VdmAutoWrapper& referenceLink)
 {
-    *created = NULL;
     VdmDoc* doc = VdmDoc::GetCurrent();
-    if (!doc) return FALSE;
-    LPDISPATCH newLink = NULL;
-    {
-        VdmLent<IVemoLink> reference(referenceLink);
-        const CString supplierId = UniqueIdOf(reference->GetSupplier());
-        const CString clientId = UniqueIdOf(reference->GetClient());
-        // Both lookups first: a lookup lends the interface only until the next one.
-        LPDISPATCH supplier = supplierId.IsEmpty() ? NULL : doc->FindElementDispatch(SideBase, KindObject, supplierId);
-        LPDISPATCH client = clientId.IsEmpty() ? NULL : doc->FindElementDispatch(SideBase, KindObject, clientId);
-        // The tool would make the link without the end it is not given; a reference link
-        // without a supplier is made without one.
-        if (!client || (!supplier && !supplierId.IsEmpty())) return FALSE;
-        IVemoObjectInstance baseClient;
-        baseClient.AttachDispatch(client, FALSE);  // lent by the item map
-        newLink = baseClient.AddLink(reference->GetName(), supplier);
-    }
-    *created = WrapCreated<VdmLink>(newLink);
-    return *created ? (*created)->MergeFrom(&referenceLink) : FALSE;
+    if (!doc) return nullptr;
+    VdmLent<IVemoLink> reference(VdmKindCast<VdmLink>(referenceLink));
+    const CString supplierId = UniqueIdOf(reference->GetSupplier());
+    const CString clientId = UniqueIdOf(reference->GetClient());
+    LPDISPATCH supplier = supplierId.IsEmpty() ? NULL : doc->FindElementDispatch(SideBase, KindObject, supplierId);
+    LPDISPATCH client = clientId.IsEmpty() ? NULL : doc->FindElementDispatch(SideBase, KindObject, clientId);
+    // The tool would make the link without the end it is not given; a reference link without a
+    // supplier is made without one.
+    if (!client || (!supplier && !supplierId.IsEmpty())) return nullptr;
+    IVemoObjectInstance baseClient;
+    baseClient.AttachDispatch(client, FALSE);  // lent by the item map
+    return WrapCreated<VdmLink>(baseClient.AddLink(reference->GetName(), supplier));
 }

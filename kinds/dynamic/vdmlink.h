@@ -20,8 +20,8 @@ public:
 };
 
 // Makes the base counterpart of a reference link on the base counterpart of its client, joined
-// to the base counterpart of its supplier, and fills it from the reference. A link is only made
-// between ends the base holds: when the client, or a supplier the reference link has, is missing
-// there, nothing is made (*created stays NULL) and the answer is FALSE. Runs inside the caller's
+// to the base counterpart of its supplier: a new wrapper on it, to be filled from the reference.
+// A link is only made between ends the base holds: when the client, or a supplier the reference
+// link has, is missing there, nothing is made and the answer is NULL. Runs inside the caller's
 // guarded block.
-BOOL CreateBaseLink(VdmAutoWrapper** created, VdmLink& referenceLink);
+VdmAutoWrapper* CreateBaseLink(VdmAutoWrapper& referenceLink);

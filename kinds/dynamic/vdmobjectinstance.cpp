@@ -10,6 +10,13 @@ namespace {
 
 const UINT kPersistences[] = {IDS_VALUE_PERSISTENT, IDS_VALUE_STATIC, IDS_VALUE_TRANSIENT};
 
+// An object's children: its links (it is their client), each made between the base
+// counterparts of its two ends.
+const VdmChildRow<IVemoObjectInstance> kObjectChildren[] = {
+    {KindLink, &IVemoObjectInstance::GetLinks, &InsertChildren<VdmLink>,
+     [](IVemoObjectInstance&, VdmAutoWrapper& reference) { return CreateBaseLink(reference); }},
+};
+
 }  // namespace
 
 VdmObjectInstance::VdmObjectInstance(LPDISPATCH object) : VdmAutoWrapper(object, KindObject) {}
@@ -31,13 +38,11 @@ BOOL VdmObjectInstance::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBri
             item = InsertElementItem(tree, parent, data, text);
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        LPDISPATCH links = NULL;
         {
             VdmLent<IVemoObjectInstance> object(*this);
             tree.SetItemText(item, text + " : " + object->GetClassName());
-            links = object->GetLinks();
         }
-        return InsertChildren<VdmLink>(tree, item, links);
+        return InsertChildrenOf(*this, kObjectChildren, tree, item);
     });
 }
 
@@ -111,10 +116,7 @@ BOOL VdmObjectInstance::MergeFrom(VdmAutoWrapper* reference)
 
 BOOL VdmObjectInstance::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    VdmLink* link = dynamic_cast<VdmLink*>(referenceChild);
-    if (!link) return TRUE;
-    return VdmGuarded([&]() -> BOOL { return CreateBaseLink(created, *link); });
+    return AddChildOfKind(*this, kObjectChildren, created, referenceChild);
 }
 
 BOOL VdmObjectInstance::CollectPrerequisites(VdmTreeItemList& missing)

@@ -51,18 +51,32 @@ VdmObjectInstance* FindOrCreateBaseObject(IVemoScenarioDiagram& baseDiagram, Vdm
     return new VdmObjectInstance(baseObject.DetachDispatch());
 }
 
+// A diagram's children, in the order they are read: objects, then messages with their places.
+// A link is an object's child; made through the diagram, it is made as the object makes it.
+const VdmChildRow<IVemoScenarioDiagram> kScenarioChildren[] = {
+    {KindObject, &IVemoScenarioDiagram::GetObjects, &InsertChildren<VdmObjectInstance>,
+     [](IVemoScenarioDiagram& base, VdmAutoWrapper& reference) -> VdmAutoWrapper* {
+         return FindOrCreateBaseObject(base, VdmKindCast<VdmObjectInstance>(reference));
+     }},
+    {KindMessage, &IVemoScenarioDiagram::GetMessages, &InsertPositionedChildren<VdmMessage>,
+     [](IVemoScenarioDiagram& base, VdmAutoWrapper& reference) -> VdmAutoWrapper* {
+         VdmMessage& message = VdmKindCast<VdmMessage>(reference);
+         return FindOrCreateBaseMessage(base, message, message.m_position);
+     }},
+    {KindLink, nullptr, nullptr,
+     [](IVemoScenarioDiagram&, VdmAutoWrapper& reference) { return CreateBaseLink(reference); }},
+};
+
 }  // namespace
 
 VdmScenarioDiagram::VdmScenarioDiagram(LPDISPATCH diagram, int kind) : VdmAutoWrapper(diagram, kind) {}
 
 VdmScenarioDiagram::~VdmScenarioDiagram() = default;
 
-// The objects, then the messages with their places; a diagram's notes follow once they are read.
 BOOL VdmScenarioDiagram::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
     return VdmGuarded([&]() -> BOOL {
         HTREEITEM item = NULL;
-        LPDISPATCH objects = NULL, messages = NULL;
         {
             VdmLent<IVemoScenarioDiagram> diagram(*this);
             m_kind = KindOfType(diagram->GetDiagramType());
@@ -71,16 +85,7 @@ BOOL VdmScenarioDiagram::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBr
             item = InsertElementItem(tree, parent, data, diagram->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        {
-            VdmLent<IVemoScenarioDiagram> diagram(*this);
-            objects = diagram->GetObjects();
-        }
-        if (!InsertChildren<VdmObjectInstance>(tree, item, objects)) return FALSE;
-        {
-            VdmLent<IVemoScenarioDiagram> diagram(*this);
-            messages = diagram->GetMessages();
-        }
-        return InsertPositionedChildren<VdmMessage>(tree, item, messages);
+        return InsertChildrenOf(*this, kScenarioChildren, tree, item);
     });
 }
 
@@ -121,25 +126,7 @@ BOOL VdmScenarioDiagram::MergeFrom(VdmAutoWrapper* reference)
 
 BOOL VdmScenarioDiagram::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
 {
-    *created = NULL;
-    return VdmGuarded([&]() -> BOOL {
-        if (VdmMessage* message = dynamic_cast<VdmMessage*>(referenceChild)) {
-            {
-                VdmLent<IVemoScenarioDiagram> base(*this);
-                *created = FindOrCreateBaseMessage(*base, *message, message->m_position);
-            }
-            return *created ? (*created)->MergeFrom(message) : FALSE;
-        }
-        if (VdmObjectInstance* object = dynamic_cast<VdmObjectInstance*>(referenceChild)) {
-            {
-                VdmLent<IVemoScenarioDiagram> base(*this);
-                *created = FindOrCreateBaseObject(*base, *object);
-            }
-            return *created ? (*created)->MergeFrom(object) : FALSE;
-        }
-        if (VdmLink* link = dynamic_cast<VdmLink*>(referenceChild)) return CreateBaseLink(created, *link);
-        return TRUE;
-    });
+    return AddChildOfKind(*this, kScenarioChildren, created, referenceChild);
 }
 
 VdmMessage* FindOrCreateBaseMessage(IVemoScenarioDiagram& baseDiagram, VdmMessage& referenceMessage, int position)
