@@ -328,7 +328,6 @@ ModelGenOptions ShapedOptions()
     options.classes = 20;
     options.breadth = 5;
     options.changes = 0.05;
-    options.scenarios = 1;
     return options;
 }
 

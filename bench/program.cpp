@@ -110,11 +110,11 @@ struct Pair {
 const char kCompareScript[] = "# read and compare, then quit\n";
 // Every difference merged (reference-only items added, changed items taken from the reference),
 // then the base saved; the used-up script then quits.
-const char kMergeScript[] =
+const char kMergeBeforeSave[] =
     "command 32779\n"
     "control 1005 1\n"
-    "answer Automatic Merge\n"
-    "command 57603\n";
+    "answer Automatic Merge\n";
+const char kSave[] = "command 57603\n";
 
 struct Program {
     std::string label, path;
@@ -130,7 +130,7 @@ struct Bench {
 
     std::vector<std::string> Environment(const Pair& pair, const char* mode) const
     {
-        return {"PARVEX_DESKTOP=script", "PARVEX_SCRIPT=" + (work / (std::string(mode) + ".script")).string(),
+        return {"PARVEX_DESKTOP=script", "PARVEX_SCRIPT=" + (pair.dir / (std::string(mode) + ".script")).string(),
                 "PARVEX_TRANSCRIPT=" + (pair.dir / "transcript").string(),
                 "PARVEX_REGISTRY=" + (pair.dir / "registry.reg").string()};
     }
@@ -224,11 +224,15 @@ struct Bench {
         if (merge) Measure(pair, "merge", diffTimes);
     }
 
-    Pair Prepare(const std::string& name, const std::string& label)
+    // The pair's folder with its scripts. `afterMerge`: the lines that answer what the merge of
+    // this pair asks before the save.
+    Pair Prepare(const std::string& name, const std::string& label, const std::string& afterMerge = "")
     {
         Pair pair{name, label, work / label};
         fs::create_directories(pair.dir);
         fs::remove(pair.dir / "registry.reg");
+        WriteAll(pair.dir / "compare.script", kCompareScript);
+        WriteAll(pair.dir / "merge.script", std::string(kMergeBeforeSave) + afterMerge + kSave);
         return pair;
     }
 
@@ -247,9 +251,9 @@ struct Bench {
         fs::current_path(pair.dir);
         std::vector<std::string> env = Environment(pair, "compare");
         env.push_back("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-        const Run run = Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out.string(), program.path,
-                               "base.mdl", "reference.mdl"},
-                              env, (work / "valgrind.log").string());
+        const Run run = Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + out.string(),
+                               "--log-file=" + (work / "valgrind.log").string(), program.path, "base.mdl", "reference.mdl"},
+                              env);
         fs::current_path(here);
         if (run.status != 0) return -1;
         std::istringstream in(ReadAll(out));
@@ -323,8 +327,6 @@ int main(int argc, char** argv)
     fs::create_directories(work);
     bench.work = fs::canonical(work);
     if (!bench.transcripts.empty()) fs::create_directories(bench.transcripts);
-    WriteAll(bench.work / "compare.script", kCompareScript);
-    WriteAll(bench.work / "merge.script", kMergeScript);
 
     std::printf("the program end to end on the scripted desktop, beside GNU diff on the same files\n");
     for (const Program& program : bench.programs) std::printf("  %s: %s\n", program.label.c_str(), program.path.c_str());
@@ -363,7 +365,9 @@ int main(int argc, char** argv)
     }
     const fs::path corpusDir = corpus ? FindCorpus(corpusGiven) : fs::path();
     if (!corpusDir.empty()) {
-        Pair pair = bench.Prepare("whole corpus (101,520 elements)", "corpus");
+        // Its edits move elements to other packages: the merge says which of them it leaves
+        // reference-only, since their ids are already in the base.
+        Pair pair = bench.Prepare("whole corpus (101,520 elements)", "corpus", "answer OK\n");
         const fs::path whole = corpusDir / "whole-corpus";
         if (Decompress(whole / "base.mdl.xz", pair.dir / "base.pristine") &&
             Decompress(whole / "reference.mdl.xz", pair.dir / "reference.mdl"))

@@ -150,7 +150,6 @@ const Canvas& TerminalDesktop::Render()
     menuTitles_.clear();
     toolButtons_.clear();
     panes_.clear();
-    titles_.clear();
     windows_.clear();
     dialogs_.clear();
     mdi_ = nullptr;
@@ -326,7 +325,6 @@ void TerminalDesktop::DrawChild(HWND child, const Rect& r, bool active)
     canvas_.Fill(r, Role::Normal);
     Role frame = active ? Role::FrameFocus : Role::Frame;
     canvas_.Box(r, frame, win::TextOf(child), frame);
-    titles_.emplace_back(child, Rect{r.x, r.y, r.w, 1});
     Rect in{r.x + 1, r.y + 1, r.w - 2, r.h - 2};
     RECT client{};
     GetClientRect(child, &client);
@@ -580,7 +578,7 @@ void TerminalDesktop::Poll()
     }
 }
 
-Event TerminalDesktop::NextEvent()
+Event TerminalDesktop::NextEvent(bool wheel)
 {
     while (true) {
         Event e = io_->Read(-1);
@@ -596,8 +594,9 @@ Event TerminalDesktop::NextEvent()
             escape.key.vk = VK_ESCAPE;
             return escape;
         }
-        // The menus and boxes that wait here take presses and keys, not moves or the wheel.
-        if (e.type == Event::Type::Click && (e.moved || e.button > 3)) continue;
+        // The menus and boxes that wait here take presses and keys, not moves (nor the wheel,
+        // unless they scroll).
+        if (e.type == Event::Type::Click && (e.moved || (e.button > 3 && !wheel))) continue;
         if (e.type != Event::Type::None) return e;
     }
 }
@@ -1288,8 +1287,7 @@ bool TerminalDesktop::ShowHelp(HWND owner, const std::string& path, const std::s
     while (true) {
         Render();
         Show();
-        Event e = io_->Read(-1);
-        if (e.type == Event::Type::Resize) ResizeMain();
+        Event e = NextEvent(true);
         if (e.type == Event::Type::Click && (e.button == 4 || e.button == 5)) top += e.button == 4 ? -3 : 3;
         if (e.type != Event::Type::Key) continue;
         switch (e.key.vk) {

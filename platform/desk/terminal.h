@@ -137,7 +137,8 @@ private:
     void Show();
     void ResizeMain();
     const DialogLayout* InputDialog() const;
-    Event NextEvent();
+    // The next input for a loop that waits for the user; wheel: the wheel's events too.
+    Event NextEvent(bool wheel = false);
     // The terminal has gone: ends the run as a user who closes the main window would, with every
     // question that follows answered Cancel or No (nothing is saved that nobody agreed to).
     void HungUp();
@@ -169,7 +170,6 @@ private:
     std::vector<MenuTitle> menuTitles_;
     std::vector<Button> toolButtons_;
     std::vector<Spot> panes_;                  // panes of the active window, in drawing order
-    std::vector<std::pair<HWND, Rect>> titles_;  // title lines of the MDI windows
     std::vector<Placed> windows_;              // the MDI windows, bottom first
     int grabDx_ = 0, grabDy_ = 0;              // a dragged bar's cell less the pressed border cell
     std::vector<DialogLayout> dialogs_;        // bottom first

@@ -53,6 +53,7 @@ TEST(TerminalInPty, BordersAreLineCharactersAndTextIsUtf8InEveryTerminalType)
     canvas.Box(term::Rect{0, 0, 30, 6}, term::Role::Frame, "Caf\xC3\xA9");
     canvas.Text(2, 2, "Stra\xC3\x9F" "e, \xE6\x97\xA5\xE6\x9C\xAC", term::Role::Normal);
     canvas.Text(2, 3, "bad\xFF" "byte", term::Role::Normal);
+    canvas.Put(39, 9, 'Z', term::Role::Normal);  // the bottom-right cell is drawn too
     for (const char* termName : {"tmux-256color", "screen", "linux", "xterm-256color"}) {
         if (std::system((std::string("infocmp ") + termName + " >/dev/null 2>&1").c_str()) != 0) {
             ADD_FAILURE() << "no terminal description for " << termName;
@@ -72,6 +73,7 @@ TEST(TerminalInPty, BordersAreLineCharactersAndTextIsUtf8InEveryTerminalType)
         EXPECT_NE(out.find("Caf\xC3\xA9"), std::string::npos);
         EXPECT_NE(out.find("Stra\xC3\x9F" "e, \xE6\x97\xA5\xE6\x9C\xAC"), std::string::npos);
         EXPECT_NE(out.find("bad\xEF\xBF\xBD" "byte"), std::string::npos);
+        EXPECT_NE(out.find('Z'), std::string::npos);
     }
 }
 

@@ -280,28 +280,34 @@ int Column(const std::string& line, const std::string& what)
     return column;
 }
 
-// parvex on copies of the example models, in a UTF-8 terminal of the given size, its comparison open.
-void StartParvex(const TmuxSession& tmux, const TempDir& dir, int columns, int rows)
-{
-    for (const char* name : {"base.mdl", "reference.mdl"})
-        std::filesystem::copy_file(std::string(PARVEX_SOURCE_DIR) + "/examples/" + name, dir.path / name,
-                                   std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(tmux.Start("env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen PARVEX_DESKTOP=terminal PARVEX_REGISTRY='" +
-                               (dir.path / "registry").string() + "' ASAN_OPTIONS=detect_leaks=0 '" + PARVEX_EXE + "' '" +
-                               (dir.path / "base.mdl").string() + "' '" + (dir.path / "reference.mdl").string() + "'",
-                           columns, rows));
-    std::string screen;
-    ASSERT_TRUE(tmux.WaitFor("~ Difference found", &screen)) << screen;
-}
+// parvex on copies of the example models, in a UTF-8 terminal, its comparison open.
+class ParvexInTmux : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    }
+    void Start(int columns, int rows)
+    {
+        for (const char* name : {"base.mdl", "reference.mdl"})
+            std::filesystem::copy_file(std::string(PARVEX_SOURCE_DIR) + "/examples/" + name, dir.path / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(tmux.Start("env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen PARVEX_DESKTOP=terminal PARVEX_REGISTRY='" +
+                                   (dir.path / "registry").string() + "' ASAN_OPTIONS=detect_leaks=0 '" + PARVEX_EXE + "' '" +
+                                   (dir.path / "base.mdl").string() + "' '" + (dir.path / "reference.mdl").string() + "'",
+                               columns, rows));
+        ASSERT_TRUE(tmux.WaitFor("~ Difference found", &screen)) << screen;
+    }
 
-// The help window, and Alt+Down through every difference of the samples.
-TEST(TerminalInTmux, HelpAndEveryDifferenceByKeys)
-{
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
     TempDir dir;
     TmuxSession tmux;
-    StartParvex(tmux, dir, 100, 30);
-    std::string screen;
+    std::string screen;  // as last seen
+};
+
+// The help window, and Alt+Down through every difference of the samples.
+TEST_F(ParvexInTmux, HelpAndEveryDifferenceByKeys)
+{
+    Start(100, 30);
 
     // F1 opens the help file shipped beside the program; it scrolls, and Escape closes it.
     tmux.Keys("F1");
@@ -348,13 +354,9 @@ TEST(TerminalInTmux, HelpAndEveryDifferenceByKeys)
 
 // Keypad '*' opens the whole tree, typed letters find items, the wheel scrolls the pane under the
 // pointer without moving the selection.
-TEST(TerminalInTmux, TreeKeysTypeAheadAndWheel)
+TEST_F(ParvexInTmux, TreeKeysTypeAheadAndWheel)
 {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    TempDir dir;
-    TmuxSession tmux;
-    StartParvex(tmux, dir, 120, 20);
-    std::string screen;
+    Start(120, 20);
 
     tmux.Keys("Down '*'");
     ASSERT_TRUE(tmux.WaitFor("Pa + withTax", &screen)) << screen;  // three levels down
@@ -391,13 +393,9 @@ TEST(TerminalInTmux, TreeKeysTypeAheadAndWheel)
 
 // After Cascade a click goes to the topmost window; a window is maximised again with Ctrl+F10;
 // the bar between the tree and the list moves with the mouse and from the keyboard.
-TEST(TerminalInTmux, ClickAfterCascadeAndMovingASplitter)
+TEST_F(ParvexInTmux, ClickAfterCascadeAndMovingASplitter)
 {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    TempDir dir;
-    TmuxSession tmux;
-    StartParvex(tmux, dir, 100, 30);
-    std::string screen;
+    Start(100, 30);
 
     tmux.Keys("Down Right");
     ASSERT_TRUE(tmux.WaitFor("~ Use Case View", &screen)) << screen;
