@@ -1,7 +1,7 @@
 // parvex_genmodel: writes a base and a reference package model for benchmarks and trials.
 //   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]
 //                   [--classes C] [--attributes A] [--operations O] [--parameters P]
-//                   [--shaped [--documented F] [--relations R]] BASE REFERENCE
+//                   [--shaped [--documented F] [--relations R]] [--class-relations] BASE REFERENCE
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +38,7 @@ int main(int argc, char** argv)
         else if (const char* v = value("--relations")) options.relations = std::atof(v);
         else if (const char* v = value("--scenarios")) options.scenarios = std::atoi(v);
         else if (!std::strcmp(argv[i], "--shaped")) continue;
+        else if (!std::strcmp(argv[i], "--class-relations")) options.classRelations = true;
         else if (given < 2) paths[given++] = argv[i];
         else {
             std::fprintf(stderr, "unexpected argument %s\n", argv[i]);
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
                      "                       [--classes C] [--attributes A] [--operations O] [--parameters P]\n"
-                     "                       [--shaped [--documented F] [--relations R]] BASE REFERENCE\n");
+                     "                       [--shaped [--documented F] [--relations R]] [--class-relations] BASE REFERENCE\n");
         return 2;
     }
     ModelGenResult result;

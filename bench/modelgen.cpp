@@ -40,7 +40,7 @@ int MemberChange(const ModelGenOptions& options, unsigned tag, long id, int kind
     return 1 + static_cast<int>((x & 0xFF) % static_cast<uint64_t>(kinds));
 }
 
-enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter, TagMessage, TagShape };
+enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter, TagShape };
 
 // How many of something a class has when it has `average` on the whole: the whole part, and one
 // more for a share of the classes as large as the fraction.
@@ -138,6 +138,118 @@ void WriteShapedClasses(std::ofstream& out, const ModelGenOptions& options, long
     }
 }
 
+// Tags of the relations, associations and use cases, apart from the shape draws above TagShape.
+enum RelationTag : unsigned { TagRelation = 32, TagAssociation, TagUseCase };
+
+// Relations per class and use cases per package, as the generator writes them.
+int UseCasesOf(const ModelGenOptions& options) { return options.classRelations ? (options.classes + 3) / 4 : 0; }
+long RelationsPerClass(const ModelGenOptions& options, int k)
+{
+    if (!options.classRelations) return 0;
+    return 1 + (k % 2 == 1) + (k % 3 == 2);
+}
+
+// The name of class k of a package (its classes are numbered from package * classes).
+std::string ClassName(const ModelGenOptions& options, long package, int k)
+{
+    return "Class" + std::to_string(package * options.classes + k);
+}
+
+// The has, inherit and uses relations of class k; a relation's change is its supplier cardinality.
+template <class Changed>
+void WriteRelations(std::ofstream& out, const ModelGenOptions& options, long package, int k, const std::string& pad,
+                    Changed& changed)
+{
+    const long cls = package * options.classes + k;
+    const std::string next = ClassName(options, package, (k + 1) % options.classes);
+    const std::string first = ClassName(options, package, 0);
+    out << pad << "(object HasRelationship \"parts\"\n";
+    out << pad << "    uid \"H" << cls << "\"\n";
+    out << pad << "    supplierName \"" << next << "\"\n";
+    out << pad << "    supplierCardinality \"" << (changed(TagRelation, 3 * cls, 1) ? "1..n" : "n") << "\"\n";
+    out << pad << ")\n";
+    if (k % 2 == 1) {
+        out << pad << "(object InheritRelation \"\"\n";
+        out << pad << "    uid \"I" << cls << "\"\n";
+        out << pad << "    supplierName \"" << first << "\"\n";
+        out << pad << "    virtual " << (changed(TagRelation, 3 * cls + 1, 1) ? "TRUE" : "FALSE") << "\n";
+        out << pad << ")\n";
+    }
+    if (k % 3 == 2) {
+        out << pad << "(object UsesRelation \"\"\n";
+        out << pad << "    uid \"U" << cls << "\"\n";
+        out << pad << "    supplierName \"" << ClassName(options, package, k - 1) << "\"\n";
+        out << pad << "    supplierCardinality \"" << (changed(TagRelation, 3 * cls + 2, 1) ? "1" : "n") << "\"\n";
+        out << pad << ")\n";
+    }
+}
+
+// One association of two roles: the first owned by the element with uid owner, the second by
+// the class named supplier; a key on the first role when asked for. Its change is its
+// documentation.
+void WriteAssociation(std::ofstream& out, const std::string& pad, const std::string& uid, const std::string& ownerName,
+                      const std::string& owner, const std::string& supplier, const std::string& supplierUid, bool key,
+                      bool changedText)
+{
+    out << pad << "(object Association \"\"\n";
+    out << pad << "    uid \"" << uid << "\"\n";
+    out << pad << "    documentation \"" << (changedText ? "Changed link" : "A link") << "\"\n";
+    out << pad << "    (object Role \"\"\n";
+    out << pad << "        uid \"" << uid << "a\"\n";
+    out << pad << "        supplierName \"" << ownerName << "\"\n";
+    out << pad << "        owner \"" << owner << "\"\n";
+    if (key) out << pad << "        (object Key \"id\" uid \"" << uid << "k\" type \"int\")\n";
+    out << pad << "    )\n";
+    out << pad << "    (object Role \"\"\n";
+    out << pad << "        uid \"" << uid << "b\"\n";
+    out << pad << "        supplierName \"" << supplier << "\"\n";
+    out << pad << "        owner \"" << supplierUid << "\"\n";
+    out << pad << "        navigable TRUE\n";
+    out << pad << "    )\n";
+    out << pad << ")\n";
+}
+
+// The associations and use cases of one package. An association with an end the reference
+// removed is left out of the reference; a use case's change is its rank.
+template <class Changed>
+void WriteAssociationsAndUseCases(std::ofstream& out, const ModelGenOptions& options, long package,
+                                  const std::string& pad, bool reference, Changed& changed)
+{
+    auto removed = [&](int k) {
+        return reference && MemberChange(options, TagClass, package * options.classes + k, 3) == 2;
+    };
+    for (int k = 0; k < options.classes; ++k) {
+        const long cls = package * options.classes + k;
+        const int next = (k + 1) % options.classes;
+        if (removed(k) || removed(next)) continue;
+        WriteAssociation(out, pad, "S" + std::to_string(cls), ClassName(options, package, k),
+                                  "C" + std::to_string(cls), ClassName(options, package, next),
+                                  "C" + std::to_string(package * options.classes + next), k % 4 == 0,
+                                  changed(TagAssociation, cls, 1) != 0);
+    }
+    const int useCases = UseCasesOf(options);
+    for (int u = 0; u < useCases; ++u) {
+        const std::string uid = "UC" + std::to_string(package * useCases + u);
+        if (!removed(0))
+            WriteAssociation(out, pad, "SU" + std::to_string(package * useCases + u),
+                                      "Case" + std::to_string(package * useCases + u), uid, ClassName(options, package, 0),
+                                      "C" + std::to_string(package * options.classes), false, false);
+    }
+    for (int u = 0; u < useCases; ++u) {
+        const long id = package * useCases + u;
+        out << pad << "(object UseCase \"Case" << id << "\"\n";
+        out << pad << "    uid \"UC" << id << "\"\n";
+        out << pad << "    rank \"" << (changed(TagUseCase, id, 1) ? "2" : "1") << "\"\n";
+        if (u > 0) {
+            out << pad << "    (object InheritRelation \"\"\n";
+            out << pad << "        uid \"UI" << id << "\"\n";
+            out << pad << "        supplierName \"Case" << package * useCases << "\"\n";
+            out << pad << "    )\n";
+        }
+        out << pad << ")\n";
+    }
+}
+
 // Classes of one package: a class's change is 1 documentation, 2 removed, 3 a class added after
 // it; an attribute's, operation's or parameter's change is its type.
 void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
@@ -176,6 +288,7 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
             }
             out << pad << "    )\n";
         }
+        if (options.classRelations) WriteRelations(out, options, package, k, pad + "    ", changed);
         out << pad << ")\n";
         if (change == 3) {
             out << pad << "(object Class \"Added" << cls << "\"\n";
@@ -183,10 +296,13 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
             out << pad << ")\n";
         }
     }
+    if (options.classRelations && options.classes > 0)
+        WriteAssociationsAndUseCases(out, options, package, pad, reference, changed);
 }
 
 constexpr int kScenarioObjects = 3;
 constexpr int kScenarioMessages = 4;
+enum ScenarioTag : unsigned { TagMessage = 64 };
 
 // Scenario diagrams of one package: a message's change is 1 its synchronization, 2 removed, 3 a
 // message added after it.
@@ -338,5 +454,12 @@ long ElementsPerPackage(const ModelGenOptions& options)
     if (options.shaped) return 1 + options.classes + scenarios;  // as the real models count their elements
     const long perOperation = 1 + options.parameters;
     const long perClass = 1 + options.attributes + options.operations * perOperation;
-    return 1 + options.classes * perClass + scenarios;
+    long relations = 0;
+    for (int k = 0; k < options.classes; ++k) relations += RelationsPerClass(options, k);
+    // An association with its two roles for each class and use case, a key for every fourth
+    // class's; each use case but the first inherits.
+    const long useCases = UseCasesOf(options);
+    const long associations = options.classRelations ? 3 * (options.classes + useCases) + (options.classes + 3) / 4 : 0;
+    const long useCaseElements = useCases > 0 ? 2 * useCases - 1 : 0;
+    return 1 + options.classes * perClass + relations + associations + useCaseElements + scenarios;
 }

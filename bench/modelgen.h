@@ -25,13 +25,20 @@ struct ModelGenOptions {
     // Each package holds `scenarios` sequence diagrams of three objects, joined in a row by two
     // links, and four messages between them.
     int scenarios = 0;
+    // With class relations, each class also has a has relationship to the next class of its
+    // package, every second class an inherit relation and every third a uses relation; each class
+    // owns the first role of an association to the next class (every fourth with a key on that
+    // role); each package holds a use case for every four classes, the later ones inheriting from
+    // the first, and each use case owns an association to the package's first class.
+    bool classRelations = false;
 };
 
 // Options shaped like the real models: per element about 1.3 relationships and 0.4 attributes,
 // one element in five documented, no operations.
 ModelGenOptions ShapedOptions();
 
-// The elements one package stands for: itself, its classes and their members.
+// The elements one package stands for: itself, its classes and their members, and with class
+// relations the relations, associations with their roles and keys, and use cases.
 long ElementsPerPackage(const ModelGenOptions& options);
 
 struct ModelGenResult {

@@ -128,6 +128,8 @@ struct Bench {
     bool merge = false;
     int failures = 0;
 
+    // A pair's own script of the mode (one that answers the messages its merge shows), else the
+    // common one.
     std::vector<std::string> Environment(const Pair& pair, const char* mode) const
     {
         return {"PARVEX_DESKTOP=script", "PARVEX_SCRIPT=" + (pair.dir / (std::string(mode) + ".script")).string(),
@@ -366,8 +368,9 @@ int main(int argc, char** argv)
     const fs::path corpusDir = corpus ? FindCorpus(corpusGiven) : fs::path();
     if (!corpusDir.empty()) {
         // Its edits move elements to other packages: the merge says which of them it leaves
-        // reference-only, since their ids are already in the base.
-        Pair pair = bench.Prepare("whole corpus (101,520 elements)", "corpus", "answer OK\n");
+        // reference-only, since their ids are already in the base, and which associations it left
+        // because their owner lies in another package.
+        Pair pair = bench.Prepare("whole corpus (101,520 elements)", "corpus", "answer OK\nanswer OK\n");
         const fs::path whole = corpusDir / "whole-corpus";
         if (Decompress(whole / "base.mdl.xz", pair.dir / "base.pristine") &&
             Decompress(whole / "reference.mdl.xz", pair.dir / "reference.mdl"))

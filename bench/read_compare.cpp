@@ -2,7 +2,7 @@
 // through the document and the substitute tool, builds the Difference tree, and prints the time
 // and the peak memory of each size beside the time of GNU diff on the same two files.
 // With --merge it then merges every difference automatically and saves the base (beside it).
-//   bench_read_compare [--changes F] [--breadth B] [--classes C] [--repeat R] [--merge] [N...]
+//   bench_read_compare [--changes F] [--breadth B] [--classes C] [--class-relations] [--repeat R] [--merge] [N...]
 // (default N: 1000 10000 100000; with classes N counts elements, else packages)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -140,6 +140,7 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--scenarios") && i + 1 < argc) options.scenarios = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--merge")) g_merge = true;
+        else if (!std::strcmp(argv[i], "--class-relations")) options.classRelations = true;
         else sizes.push_back(std::atol(argv[i]));
     }
     if (sizes.empty()) sizes = {1000, 10000, 100000};
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     if (options.classes > 0)
         std::printf(", %d classes a package with %d attributes and %d operations of %d parameters", options.classes,
                     options.attributes, options.operations, options.parameters);
+    if (options.classRelations) std::printf(", relations, associations and use cases");
     if (options.scenarios > 0) std::printf(", %d scenario diagrams a package", options.scenarios);
     std::printf("; best of at least %d runs)\n", repeat);
     std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", unit, "seconds", elements ? "us/element" : "us/package",

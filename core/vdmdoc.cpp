@@ -1,7 +1,9 @@
 #include "core/vdmdoc.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/vdmbridge.h"
 #include "core/vdmfatal.h"
@@ -158,6 +160,16 @@ void VdmDoc::UpdateFoundDispatch(LPDISPATCH dispatch)
     VdmBridge* data = BridgeOf(*tree, m_foundItem->m_item);
     if (data && data->m_base) data->m_base->m_dispatch = dispatch;
 }
+
+// ---- Merge notes ------------------------------------------------------------------------------
+
+void VdmDoc::NoteLeftReferenceOnly(UINT reasonId)
+{
+    if (std::find(m_mergeNotes.begin(), m_mergeNotes.end(), reasonId) == m_mergeNotes.end())
+        m_mergeNotes.push_back(reasonId);
+}
+
+std::vector<UINT> VdmDoc::TakeMergeNotes() { return std::exchange(m_mergeNotes, {}); }
 
 // ---- Reading ----------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "platform/ole/oleauto.h"
 
 #include <unordered_map>
+#include <vector>
 
 class VdmAutoWrapper;
 class VdmProgress;
@@ -55,6 +56,12 @@ public:
     // Replaces the element interface of the item the last lookup found; the old one is not
     // released. Nothing when the last lookup missed.
     void UpdateFoundDispatch(LPDISPATCH dispatch);
+
+    // ---- Merge notes ----
+    // Records why the running merge left an element reference-only (a string id).
+    void NoteLeftReferenceOnly(UINT reasonId);
+    // The reasons recorded since the last call, each once, in the order first met; clears them.
+    std::vector<UINT> TakeMergeNotes();
 
     // ---- Reading ----
     // The model of one side, as a new reference, or NULL (and every later read refused) when
@@ -137,6 +144,7 @@ public:
     std::unordered_map<int, CString> m_readingCaptions;
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
+    std::vector<UINT> m_mergeNotes;         // reasons of the running merge, each once
     int m_viewKindIndex = 0;
     int m_windowKindIndex = 0;
 };

@@ -204,7 +204,8 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     // An element that moved to another parent is already in the base under its unique id, of
     // whatever kind: a second one with that id would make the model unsavable. It stays
     // reference-only.
-    if (!(data->m_key == VdmDefaultKey()) && VdmBaseHoldsUniqueId(data->m_key)) {
+    // A role is never created: its association fills the base role that bears its id.
+    if (kind != KindRole && !(data->m_key == VdmDefaultKey()) && VdmBaseHoldsUniqueId(data->m_key)) {
         NoteLeft(item, IDS_FMT_MERGE_LEFT_NOT_CREATED);
         return NULL;
     }
@@ -216,7 +217,12 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     VdmAutoWrapper* created = NULL;
     const int refusals = VdmUniqueIdRefusals();
     const BOOL same = BridgeOf(m_baseTree, baseParent)->m_base->AddChild(&created, data->m_reference);
-    if (!created) return NULL;  // the base element cannot hold such a child
+    if (!created) {
+        // The base element cannot hold such a child, or a part the child brings along (the roles
+        // of an association) has an id that the base holds elsewhere.
+        if (VdmUniqueIdRefusals() > refusals) NoteLeft(item, IDS_FMT_MERGE_LEFT_NOT_CREATED);
+        return NULL;
+    }
     ++m_changes;
     // A keyless element (a parameter) whose reference id the base holds keeps the tool's own.
     if (VdmUniqueIdRefusals() > refusals) NoteLeft(item, IDS_FMT_MERGE_LEFT_OWN_ID);

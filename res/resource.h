@@ -305,5 +305,9 @@ constexpr UINT IDS_ACTION_TYPE_UPON_EVENT = 34344;        // no identifier given
 // Item text of connections between processors and devices.
 constexpr UINT IDS_CONNECTION_TEXT = 34350;  // no identifier given
 
+// Why a merge left an element reference-only; each is told once per merge.
+constexpr UINT IDS_MSG_ASSOCIATION_OWNER_ELSEWHERE = 34400;  // no identifier given
+constexpr UINT IDS_MSG_ASSOCIATION_OWNER_MISSING = 34401;    // no identifier given
+
 // Installs the string table of Parvex with the framework; call once before any string is loaded.
 void RegisterParvexResources();

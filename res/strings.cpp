@@ -311,6 +311,14 @@ const AfxStringEntry kStrings[] = {
 
     // Item text of connections between processors and devices.
     {IDS_CONNECTION_TEXT, "<Not  Available>"},
+
+    // Why a merge left an element reference-only.
+    {IDS_MSG_ASSOCIATION_OWNER_ELSEWHERE,
+     "Associations whose first role belongs to an element of another package in the base were not created: "
+     "they stay reference-only."},
+    {IDS_MSG_ASSOCIATION_OWNER_MISSING,
+     "Associations whose first role belongs to an element that the base lacks were not created: they stay "
+     "reference-only."},
 };
 }  // namespace
 

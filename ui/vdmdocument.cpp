@@ -233,6 +233,7 @@ void VdmDocument::RunMerge(BOOL selective)
             if (!done) AfxMessageBox(IDS_MSG_MERGE_NOT_COMPLETED, MB_OK);
             const CString left = comparer.LeftReport();
             if (!left.IsEmpty()) AfxMessageBox(left, MB_OK);
+            for (UINT reason : TakeMergeNotes()) AfxMessageBox(reason, MB_OK);
             m_merged = TRUE;
             // A merge that changed nothing leaves the file unmodified: closing asks nothing.
             if (comparer.ChangedBase()) SetModifiedFlag(TRUE);

@@ -7,8 +7,12 @@
 #include "core/vdmkinds.h"
 #include "kinds/logical/vdmattribute.h"
 #include "kinds/logical/vdmclassparameter.h"
+#include "kinds/logical/vdmhasrelationship.h"
+#include "kinds/logical/vdminheritrelation.h"
 #include "kinds/logical/vdmoperation.h"
+#include "kinds/logical/vdmusesrelation.h"
 #include "vemo/vemo_class.h"
+#include "vemo/vemo_relation.h"
 
 namespace {
 
@@ -46,18 +50,41 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
     }
 }
 
-// A class's children, in the order they are read: attributes, operations, nested classes, class
-// parameters; a merge creates each kind, a class parameter at the reference parameter's place.
+// A class's children, in the order they are read: attributes, has relationships, operations,
+// inherit relations (their suppliers are classes), uses relations, nested classes, class
+// parameters; a merge creates each kind, a class parameter at the reference parameter's place and
+// a has or uses relation named after its supplier (its merge then gives it the reference's name).
 const VdmChildRow<IVemoClass> kClassChildren[] = {
     {KindAttribute, &IVemoClass::GetAttributes, &InsertChildren<VdmAttribute>,
      [](IVemoClass& base, VdmAutoWrapper& reference) {
          VdmLent<IVemoAttribute> child(reference);
          return WrapCreated<VdmAttribute>(base.AddAttribute(child->GetName(), child->GetType(), child->GetInitValue()));
      }},
+    {KindHas, &IVemoClass::GetHasRelationships, &InsertChildren<VdmHasRelationship>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoHasRelationship> child(reference);
+         const CString supplier = child->GetSupplierName();
+         return WrapCreated<VdmHasRelationship>(base.AddHasRelationship(supplier, supplier));
+     }},
     {KindOperation, &IVemoClass::GetOperations, &InsertChildren<VdmOperation>,
      [](IVemoClass& base, VdmAutoWrapper& reference) {
          VdmLent<IVemoOperation> child(reference);
          return WrapCreated<VdmOperation>(base.AddOperation(child->GetName(), child->GetReturnType()));
+     }},
+    {KindInherit, &IVemoClass::GetInheritRelations,
+     [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
+         return InsertChildren<VdmInheritRelation>(tree, parent, collection, static_cast<int>(KindClass));
+     },
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoInheritRelation> child(reference);
+         return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
+                                                VdmKindCast<VdmInheritRelation>(reference).m_supplierKind);
+     }},
+    {KindUses, &IVemoClass::GetUsesRelations, &InsertChildren<VdmUsesRelation>,
+     [](IVemoClass& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoUsesRelation> child(reference);
+         const CString supplier = child->GetSupplierName();
+         return WrapCreated<VdmUsesRelation>(base.AddUsesRelation(supplier, supplier));
      }},
     {KindClass, &IVemoClass::GetNestedClasses, &InsertChildren<VdmClass>,
      [](IVemoClass& base, VdmAutoWrapper& reference) {

@@ -34,13 +34,13 @@ std::vector<CompareCase> Cases()
          R"((object Class "C" uid "C1") (object Class "D" uid "C2")
             (object Association "" uid "AS1" linkClass "C1"
               (object Role "a" uid "R1" supplierName "D" owner "C2") (object Role "b" uid "R2" supplierName "D" owner "C2")))",
-         "", "", FALSE, {"1 8 C", "1 1 D"}},
+         "", "", FALSE, {"1 8 C", "1 1 D", "1 8 ", "2 1 a : D", "2 1 b : D"}},
         {"class differs only in its associations",
          R"((object Class "C" uid "C1") (object Class "D" uid "C2"))",
          R"((object Class "C" uid "C1") (object Class "D" uid "C2")
             (object Association "ab" uid "AS1"
               (object Role "a" uid "R1" supplierName "C" owner "C1") (object Role "b" uid "R2" supplierName "D" owner "C2")))",
-         "", "", FALSE, {"1 8 C", "1 8 D"}},
+         "", "", FALSE, {"1 8 C", "1 8 D", "1 4 ab", "2 4 a : C", "2 4 b : D"}},
         {"export control of the same number under another name",
          R"((object Class "C" uid "C1" exportControl 0))", R"((object Class "C" uid "C1" exportControl 0))",
          "", kExportOpen, FALSE, {"1 8 C"}},

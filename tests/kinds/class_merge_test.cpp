@@ -3,8 +3,8 @@
 #include "tests/common/param_name.h"
 #include "tests/kinds/class_fixture.h"
 
+#include "tests/kinds/creates_nothing.h"
 #include "vemo/vemo_component.h"
-#include "tests/common/query_dispatch.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST_F(ClassModels, ReferenceOnlyMembersAreCreatedWhereTheyBelong)
     Load(Model(kBase), Model(kReference));
     ASSERT_EQ(LogicalLines(), (std::vector<std::string>{"1 5 P", "2 5 C", "3 1 a", "3 4 b", "3 5 f", "4 1 x", "4 4 y",
                                                      "3 4 g", "4 4 p", "4 4 q", "3 1 M", "3 4 N", "4 4 na", "3 4 T",
-                                                     "2 1 E", "2 4 D", "2 4 Link"}));
+                                                     "2 1 E", "2 4 D", "2 4 Link", "2 4 ", "3 4 a : Link",
+                                                     "3 4 b : Link"}));
     struct Step {
         const char* path;
         BOOL deep;
@@ -75,10 +76,10 @@ TEST_F(ClassModels, ReferenceOnlyMembersAreCreatedWhereTheyBelong)
     EXPECT_EQ(static_cast<VdmParameter*>(BridgeOf(base, Find(base, "Logical View > P > C > g > q"))->m_base)->m_position, 2);
 
     // What the merge promised is what the saved base holds: only the nested class's attribute,
-    // which the shallow merge left, and the link class differ.
+    // which the shallow merge left, and the link class of the association left unmerged differ.
     EXPECT_EQ(SaveAndCompareAgain(),
               (std::vector<std::string>{"0 13 Difference found", "1 13 Logical View", "2 13 P", "3 5 C", "4 5 N",
-                                        "5 4 na", "3 8 Link"}));
+                                        "5 4 na", "3 8 Link", "3 4 ", "4 4 a : Link", "4 4 b : Link"}));
 }
 
 // ---- Filling what differs ------------------------------------------------------------------
@@ -121,9 +122,10 @@ TEST_F(ClassModels, ChangedItemsTakeTheReferenceValues)
     // Changed on, Reference Only off: what differs is filled, what is new stays new.
     ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(FALSE, TRUE));
     EXPECT_EQ(LogicalLines(), (std::vector<std::string>{
-                                  "1 15 P", "2 5 Renamed", "3 1 a2", "3 4 new", "3 1 f2", "4 1 x2", "3 1 T2",
-                                  // the link-class flag and the associations are not copied: both stay different
-                                  "2 8 L", "2 1 K", "2 2 Only"}));
+                                  "1 7 P", "2 5 Renamed", "3 1 a2", "3 4 new", "3 1 f2", "4 1 x2", "3 1 T2",
+                                  // the association's merge gives it its link class, which makes L a link
+                                  // class as in the reference
+                                  "2 1 L", "2 1 K", "2 2 Only", "2 1 ", "3 1 a : K", "3 1 b : K"}));
     // Enumerated values were set by number and read back under the tool's names.
     struct Row {
         const char* path;
@@ -153,57 +155,11 @@ TEST_F(ClassModels, AFullMergeLeavesOnlyBaseOnlyItemsAndWhatIsNotCopied)
     VdmSettings().compareProperties = TRUE;
     Load(Model(kChangedBase), Model(kChangedReference));
     ASSERT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
-    const std::vector<std::string> left{"0 11 Difference found", "1 11 Logical View", "2 11 P", "3 8 L", "3 2 Only"};
+    const std::vector<std::string> left{"0 3 Difference found", "1 3 Logical View", "2 3 P", "3 2 Only"};
     EXPECT_EQ(SaveAndCompareAgain(), left);
 }
 
 // ---- A tool that creates nothing ----------------------------------------------------------
-
-// Stands for one element of the tool and passes every call on to it, except one "add" member,
-// which answers no object, as a tool that refuses to create the child.
-class CreatesNothing : public IDispatch {
-public:
-    CreatesNothing(LPDISPATCH element, DISPID refused) : m_element(element), m_refused(refused) {}
-    HRESULT QueryInterface(REFIID iid, void** object) override { return QueryStandInDispatch(this, iid, object); }
-    ULONG AddRef() override { return ++m_refs; }
-    ULONG Release() override
-    {
-        const ULONG left = --m_refs;
-        if (left == 0) {
-            m_element->Release();
-            delete this;
-        }
-        return left;
-    }
-    HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* info, UINT* argErr) override
-    {
-        if (member != m_refused) return m_element->Invoke(member, iid, locale, flags, params, result, info, argErr);
-        ++m_refusals;
-        if (result) {
-            VariantInit(result);
-            result->vt = VT_DISPATCH;
-            result->pdispVal = nullptr;
-        }
-        return S_OK;
-    }
-
-    int m_refusals = 0;
-
-private:
-    virtual ~CreatesNothing() = default;
-    LPDISPATCH m_element;
-    DISPID m_refused;
-    ULONG m_refs = 1;
-};
-
-// Puts the stand-in between a base element's wrapper and the tool.
-CreatesNothing* RefuseToCreate(VdmAutoWrapper& wrapper, DISPID add)
-{
-    CreatesNothing* standIn = new CreatesNothing(wrapper.m_dispatch, add);
-    wrapper.m_dispatch = standIn;  // the stand-in holds the wrapper's reference now
-    return standIn;
-}
 
 struct RefusedCase {
     const char* parent;  // the base element asked to create the child

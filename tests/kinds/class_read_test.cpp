@@ -66,7 +66,9 @@ TEST_F(ClassModels, ClassChildrenComeGroupedByKindWithTheirImages)
                            "4 18 2 place", "5 42 30 when", "5 42 30 who",           // operations, parameters
                            "4 1 11 Line",                                           // nested classes
                            "4 42 30 T", "4 42 30 N",                                // class parameters
-                           "3 1 11 Customer"}));
+                           "3 1 11 Customer",
+                           "3 29 13 zeta", "4 33 23 r1 : Order", "4 33 23 r2 : Customer",  // associations after classes
+                           "3 29 13 alpha", "4 33 23 r3 : Order", "4 33 23 r4 : Customer"}));
     // Classes are entered into the item map; members are not.
     EXPECT_TRUE(doc.FindTreeItem(SideBase, KindClass, "C2"));
     EXPECT_TRUE(doc.FindTreeItem(SideReference, KindClass, "C1"));

@@ -1,9 +1,10 @@
 // The real model pairs of the shared corpus (skipped where it is absent): an automatic merge with
 // every merge option on, Save, and a fresh comparison of the saved base leave only what a merge
 // does not copy, base-only items and the classes' association sets, and the reference file as it
-// was. Pairs kept compressed are left out: read under the sanitizers they take minutes.
+// was. Their relationships are associations with two roles, which pair and compare. Pairs kept compressed are left out: read under the sanitizers they take minutes.
 #include "tests/kinds/class_fixture.h"
 
+#include <map>
 #include <set>
 
 #include "core/vdmrowfuncs.h"
@@ -59,15 +60,32 @@ TEST_P(CorpusMerge, LeavesOnlyWhatAMergeDoesNotCopy)
     Load(Contents(pair / "base.mdl"), referenceText);
 
     // The classes whose associations were the same before the merge: a merge that renames a class
-    // must not change them.
+    // must not change them. The tool re-creates an association on the owner of its first role and
+    // finds the second role's owner by name, so a class whose name another class of the model
+    // shares may gain the association of its namesake: such classes are not counted.
+    std::map<std::string, int> names;
+    ForEachLine(reference, [&](HTREEITEM item, int) {
+        if (BridgeOf(reference, item)->m_kind == KindClass) ++names[std::string(reference.GetItemText(item))];
+    });
     std::set<std::string> associatedAlike;
     ForEachLine(difference, [&](HTREEITEM item, int) {
         const VdmBridge* data = BridgeOf(difference, item);
-        if (data->m_kind == KindClass && data->m_base && data->m_reference && SameAssociations(data))
+        if (data->m_kind == KindClass && data->m_base && data->m_reference && SameAssociations(data) &&
+            names[std::string(difference.GetItemText(item))] == 1)
             associatedAlike.insert(data->m_key.str());
     });
+    // Associations and their roles pair and compare.
+    int associations = 0, roles = 0;
+    ForEachLine(difference, [&](HTREEITEM item, int) {
+        const VdmBridge* data = BridgeOf(difference, item);
+        if (!data->m_base || !data->m_reference) return;
+        associations += data->m_kind == KindAssociation;
+        roles += data->m_kind == KindRole;
+    });
+    EXPECT_GT(associations, 0);
+    EXPECT_EQ(roles, 2 * associations);
 
-    VdmTreeComparer comparer(base, reference, difference);
+    VdmTreeComparer comparer(doc);
     ASSERT_TRUE(comparer.AutomaticMerge(TRUE, TRUE));
     EXPECT_TRUE(VdmDoc::SaveBaseSide(baseTool, VdmFileType::Model, nullptr));
     EXPECT_EQ(Contents(m_referencePath.str()), referenceText);

@@ -1,0 +1,23 @@
+// An inherit relation of a class or a use case: a leaf item naming its supplier, its rows, its
+// comparison and its merge, and the supplier (a class or a use case) that must be in the base
+// first.
+#pragma once
+
+#include "core/vdmautowrapper.h"
+
+class VdmInheritRelation : public VdmAutoWrapper {
+public:
+    // supplierKind: KindClass under a class, KindUseCase under a use case.
+    VdmInheritRelation(LPDISPATCH relation, int supplierKind);
+    ~VdmInheritRelation() override;
+
+    BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
+    BOOL GetDocumentation(CString& text) override;
+    BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;
+    BOOL MergeFrom(VdmAutoWrapper* reference) override;
+    BOOL CollectPrerequisites(VdmTreeItemList& missing) override;
+    BOOL OpenSpecification(BOOL doIt) override;
+
+    int m_supplierKind;
+};

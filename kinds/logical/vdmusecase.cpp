@@ -1,0 +1,124 @@
+#include "kinds/logical/vdmusecase.h"
+
+#include "core/vdmelement.h"
+#include "core/vdmfatal.h"
+#include "core/vdmkinds.h"
+#include "kinds/logical/vdminheritrelation.h"
+#include "vemo/vemo_relation.h"
+
+namespace {
+
+// A use case's children, in the order they are read: inherit relations (their suppliers are use
+// cases), (class and use-case diagrams, scenario diagrams; the state machine comes last).
+const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
+    {KindInherit, &IVemoUseCase::GetInheritRelations,
+     [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
+         return InsertChildren<VdmInheritRelation>(tree, parent, collection, static_cast<int>(KindUseCase));
+     },
+     [](IVemoUseCase& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoInheritRelation> child(reference);
+         return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
+                                                VdmKindCast<VdmInheritRelation>(reference).m_supplierKind);
+     }},
+};
+
+}  // namespace
+
+VdmUseCase::VdmUseCase(LPDISPATCH useCase) : VdmAutoWrapper(useCase, KindUseCase) {}
+
+VdmUseCase::~VdmUseCase() = default;
+
+BOOL VdmUseCase::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
+{
+    return VdmGuarded([&]() -> BOOL {
+        HTREEITEM item = NULL;
+        {
+            VdmLent<IVemoUseCase> useCase(*this);
+            data->m_kind = m_kind;
+            data->m_key = useCase->GetUniqueID();
+            item = InsertElementItem(tree, parent, data, useCase->GetName());
+        }
+        if (!RegisterElementItem(tree, item, data)) return FALSE;
+        if (!InsertChildrenOf(*this, kUseCaseChildren, tree, item)) return FALSE;
+        // (the state machine, when it has states)
+        return TRUE;
+    });
+}
+
+BOOL VdmUseCase::GetProperties(VdmRows& rows, BOOL withToolProperties)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoUseCase> useCase(*this);
+        AddRow(rows, IDS_PROP_NAME, useCase->GetName());
+        AddRow(rows, IDS_PROP_RANK, useCase->GetRank());
+        AddBoolRow(rows, IDS_PROP_ABSTRACT, useCase->GetAbstract());
+        AppendItemSetRows(rows, IDS_PROP_SUPER_USE_CASE, useCase->GetSuperUseCases());
+        AppendItemSetRows(rows, IDS_PROP_ROLE, useCase->GetRoles());
+        AppendItemSetRows(rows, IDS_PROP_ASSOCIATION, useCase->GetAssociations());
+        AddRow(rows, IDS_PROP_UNIQUE_ID, useCase->GetUniqueID());
+        AppendStandardTail(*useCase, rows, withToolProperties);
+        return TRUE;
+    });
+}
+
+BOOL VdmUseCase::GetDocumentation(CString& text)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoUseCase> useCase(*this);
+        text = useCase->GetDocumentation();
+        return TRUE;
+    });
+}
+
+BOOL VdmUseCase::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties)
+{
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoUseCase> base(*this);
+        VdmLent<IVemoUseCase> other(*reference);
+        if (!(base->GetRank() == other->GetRank())) return FALSE;
+        if (base->GetAbstract() != other->GetAbstract()) return FALSE;
+        if (!AreItemCollectionsEqual(base->GetSuperUseCases(), other->GetSuperUseCases())) return FALSE;
+        if (!AreItemCollectionsEqual(base->GetInheritRelations(), other->GetInheritRelations())) return FALSE;
+        if (!AreItemCollectionsEqual(base->GetRoles(), other->GetRoles())) return FALSE;
+        if (!AreItemCollectionsEqual(base->GetAssociations(), other->GetAssociations())) return FALSE;
+        if (!(base->GetName() == other->GetName())) return FALSE;
+        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
+        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
+        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
+        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+    });
+}
+
+// The super use cases, inherit relations, roles and associations are compared but not copied
+// (they come with items and merges of their own): the pair is compared again afterwards.
+BOOL VdmUseCase::MergeFrom(VdmAutoWrapper* reference)
+{
+    VdmGuarded([&]() {
+        VdmLent<IVemoUseCase> base(*this);
+        VdmLent<IVemoUseCase> other(VdmKindCast<VdmUseCase>(*reference));
+        base->SetName(other->GetName());
+        CopyUniqueId(*base, *other);
+        base->SetRank(other->GetRank());
+        base->SetAbstract(other->GetAbstract());
+        base->SetStereotype(other->GetStereotype());
+        base->SetDocumentation(other->GetDocumentation());
+        CopyToolProperties(*base, *other);
+        ReplaceExternalDocuments(*base, *other);
+    });
+    return FALSE;
+}
+
+BOOL VdmUseCase::AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild)
+{
+    return AddChildOfKind(*this, kUseCaseChildren, created, referenceChild);
+}
+
+BOOL VdmUseCase::OpenSpecification(BOOL doIt)
+{
+    if (!doIt) return TRUE;
+    return VdmGuarded([&]() -> BOOL {
+        VdmLent<IVemoUseCase> useCase(*this);
+        useCase->OpenSpecification();
+        return TRUE;
+    });
+}
