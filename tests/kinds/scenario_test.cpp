@@ -114,11 +114,30 @@ TEST_F(Scenarios, AMergedObjectTakesTheReferenceViewsPlaceAndSize)
     Load(Model(Package(a + View("OA", "position1 1 position2 2 extent1 3 extent2 4"))),
          Model(Package(a + b + View("OA", "position1 1 position2 2 extent1 3 extent2 4") +
                        View("OB", "position1 300 position2 -40 extent1 90 extent2 60"))));
-    VdmTreeComparer comparer(base, reference, difference);
+    VdmTreeComparer comparer(doc);
     ASSERT_TRUE(comparer.AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(State("Logical View > P > D > b : Clerk"), Identical);
     const std::string saved = (SaveAndCompareAgain(), BaseFile());
     EXPECT_NE(saved.find("position1 300 position2 -40 extent1 90 extent2 60"), std::string::npos) << saved;
+    EXPECT_EQ(FailureReports(), 0);
+}
+
+// A use case holds scenario diagrams after its inherit relations; a merge makes a missing one of
+// the reference's type, with its objects and messages, and the saved model then matches.
+TEST_F(Scenarios, AUseCasesDiagramsAreReadAndMerged)
+{
+    const std::string diagram = "(object ScenarioDiagram \"S\" uid \"US\" type 0 " + Object("o", "UO") +
+                                Object("p", "UP") + Message("m", "UM", "UO", "UP") + ")";
+    auto model = [&](const std::string& body) {
+        return Model("(object Class_Category \"P\" uid \"P1\" (object UseCase \"U\" uid \"UC\" " + body + "))");
+    };
+    Load(model(""), model(diagram));
+    EXPECT_EQ(SubtreeLines(difference, "Logical View > P > U"),
+              (std::vector<std::string>{"1 4 S", "2 4 o : ", "2 4 p : ", "2 4 m"}));
+    VdmTreeComparer comparer(doc);
+    ASSERT_TRUE(comparer.AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(BridgeOf(base, Find(base, "Logical View > P > U > S"))->m_kind, KindCollaborationDiagram);
+    EXPECT_EQ(SaveAndCompareAgain(), std::vector<std::string>{});  // nothing differs
     EXPECT_EQ(FailureReports(), 0);
 }
 
@@ -140,7 +159,7 @@ TEST_P(MissingEnd, NothingIsMadeAndTheItemStaysReferenceOnly)
     const std::string cls = "(object Class \"C\" uid \"CX\")";
     Load(Model(Package(Object("a", "OA"), 1, cls)),
          Model(Package(Object("x", "CX") + c.reference, 1)));
-    VdmTreeComparer comparer(base, reference, difference);
+    VdmTreeComparer comparer(doc);
     ASSERT_TRUE(comparer.AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(FailureReports(), 0);
     EXPECT_EQ(std::string(comparer.LeftReport()),
@@ -182,7 +201,7 @@ TEST_F(Scenarios, AMovedObjectAndMessageStayReferenceOnly)
                      first + ") (object ScenarioDiagram \"E\" uid \"SE\" type 0 " + second + "))");
     };
     Load(model(moved, ""), model("", moved));
-    VdmTreeComparer comparer(base, reference, difference);
+    VdmTreeComparer comparer(doc);
     ASSERT_TRUE(comparer.AutomaticMerge(TRUE, TRUE));
     EXPECT_FALSE(comparer.ChangedBase());
     EXPECT_EQ(std::string(comparer.LeftReport()),
