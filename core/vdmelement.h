@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "core/vdmautowrapper.h"
 #include "core/vdmbridge.h"
@@ -138,4 +139,31 @@ void AppendStandardTail(Driver& element, VdmRows& rows, BOOL withToolProperties)
     AppendExternalDocumentRows(element.GetExternalDocuments(), documents);
     rows.Append(documents);
     if (withToolProperties) AddToolProperties(element, rows);
+}
+
+// Gives a base view (an item view or a note) the place and size of a reference view, in the
+// order Position2, Position1, Extent2, Extent1. A driver with no view reads zeros and takes
+// nothing.
+template <class BaseView, class ReferenceView>
+void CopyViewGeometry(BaseView& base, ReferenceView& reference)
+{
+    base.SetPosition2(reference.GetPosition2());
+    base.SetPosition1(reference.GetPosition1());
+    base.SetExtent2(reference.GetExtent2());
+    base.SetExtent1(reference.GetExtent1());
+}
+
+// Takes every element of the collection (taken over) first and then hands each one to remove,
+// so that everything listed goes, whether or not the tool's collection follows removals.
+template <class Remove>
+void RemoveEveryItem(LPDISPATCH collection, Remove remove)
+{
+    std::vector<COleDispatchDriver> held;
+    {
+        IVemoItemCollection items(collection);
+        const int count = items.GetCount();
+        held.reserve(count > 0 ? count : 0);
+        for (int i = 1; i <= count; ++i) held.emplace_back(items.GetItem(i));
+    }
+    for (COleDispatchDriver& element : held) remove(element.m_lpDispatch);
 }

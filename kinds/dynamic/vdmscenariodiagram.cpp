@@ -4,6 +4,7 @@
 #include "core/vdmfatal.h"
 #include "kinds/dynamic/vdmlink.h"
 #include "kinds/dynamic/vdmmessage.h"
+#include "kinds/dynamic/vdmnoteview.h"
 #include "kinds/dynamic/vdmobjectinstance.h"
 #include "vemo/vemo_diagram.h"
 #include "vemo/vemo_interaction.h"
@@ -24,10 +25,7 @@ void CopyObjectGeometry(VdmDoc& doc, IVemoScenarioDiagram& baseDiagram, IVemoObj
     IVemoItemView referenceView(referenceDiagram.GetViewOf(referenceObject));
     IVemoItemView baseView(baseDiagram.GetViewOf(baseObject));
     if (!referenceView.m_lpDispatch || !baseView.m_lpDispatch) return;
-    baseView.SetPosition2(referenceView.GetPosition2());
-    baseView.SetPosition1(referenceView.GetPosition1());
-    baseView.SetExtent2(referenceView.GetExtent2());
-    baseView.SetExtent1(referenceView.GetExtent1());
+    CopyViewGeometry(baseView, referenceView);
 }
 
 // The base object of a reference object: the one the base holds under its unique id (a wrapper
@@ -51,7 +49,7 @@ VdmObjectInstance* FindOrCreateBaseObject(IVemoScenarioDiagram& baseDiagram, Vdm
     return new VdmObjectInstance(baseObject.DetachDispatch());
 }
 
-// A diagram's children, in the order they are read: objects, then messages with their places.
+// A diagram's children, in the order they are read: objects, messages with their places, notes.
 // A link is an object's child; made through the diagram, it is made as the object makes it.
 const VdmChildRow<IVemoScenarioDiagram> kScenarioChildren[] = {
     {KindObject, &IVemoScenarioDiagram::GetObjects, &InsertChildren<VdmObjectInstance>,
@@ -63,6 +61,7 @@ const VdmChildRow<IVemoScenarioDiagram> kScenarioChildren[] = {
          VdmMessage& message = VdmKindCast<VdmMessage>(reference);
          return FindOrCreateBaseMessage(base, message, message.m_position);
      }},
+    {KindNote, &IVemoScenarioDiagram::GetNoteViews, &InsertChildren<VdmNoteView>, &CreateNote<IVemoScenarioDiagram>},
     {KindLink, nullptr, nullptr,
      [](IVemoScenarioDiagram&, VdmAutoWrapper& reference) { return CreateBaseLink(reference); }},
 };

@@ -1,5 +1,5 @@
-// A sequence or collaboration diagram: its subtree (objects, then messages), rows, comparison
-// and merge, and the objects and messages it creates.
+// A sequence or collaboration diagram: its subtree (objects, messages, notes), rows, comparison
+// and merge, and the objects, messages and notes it creates.
 #pragma once
 
 #include "core/vdmelement.h"

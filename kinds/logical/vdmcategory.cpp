@@ -7,6 +7,7 @@
 #include "kinds/dynamic/vdmscenariodiagram.h"
 #include "kinds/logical/vdmassociation.h"
 #include "kinds/logical/vdmclass.h"
+#include "kinds/logical/vdmclassdiagram.h"
 #include "kinds/logical/vdmusecase.h"
 #include "vemo/vemo_class.h"
 #include "vemo/vemo_relation.h"
@@ -85,7 +86,7 @@ LPDISPATCH CreateAssociation(IVemoCategory& package, VdmAutoWrapper& referenceAs
     return association.DetachDispatch();
 }
 
-// A package's children, in the order they are read: sub-packages, (class and use-case diagrams,)
+// A package's children, in the order they are read: sub-packages, class and use-case diagrams,
 // scenario diagrams, classes, associations, use cases; a merge creates each, an association
 // through the owner of its first role.
 const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
@@ -94,6 +95,10 @@ const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
          VdmLent<IVemoCategory> child(reference);
          return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
      }},
+    // Class and use-case diagrams, read from one collection; a use-case diagram is not made.
+    {KindClassDiagram, &IVemoCategory::GetClassDiagrams, &InsertChildren<VdmClassDiagram>,
+     &CreateClassDiagram<IVemoCategory>},
+    {KindUseCaseDiagram, nullptr, nullptr, &CreateClassDiagram<IVemoCategory>},
     {KindSequenceDiagram, &IVemoCategory::GetScenarioDiagrams, &InsertChildren<VdmScenarioDiagram>,
      &CreateScenarioDiagram<IVemoCategory>},
     {KindCollaborationDiagram, nullptr, nullptr, &CreateScenarioDiagram<IVemoCategory>},

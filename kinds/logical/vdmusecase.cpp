@@ -4,13 +4,14 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/dynamic/vdmscenariodiagram.h"
+#include "kinds/logical/vdmclassdiagram.h"
 #include "kinds/logical/vdminheritrelation.h"
 #include "vemo/vemo_relation.h"
 
 namespace {
 
 // A use case's children, in the order they are read: inherit relations (their suppliers are use
-// cases), (class and use-case diagrams,) scenario diagrams (the state machine comes last).
+// cases), class and use-case diagrams, scenario diagrams (the state machine comes last).
 const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
     {KindInherit, &IVemoUseCase::GetInheritRelations,
      [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
@@ -21,6 +22,9 @@ const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
          return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
                                                 VdmKindCast<VdmInheritRelation>(reference).m_supplierKind);
      }},
+    {KindClassDiagram, &IVemoUseCase::GetClassDiagrams, &InsertChildren<VdmClassDiagram>,
+     &CreateClassDiagram<IVemoUseCase>},
+    {KindUseCaseDiagram, nullptr, nullptr, &CreateClassDiagram<IVemoUseCase>},
     {KindSequenceDiagram, &IVemoUseCase::GetScenarioDiagrams, &InsertChildren<VdmScenarioDiagram>,
      &CreateScenarioDiagram<IVemoUseCase>},
     {KindCollaborationDiagram, nullptr, nullptr, &CreateScenarioDiagram<IVemoUseCase>},

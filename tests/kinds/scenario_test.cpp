@@ -36,14 +36,16 @@ std::string View(const std::string& uid, const std::string& geometry)
 
 class Scenarios : public ClassModels {};
 
-TEST_F(Scenarios, ObjectsThenMessagesInTheToolsOrderWithTheirPlaces)
+TEST_F(Scenarios, ObjectsMessagesAndNotesInTheToolsOrderMessagesWithTheirPlaces)
 {
-    const std::string body = Object("a", "OA", "className \"Nobody\"") + Object("b", "OB") +
+    const std::string body = "(object Note \"remember\" uid \"N1\")" + Object("a", "OA", "className \"Nobody\"") +
+                             Object("b", "OB") +
                              Message("m1", "M1", "OA", "OB") + Message("m2", "M2", "OB", "OA") +
                              Message("m3", "M3", "OA", "OA");
     Load(Model(Package(body)), Model(Package(body)));
     EXPECT_EQ(SubtreeLines(reference, "Logical View > P"),
-              (std::vector<std::string>{"1 1 D", "2 1 a : Nobody", "2 1 b : ", "2 1 m1", "2 1 m2", "2 1 m3"}));
+              (std::vector<std::string>{"1 1 D", "2 1 a : Nobody", "2 1 b : ", "2 1 m1", "2 1 m2", "2 1 m3",
+                                        "2 1 remember"}));
     int positions[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         HTREEITEM item = Find(reference, "Logical View > P > D > m" + std::to_string(i + 1));
@@ -123,17 +125,18 @@ TEST_F(Scenarios, AMergedObjectTakesTheReferenceViewsPlaceAndSize)
 }
 
 // A use case holds scenario diagrams after its inherit relations; a merge makes a missing one of
-// the reference's type, with its objects and messages, and the saved model then matches.
+// the reference's type, with its objects, messages and notes, and the saved model then matches.
 TEST_F(Scenarios, AUseCasesDiagramsAreReadAndMerged)
 {
     const std::string diagram = "(object ScenarioDiagram \"S\" uid \"US\" type 0 " + Object("o", "UO") +
-                                Object("p", "UP") + Message("m", "UM", "UO", "UP") + ")";
+                                Object("p", "UP") + Message("m", "UM", "UO", "UP") +
+                                "(object Note \"n\" uid \"UN\" text \"n\" position1 5)" + ")";
     auto model = [&](const std::string& body) {
         return Model("(object Class_Category \"P\" uid \"P1\" (object UseCase \"U\" uid \"UC\" " + body + "))");
     };
     Load(model(""), model(diagram));
     EXPECT_EQ(SubtreeLines(difference, "Logical View > P > U"),
-              (std::vector<std::string>{"1 4 S", "2 4 o : ", "2 4 p : ", "2 4 m"}));
+              (std::vector<std::string>{"1 4 S", "2 4 o : ", "2 4 p : ", "2 4 m", "2 4 n"}));
     VdmTreeComparer comparer(doc);
     ASSERT_TRUE(comparer.AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(BridgeOf(base, Find(base, "Logical View > P > U > S"))->m_kind, KindCollaborationDiagram);
