@@ -133,7 +133,10 @@ VdmAutoWrapper* CreateBaseLink(VdmAutoWrapper& referenceLink)
     LPDISPATCH client = clientId.IsEmpty() ? NULL : doc->FindElementDispatch(SideBase, KindObject, clientId);
     // The tool would make the link without the end it is not given; a reference link without a
     // supplier is made without one.
-    if (!client || (!supplier && !supplierId.IsEmpty())) return nullptr;
+    if (!client || (!supplier && !supplierId.IsEmpty())) {
+        doc->NoteLeftReferenceOnly(IDS_MSG_SCENARIO_END_MISSING);
+        return nullptr;
+    }
     IVemoObjectInstance baseClient;
     baseClient.AttachDispatch(client, FALSE);  // lent by the item map
     return WrapCreated<VdmLink>(baseClient.AddLink(reference->GetName(), supplier));

@@ -149,7 +149,10 @@ VdmMessage* FindOrCreateBaseMessage(IVemoScenarioDiagram& baseDiagram, VdmMessag
     // sender or receiver the base lacks is not made.
     LPDISPATCH sender = doc->FindElementDispatch(SideBase, KindObject, senderId);
     LPDISPATCH receiver = doc->FindElementDispatch(SideBase, KindObject, receiverId);
-    if (!sender || !receiver) return nullptr;
+    if (!sender || !receiver) {
+        doc->NoteLeftReferenceOnly(IDS_MSG_SCENARIO_END_MISSING);
+        return nullptr;
+    }
     LPDISPATCH made = baseDiagram.AddMessage(reference->GetName(), sender, receiver, static_cast<short>(position));
     return made ? new VdmMessage(made, position) : nullptr;
 }

@@ -168,6 +168,7 @@ TEST_P(MissingEnd, NothingIsMadeAndTheItemStaysReferenceOnly)
     EXPECT_EQ(std::string(comparer.LeftReport()),
               "The base model already holds the unique ids of these elements elsewhere, and no two elements may share "
               "one:\nObject \"x : \" in Logical View > P > D: not created, it stays reference-only");
+    EXPECT_EQ(doc.TakeMergeNotes(), std::vector<UINT>{IDS_MSG_SCENARIO_END_MISSING});
     EXPECT_EQ(SaveAndCompareAgain(), c.afterSave);
     EXPECT_EQ(BaseFile().find("(object Link"), std::string::npos);
     EXPECT_EQ(BaseFile().find("(object Message"), std::string::npos);
