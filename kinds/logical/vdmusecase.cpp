@@ -4,6 +4,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/dynamic/vdmscenariodiagram.h"
+#include "kinds/dynamic/vdmstatemachine.h"
 #include "kinds/logical/vdmclassdiagram.h"
 #include "kinds/logical/vdminheritrelation.h"
 #include "vemo/vemo_relation.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // A use case's children, in the order they are read: inherit relations (their suppliers are use
-// cases), class and use-case diagrams, scenario diagrams (the state machine comes last).
+// cases), class and use-case diagrams, scenario diagrams, the state machine.
 const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
     {KindInherit, &IVemoUseCase::GetInheritRelations,
      [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
@@ -28,6 +29,10 @@ const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
     {KindSequenceDiagram, &IVemoUseCase::GetScenarioDiagrams, &InsertChildren<VdmScenarioDiagram>,
      &CreateScenarioDiagram<IVemoUseCase>},
     {KindCollaborationDiagram, nullptr, nullptr, &CreateScenarioDiagram<IVemoUseCase>},
+    // Last the state machine, shown when it has states. The base's own is filled; a use case
+    // cannot be given one.
+    {KindStateDiagram, &IVemoUseCase::GetStateMachine, &InsertStateMachineItem,
+     [](IVemoUseCase& base, VdmAutoWrapper&) { return WrapCreated<VdmStateMachine>(base.GetStateMachine()); }},
 };
 
 }  // namespace
@@ -47,9 +52,7 @@ BOOL VdmUseCase::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* da
             item = InsertElementItem(tree, parent, data, useCase->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        if (!InsertChildrenOf(*this, kUseCaseChildren, tree, item)) return FALSE;
-        // (the state machine, when it has states)
-        return TRUE;
+        return InsertChildrenOf(*this, kUseCaseChildren, tree, item);
     });
 }
 
