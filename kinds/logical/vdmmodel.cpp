@@ -7,6 +7,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "core/vdmsettings.h"
+#include "kinds/dynamic/vdmsubsystem.h"
 #include "kinds/logical/vdmcategory.h"
 
 VdmModel::VdmModel(LPDISPATCH model, LPCTSTR fileName, BOOL isUnitContainer)
@@ -18,6 +19,16 @@ VdmModel::~VdmModel() = default;
 
 VdmAutoWrapper* VdmModel::MakeRoot(LPDISPATCH model, const CString& path) { return new VdmModel(model, path, FALSE); }
 
+const VdmUnitMakers& VdmModel::UnitMakers()
+{
+    static const VdmUnitMakers makers = {
+        [](const CString& path) -> VdmAutoWrapper* { return new VdmModel(NULL, path, TRUE); },
+        [](LPDISPATCH category) -> VdmAutoWrapper* { return new VdmCategory(category); },
+        [](LPDISPATCH subsystem) -> VdmAutoWrapper* { return new VdmSubsystem(subsystem); },
+    };
+    return makers;
+}
+
 BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
     return VdmGuarded([&]() -> BOOL {
@@ -25,13 +36,14 @@ BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         HTREEITEM item = InsertElementItem(tree, parent, data, m_fileName);
         if (m_isUnitContainer) return TRUE;
 
-        // The top-level elements, all made before any is inserted: the root package and the
-        // second root package.
+        // The top-level elements, all made before any is inserted: the root package, the
+        // second root package and the root subsystem.
         std::vector<std::unique_ptr<VdmAutoWrapper>> tops;
         {
             VdmLent<IVemoModel> model(*this);
             tops.emplace_back(new VdmCategory(model->GetRootCategory()));
             tops.emplace_back(new VdmCategory(model->GetSecondRootCategory()));
+            tops.emplace_back(new VdmSubsystem(model->GetRootSubsystem()));
         }
         for (std::unique_ptr<VdmAutoWrapper>& top : tops) {
             VdmAutoWrapper* wrapper = top.release();
