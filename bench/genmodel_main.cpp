@@ -37,6 +37,7 @@ int main(int argc, char** argv)
         else if (const char* v = value("--parameters")) options.parameters = std::atoi(v);
         else if (const char* v = value("--documented")) options.documented = std::atof(v);
         else if (const char* v = value("--relations")) options.relations = std::atof(v);
+        else if (const char* v = value("--scenarios")) options.scenarios = std::atoi(v);
         else if (!std::strcmp(argv[i], "--shaped")) continue;
         else if (!std::strcmp(argv[i], "--class-relations")) options.classRelations = true;
         else if (const char* v = value("--diagrams")) options.diagrams = std::atoi(v);
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
                             options.attributes <= 16383 && options.operations >= 0 && options.operations <= 32767 &&
                             options.parameters >= 0 && options.parameters <= 32767 && options.relations >= 0 && options.relations <= 15 &&
                             options.diagrams >= 0 && options.diagrams <= 16383 && options.shown >= 0 && options.shown <= 1 &&
-                            options.states >= 0 && options.states <= 32766;
+                            options.states >= 0 && options.states <= 32766 &&
+                            options.scenarios >= 0 && options.scenarios <= 32766;
     if (given != 2 || options.packages < 0 || options.breadth < 1 || options.breadth > 32767 || !membersFit) {
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"

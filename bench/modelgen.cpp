@@ -402,6 +402,51 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
         WriteAssociationsAndUseCases(out, options, package, pad, reference, changed);
 }
 
+constexpr int kScenarioObjects = 3;
+constexpr int kScenarioMessages = 4;
+enum ScenarioTag : unsigned { TagMessage = 64 };
+
+// Scenario diagrams of one package: a message's change is 1 its synchronization, 2 removed, 3 a
+// message added after it.
+void WriteScenarios(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
+                    bool reference, long* changedMembers)
+{
+    for (int k = 0; k < options.scenarios; ++k) {
+        const std::string id = std::to_string(package) + "_" + std::to_string(k);
+        out << pad << "(object ScenarioDiagram \"Scenario " << id << "\"\n";
+        out << pad << "    uid \"SD" << id << "\"\n" << pad << "    type 1\n";
+        for (int o = 0; o < kScenarioObjects; ++o) {
+            out << pad << "    (object Object \"object" << o << "\"\n";
+            out << pad << "        uid \"SO" << id << "_" << o << "\"\n";
+            out << pad << "        className \"Class" << o << "\"\n";
+            if (o + 1 < kScenarioObjects) {
+                out << pad << "        (object Link \"link" << o << "\"\n";
+                out << pad << "            uid \"SL" << id << "_" << o << "\"\n";
+                out << pad << "            supplier \"SO" << id << "_" << o + 1 << "\"\n";
+                out << pad << "        )\n";
+            }
+            out << pad << "    )\n";
+        }
+        for (int m = 0; m < kScenarioMessages; ++m) {
+            const long number = (package * options.scenarios + k) * kScenarioMessages + m;
+            const int c = MemberChange(options, TagMessage, number, 3);
+            if (c && !reference && changedMembers) ++*changedMembers;
+            const int change = reference ? c : 0;
+            if (change == 2) continue;
+            const int sender = m % kScenarioObjects, receiver = (m + 1) % kScenarioObjects;
+            for (int added = 0; added < (change == 3 ? 2 : 1); ++added) {
+                out << pad << "    (object Message \"" << (added ? "added" : "message") << m << "\"\n";
+                out << pad << "        uid \"" << (added ? "SA" : "SM") << id << "_" << m << "\"\n";
+                out << pad << "        sender \"SO" << id << "_" << sender << "\"\n";
+                out << pad << "        receiver \"SO" << id << "_" << receiver << "\"\n";
+                out << pad << "        synchronization " << (change == 1 ? 1 : 0) << "\n";
+                out << pad << "    )\n";
+            }
+        }
+        out << pad << ")\n";
+    }
+}
+
 void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std::vector<Package>& packages, long index,
                   int indent, bool reference, ModelGenResult* counts)
 {
@@ -416,6 +461,7 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
     for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, counts);
     long* changedMembers = counts ? &counts->changedMembers : nullptr;
     WriteDiagrams(out, options, p.id, pad + "    ", reference, counts ? &counts->changedDiagrams : nullptr);
+    WriteScenarios(out, options, p.id, pad + "    ", reference, changedMembers);
     if (options.shaped) WriteShapedClasses(out, options, p.id - 1, pad + "    ", reference, changedMembers);
     else WriteClasses(out, options, p.id, pad + "    ", reference, changedMembers);
     out << pad << ")\n";
@@ -507,7 +553,9 @@ ModelGenOptions ShapedOptions()
 
 long ElementsPerPackage(const ModelGenOptions& options)
 {
-    if (options.shaped) return 1 + options.classes;  // the classes, as the real models count their elements
+    const long perScenario = 1 + kScenarioObjects + (kScenarioObjects - 1) + kScenarioMessages;
+    const long scenarios = options.scenarios * perScenario;
+    if (options.shaped) return 1 + options.classes + scenarios;  // as the real models count their elements
     const long perOperation = 1 + options.parameters;
     const long perMachine = options.states > 0 ? 1 + 2L * options.states : 0;  // the machine, states, transitions
     const long perClass = 1 + options.attributes + options.operations * perOperation + perMachine;
@@ -519,5 +567,5 @@ long ElementsPerPackage(const ModelGenOptions& options)
     const long associations = options.classRelations ? 3 * (options.classes + useCases) + (options.classes + 3) / 4 : 0;
     const long useCaseElements = useCases > 0 ? 2 * useCases - 1 : 0;
     const long perDiagrams = options.classes > 0 ? 2L * options.diagrams : 0;  // each with its note
-    return 1 + options.classes * perClass + relations + associations + useCaseElements + perDiagrams;
+    return 1 + options.classes * perClass + relations + associations + useCaseElements + perDiagrams + scenarios;
 }

@@ -25,6 +25,9 @@ struct ModelGenOptions {
     bool shaped = false;
     double documented = 0.2;
     double relations = 1.3;
+    // Each package holds `scenarios` sequence diagrams of three objects, joined in a row by two
+    // links, and four messages between them.
+    int scenarios = 0;
     // With class relations, each class also has a has relationship to the next class of its
     // package, every second class an inherit relation and every third a uses relation; each class
     // owns the first role of an association to the next class (every fourth with a key on that

@@ -139,6 +139,7 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--classes") && i + 1 < argc) options.classes = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--diagrams") && i + 1 < argc) options.diagrams = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--states") && i + 1 < argc) options.states = std::max(0, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--scenarios") && i + 1 < argc) options.scenarios = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--merge")) g_merge = true;
         else if (!std::strcmp(argv[i], "--class-relations")) options.classRelations = true;
@@ -149,10 +150,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--classes and --diagrams take 0 to 16383\n");
         return 2;
     }
-    // With classes the sizes count elements (packages, classes, attributes, operations,
-    // parameters, diagrams and their notes), else packages.
+    if (options.scenarios < 0 || options.scenarios > 32766) {
+        std::fprintf(stderr, "--scenarios takes 0 to 32766\n");
+        return 2;
+    }
+    // With classes or scenario diagrams the sizes count elements (packages, classes, attributes,
+    // operations, parameters, diagrams and their notes, scenario diagrams, objects, links, messages),
+    // else packages.
     const long perPackage = ElementsPerPackage(options);
-    const char* unit = options.classes > 0 ? "elements" : "packages";
+    const bool elements = options.classes > 0 || options.scenarios > 0;
+    const char* unit = elements ? "elements" : "packages";
 
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("parvex-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -166,8 +173,9 @@ int main(int argc, char** argv)
         std::printf(", a machine of %d states a class", options.states);
     if (options.classes > 0 && options.diagrams > 0)
         std::printf(", %d diagrams a package showing %.0f%% of its classes", options.diagrams, options.shown * 100);
+    if (options.scenarios > 0) std::printf(", %d scenario diagrams a package", options.scenarios);
     std::printf("; best of at least %d runs)\n", repeat);
-    std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", unit, "seconds", options.classes > 0 ? "us/element" : "us/package",
+    std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", unit, "seconds", elements ? "us/element" : "us/package",
                 "peak MiB", "diff s", "ratio", "items", "(read reference, read base, compare per unit, us)");
     int failures = 0;
     for (long n : sizes) {

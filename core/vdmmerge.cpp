@@ -1,6 +1,7 @@
 // Merge and refresh of the tree comparer: elements only the reference has are created in the
 // base under the base counterpart of their parent, differing elements are filled from the
 // reference, and the states of the three trees are brought up to date.
+#include <algorithm>
 #include <deque>
 
 #include "core/vdmdoc.h"
@@ -19,10 +20,6 @@ constexpr size_t kLeftLines = 20;
 
 void VdmTreeComparer::NoteLeft(HTREEITEM item, UINT formatId)
 {
-    if (m_left.size() >= kLeftLines) {
-        ++m_leftOver;
-        return;
-    }
     CString path;
     for (HTREEITEM up = m_differenceTree.GetParentItem(item); up && m_differenceTree.GetParentItem(up);
          up = m_differenceTree.GetParentItem(up))
@@ -32,6 +29,12 @@ void VdmTreeComparer::NoteLeft(HTREEITEM item, UINT formatId)
     caption.LoadString(GetElementKindCaptionId(BridgeOf(m_differenceTree, item)->m_kind));
     line.Format(format, static_cast<LPCTSTR>(caption), static_cast<LPCTSTR>(m_differenceTree.GetItemText(item)),
                 static_cast<LPCTSTR>(path));
+    // An element met twice (first as what another one needs, then in its own turn) is named once.
+    if (std::find(m_left.begin(), m_left.end(), line) != m_left.end()) return;
+    if (m_left.size() >= kLeftLines) {
+        ++m_leftOver;
+        return;
+    }
     m_left.push_back(line);
 }
 

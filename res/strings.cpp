@@ -328,6 +328,8 @@ const AfxStringEntry kStrings[] = {
      "reference-only."},
     {IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE,
      "Use case diagrams were not created: the tool makes only class diagrams. They stay reference-only."},
+    {IDS_MSG_SCENARIO_END_MISSING,
+     "Messages and links whose objects the base lacks were not created: they stay reference-only."},
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "core/vdmuidguard.h"
+#include "kinds/dynamic/vdmscenariodiagram.h"
 #include "kinds/logical/vdmassociation.h"
 #include "kinds/logical/vdmclass.h"
 #include "kinds/logical/vdmclassdiagram.h"
@@ -86,7 +87,7 @@ LPDISPATCH CreateAssociation(IVemoCategory& package, VdmAutoWrapper& referenceAs
 }
 
 // A package's children, in the order they are read: sub-packages, class and use-case diagrams,
-// (scenario diagrams,) classes, associations, use cases; a merge creates each, an association
+// scenario diagrams, classes, associations, use cases; a merge creates each, an association
 // through the owner of its first role.
 const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
     {KindCategory, &IVemoCategory::GetCategories, &InsertChildren<VdmCategory>,
@@ -98,7 +99,9 @@ const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
     {KindClassDiagram, &IVemoCategory::GetClassDiagrams, &InsertChildren<VdmClassDiagram>,
      &CreateClassDiagram<IVemoCategory>},
     {KindUseCaseDiagram, nullptr, nullptr, &CreateClassDiagram<IVemoCategory>},
-    // (scenario diagrams)
+    {KindSequenceDiagram, &IVemoCategory::GetScenarioDiagrams, &InsertChildren<VdmScenarioDiagram>,
+     &CreateScenarioDiagram<IVemoCategory>},
+    {KindCollaborationDiagram, nullptr, nullptr, &CreateScenarioDiagram<IVemoCategory>},
     {KindClass, &IVemoCategory::GetClasses, &InsertChildren<VdmClass>,
      [](IVemoCategory& base, VdmAutoWrapper& reference) {
          VdmLent<IVemoClass> child(reference);

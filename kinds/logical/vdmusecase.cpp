@@ -3,6 +3,7 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/dynamic/vdmscenariodiagram.h"
 #include "kinds/dynamic/vdmstatemachine.h"
 #include "kinds/logical/vdmclassdiagram.h"
 #include "kinds/logical/vdminheritrelation.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // A use case's children, in the order they are read: inherit relations (their suppliers are use
-// cases), class and use-case diagrams, (scenario diagrams,) the state machine.
+// cases), class and use-case diagrams, scenario diagrams, the state machine.
 const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
     {KindInherit, &IVemoUseCase::GetInheritRelations,
      [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
@@ -25,7 +26,9 @@ const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
     {KindClassDiagram, &IVemoUseCase::GetClassDiagrams, &InsertChildren<VdmClassDiagram>,
      &CreateClassDiagram<IVemoUseCase>},
     {KindUseCaseDiagram, nullptr, nullptr, &CreateClassDiagram<IVemoUseCase>},
-    // (scenario diagrams)
+    {KindSequenceDiagram, &IVemoUseCase::GetScenarioDiagrams, &InsertChildren<VdmScenarioDiagram>,
+     &CreateScenarioDiagram<IVemoUseCase>},
+    {KindCollaborationDiagram, nullptr, nullptr, &CreateScenarioDiagram<IVemoUseCase>},
     // Last the state machine, shown when it has states. The base's own is filled; a use case
     // cannot be given one.
     {KindStateDiagram, &IVemoUseCase::GetStateMachine, &InsertStateMachineItem,
