@@ -300,6 +300,57 @@ void WriteDiagrams(std::ofstream& out, const ModelGenOptions& options, long pack
     }
 }
 
+// The state machine of a class: `states` states in a row on its diagram, each with a transition
+// to the next (the last one back to the first). A state's change is 1 documentation, 2 its
+// transition's trigger renamed, 3 a state added after it with a transition back to it.
+constexpr unsigned TagState = 64;  // apart from every other sort of element
+
+void WriteStateMachine(std::ofstream& out, const ModelGenOptions& options, long cls, const std::string& pad,
+                       bool reference, long* changedMembers)
+{
+    if (options.states <= 0) return;
+    const long first = cls * options.states;
+    out << pad << "(object StateMachine \"State/Activity Model\"\n";
+    out << pad << "    uid \"SM" << cls << "\"\n";
+    out << pad << "    (object StateDiagram \"States " << cls << "\"\n";
+    out << pad << "        uid \"SD" << cls << "\"\n";
+    for (int k = 0; k < options.states; ++k)
+        out << pad << "        (object View element \"ST" << first + k << "\" position1 " << 100 + 150 * (k % 8)
+            << " position2 " << 100 + 120 * (k / 8 % 100) << " extent1 120 extent2 60)\n";
+    out << pad << "    )\n";
+    for (int k = 0; k < options.states; ++k) {
+        const long id = first + k;
+        const int change = MemberChange(options, TagState, id, 3);
+        if (change && !reference && changedMembers) ++*changedMembers;
+        const int shown = reference ? change : 0;
+        out << pad << "    (object State \"state" << k << "\"\n";
+        out << pad << "        uid \"ST" << id << "\"\n";
+        if (k == 0) out << pad << "        stateKind 1\n";
+        if (shown == 1) out << pad << "        documentation \"Changed state\"\n";
+        out << pad << "        (object Transition \"go" << k << "\"\n";
+        out << pad << "            uid \"TR" << id << "\"\n";
+        out << pad << "            target \"ST" << first + (k + 1) % options.states << "\"\n";
+        out << pad << "            (object Event \"" << (shown == 2 ? "moved" : "go") << k << "\"\n";
+        out << pad << "                uid \"TE" << id << "\"\n";
+        out << pad << "            )\n";
+        out << pad << "        )\n";
+        out << pad << "    )\n";
+        if (shown == 3) {
+            out << pad << "    (object State \"added" << k << "\"\n";
+            out << pad << "        uid \"AST" << id << "\"\n";
+            out << pad << "        (object Transition \"back" << k << "\"\n";
+            out << pad << "            uid \"ATR" << id << "\"\n";
+            out << pad << "            target \"ST" << id << "\"\n";
+            out << pad << "            (object Event \"back" << k << "\"\n";
+            out << pad << "                uid \"ATE" << id << "\"\n";
+            out << pad << "            )\n";
+            out << pad << "        )\n";
+            out << pad << "    )\n";
+        }
+    }
+    out << pad << ")\n";
+}
+
 // Classes of one package: a class's change is 1 documentation, 2 removed, 3 a class added after
 // it; an attribute's, operation's or parameter's change is its type.
 void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
@@ -339,6 +390,7 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
             out << pad << "    )\n";
         }
         if (options.classRelations) WriteRelations(out, options, package, k, pad + "    ", changed);
+        WriteStateMachine(out, options, cls, pad + "    ", reference, changedMembers);
         out << pad << ")\n";
         if (change == 3) {
             out << pad << "(object Class \"Added" << cls << "\"\n";
@@ -457,7 +509,8 @@ long ElementsPerPackage(const ModelGenOptions& options)
 {
     if (options.shaped) return 1 + options.classes;  // the classes, as the real models count their elements
     const long perOperation = 1 + options.parameters;
-    const long perClass = 1 + options.attributes + options.operations * perOperation;
+    const long perMachine = options.states > 0 ? 1 + 2L * options.states : 0;  // the machine, states, transitions
+    const long perClass = 1 + options.attributes + options.operations * perOperation + perMachine;
     long relations = 0;
     for (int k = 0; k < options.classes; ++k) relations += RelationsPerClass(options, k);
     // An association with its two roles for each class and use case, a key for every fourth

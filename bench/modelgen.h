@@ -10,6 +10,9 @@ struct ModelGenOptions {
     int depth = 0;          // deepest level of packages; 0: as deep as the count needs
     double changes = 0.1;   // share of packages (and of class members) changed in the reference
     unsigned seed = 1;
+    // Each class's state machine holds `states` states, each with a transition to the next; 0: no
+    // machine.
+    int states = 0;
     // Each package holds `classes` classes; each class `attributes` attributes and `operations`
     // operations; each operation `parameters` parameters.
     int classes = 0;
@@ -50,7 +53,7 @@ struct ModelGenResult {
     long removed = 0;  // base packages (with their subtrees) missing from the reference
     long added = 0;    // packages only the reference has
     long elements = 0;        // elements of the base below the logical view
-    long changedMembers = 0;  // classes, attributes, operations and parameters changed, removed or added
+    long changedMembers = 0;  // classes, attributes, operations, parameters and states changed, removed or added
     long changedDiagrams = 0; // diagrams moved (and their note changed), showing one class less, or one more
 };
 
