@@ -4,6 +4,8 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "kinds/dynamic/vdmmodule.h"
+#include "kinds/dynamic/vdmmodulediagram.h"
+#include "vemo/vemo_diagram.h"
 #include "vemo/vemo_component.h"
 
 namespace {
@@ -15,6 +17,11 @@ const VdmChildRow<IVemoSubsystem> kSubsystemChildren[] = {
      [](IVemoSubsystem& base, VdmAutoWrapper& reference) {
          VdmLent<IVemoSubsystem> child(reference);
          return WrapCreated<VdmSubsystem>(base.AddSubsystem(child->GetName()));
+     }},
+    {KindModuleDiagram, &IVemoSubsystem::GetModuleDiagrams, &InsertChildren<VdmModuleDiagram>,
+     [](IVemoSubsystem& base, VdmAutoWrapper& reference) {
+         VdmLent<IVemoModuleDiagram> child(reference);
+         return WrapCreated<VdmModuleDiagram>(base.AddModuleDiagram(child->GetName()));
      }},
     {KindModule, &IVemoSubsystem::GetModules, &InsertChildren<VdmModule>,
      [](IVemoSubsystem& base, VdmAutoWrapper& reference) {
