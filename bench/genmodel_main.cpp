@@ -1,7 +1,8 @@
 // parvex_genmodel: writes a base and a reference package model for benchmarks and trials.
 //   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]
 //                   [--classes C] [--attributes A] [--operations O] [--parameters P]
-//                   [--shaped [--documented F] [--relations R]] [--class-relations] BASE REFERENCE
+//                   [--shaped [--documented F] [--relations R]] [--class-relations]
+//                   [--diagrams G] [--shown W] [--states S] BASE REFERENCE
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,9 @@ int main(int argc, char** argv)
         else if (const char* v = value("--relations")) options.relations = std::atof(v);
         else if (!std::strcmp(argv[i], "--shaped")) continue;
         else if (!std::strcmp(argv[i], "--class-relations")) options.classRelations = true;
+        else if (const char* v = value("--diagrams")) options.diagrams = std::atoi(v);
+        else if (const char* v = value("--shown")) options.shown = std::atof(v);
+        else if (const char* v = value("--states")) options.states = std::atoi(v);
         else if (given < 2) paths[given++] = argv[i];
         else {
             std::fprintf(stderr, "unexpected argument %s\n", argv[i]);
@@ -46,12 +50,15 @@ int main(int argc, char** argv)
     }
     const bool membersFit = options.classes >= 0 && options.classes <= 16383 && options.attributes >= 0 &&
                             options.attributes <= 16383 && options.operations >= 0 && options.operations <= 32767 &&
-                            options.parameters >= 0 && options.parameters <= 32767 && options.relations >= 0 && options.relations <= 15;
+                            options.parameters >= 0 && options.parameters <= 32767 && options.relations >= 0 && options.relations <= 15 &&
+                            options.diagrams >= 0 && options.diagrams <= 16383 && options.shown >= 0 && options.shown <= 1 &&
+                            options.states >= 0 && options.states <= 32766;
     if (given != 2 || options.packages < 0 || options.breadth < 1 || options.breadth > 32767 || !membersFit) {
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
                      "                       [--classes C] [--attributes A] [--operations O] [--parameters P]\n"
-                     "                       [--shaped [--documented F] [--relations R]] [--class-relations] BASE REFERENCE\n");
+                     "                       [--shaped [--documented F] [--relations R]] [--class-relations]\n"
+                     "                       [--diagrams G] [--shown W] [--states S] BASE REFERENCE\n");
         return 2;
     }
     ModelGenResult result;
@@ -61,7 +68,9 @@ int main(int argc, char** argv)
     }
     std::printf("%ld packages, %ld elements; %ld packages changed, %ld removed, %ld added in the reference", result.basePackages,
                 result.elements, result.changed, result.removed, result.added);
-    if (options.classes > 0) std::printf("; %ld class members changed, removed or added", result.changedMembers);
+    if (options.classes > 0)
+        std::printf("; %ld class members changed, removed or added; %ld diagrams changed", result.changedMembers,
+                    result.changedDiagrams);
     std::printf("\n");
     return 0;
 }

@@ -250,6 +250,107 @@ void WriteAssociationsAndUseCases(std::ofstream& out, const ModelGenOptions& opt
     }
 }
 
+// Tags of the diagrams, apart from the relation tags.
+enum DiagramTag : unsigned { TagDiagram = 48, TagShown };
+
+// Whether class `cls` is on the diagrams of its package: a share `shown` of the classes, drawn as
+// the changes are.
+bool IsShown(const ModelGenOptions& options, long cls)
+{
+    ModelGenOptions share = options;
+    share.changes = options.shown;
+    return MemberChange(share, TagShown, cls, 1) != 0;
+}
+
+// The class diagrams of one package, each with a note, showing the package's shown classes in a
+// grid. A diagram's change is 1 its views moved and its note's text changed, 2 the last class it
+// shows left out, 3 the first class it does not show shown as well. A class the reference does
+// not hold is not shown there.
+void WriteDiagrams(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
+                   bool reference, long* changedDiagrams)
+{
+    if (options.classes <= 0) return;
+    for (int d = 0; d < options.diagrams; ++d) {
+        const long diagram = package * options.diagrams + d;
+        int change = MemberChange(options, TagDiagram, diagram, 3);
+        if (change && !reference && changedDiagrams) ++*changedDiagrams;
+        if (!reference) change = 0;
+        std::vector<int> shown;
+        int firstHidden = -1;
+        for (int k = 0; k < options.classes; ++k) {
+            const long cls = package * options.classes + k;
+            if (reference && MemberChange(options, TagClass, cls, 3) == 2) continue;
+            if (IsShown(options, cls))
+                shown.push_back(k);
+            else if (firstHidden < 0)
+                firstHidden = k;
+        }
+        if (change == 2 && !shown.empty()) shown.pop_back();
+        if (change == 3 && firstHidden >= 0) shown.push_back(firstHidden);
+        const int moved = change == 1 ? 7 : 0;
+        out << pad << "(object ClassDiagram \"Diagram" << diagram << "\"\n";
+        out << pad << "    uid \"D" << diagram << "\"\n";
+        out << pad << "    (object Note \"About diagram " << diagram << "\" uid \"N" << diagram << "\" text \""
+            << (change == 1 ? "Changed note" : "Text of a note") << "\" position1 " << 10 + moved << " position2 10)\n";
+        for (int k : shown) {
+            out << pad << "    (object View element \"C" << package * options.classes + k << "\" position1 "
+                << 100 * (k % 10) + moved << " position2 " << 80 * (k / 10) + moved << " extent1 80 extent2 40)\n";
+        }
+        out << pad << ")\n";
+    }
+}
+
+// The state machine of a class: `states` states in a row on its diagram, each with a transition
+// to the next (the last one back to the first). A state's change is 1 documentation, 2 its
+// transition's trigger renamed, 3 a state added after it with a transition back to it.
+constexpr unsigned TagState = 64;  // apart from every other sort of element
+
+void WriteStateMachine(std::ofstream& out, const ModelGenOptions& options, long cls, const std::string& pad,
+                       bool reference, long* changedMembers)
+{
+    if (options.states <= 0) return;
+    const long first = cls * options.states;
+    out << pad << "(object StateMachine \"State/Activity Model\"\n";
+    out << pad << "    uid \"SM" << cls << "\"\n";
+    out << pad << "    (object StateDiagram \"States " << cls << "\"\n";
+    out << pad << "        uid \"SD" << cls << "\"\n";
+    for (int k = 0; k < options.states; ++k)
+        out << pad << "        (object View element \"ST" << first + k << "\" position1 " << 100 + 150 * (k % 8)
+            << " position2 " << 100 + 120 * (k / 8 % 100) << " extent1 120 extent2 60)\n";
+    out << pad << "    )\n";
+    for (int k = 0; k < options.states; ++k) {
+        const long id = first + k;
+        const int change = MemberChange(options, TagState, id, 3);
+        if (change && !reference && changedMembers) ++*changedMembers;
+        const int shown = reference ? change : 0;
+        out << pad << "    (object State \"state" << k << "\"\n";
+        out << pad << "        uid \"ST" << id << "\"\n";
+        if (k == 0) out << pad << "        stateKind 1\n";
+        if (shown == 1) out << pad << "        documentation \"Changed state\"\n";
+        out << pad << "        (object Transition \"go" << k << "\"\n";
+        out << pad << "            uid \"TR" << id << "\"\n";
+        out << pad << "            target \"ST" << first + (k + 1) % options.states << "\"\n";
+        out << pad << "            (object Event \"" << (shown == 2 ? "moved" : "go") << k << "\"\n";
+        out << pad << "                uid \"TE" << id << "\"\n";
+        out << pad << "            )\n";
+        out << pad << "        )\n";
+        out << pad << "    )\n";
+        if (shown == 3) {
+            out << pad << "    (object State \"added" << k << "\"\n";
+            out << pad << "        uid \"AST" << id << "\"\n";
+            out << pad << "        (object Transition \"back" << k << "\"\n";
+            out << pad << "            uid \"ATR" << id << "\"\n";
+            out << pad << "            target \"ST" << id << "\"\n";
+            out << pad << "            (object Event \"back" << k << "\"\n";
+            out << pad << "                uid \"ATE" << id << "\"\n";
+            out << pad << "            )\n";
+            out << pad << "        )\n";
+            out << pad << "    )\n";
+        }
+    }
+    out << pad << ")\n";
+}
+
 // Classes of one package: a class's change is 1 documentation, 2 removed, 3 a class added after
 // it; an attribute's, operation's or parameter's change is its type.
 void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long package, const std::string& pad,
@@ -289,6 +390,7 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
             out << pad << "    )\n";
         }
         if (options.classRelations) WriteRelations(out, options, package, k, pad + "    ", changed);
+        WriteStateMachine(out, options, cls, pad + "    ", reference, changedMembers);
         out << pad << ")\n";
         if (change == 3) {
             out << pad << "(object Class \"Added" << cls << "\"\n";
@@ -301,7 +403,7 @@ void WriteClasses(std::ofstream& out, const ModelGenOptions& options, long packa
 }
 
 void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std::vector<Package>& packages, long index,
-                  int indent, bool reference, long* changedMembers)
+                  int indent, bool reference, ModelGenResult* counts)
 {
     const Package& p = packages[index];
     if (reference && p.change == 2) return;
@@ -311,7 +413,9 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
     out << pad << "(object Class_Category \"Package " << p.id << "\"\n";
     out << pad << "    uid \"" << uid << "\"\n";
     out << pad << "    documentation \"" << (reference && p.change == 1 ? "Changed text" : "Text of a package") << "\"\n";
-    for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, changedMembers);
+    for (long child : p.children) WritePackage(out, options, packages, child, indent + 1, reference, counts);
+    long* changedMembers = counts ? &counts->changedMembers : nullptr;
+    WriteDiagrams(out, options, p.id, pad + "    ", reference, counts ? &counts->changedDiagrams : nullptr);
     if (options.shaped) WriteShapedClasses(out, options, p.id - 1, pad + "    ", reference, changedMembers);
     else WriteClasses(out, options, p.id, pad + "    ", reference, changedMembers);
     out << pad << ")\n";
@@ -323,13 +427,13 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
 }
 
 bool WriteModel(const std::string& path, const ModelGenOptions& options, const std::vector<Package>& packages,
-                const std::vector<long>& tops, bool reference, long* changedMembers)
+                const std::vector<long>& tops, bool reference, ModelGenResult* counts)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out << "(object Model\n    uid \"M0000000001\"\n";
     out << "    (object Class_Category \"Logical View\"\n        uid \"L0000000001\"\n";
-    for (long top : tops) WritePackage(out, options, packages, top, 2, reference, changedMembers);
+    for (long top : tops) WritePackage(out, options, packages, top, 2, reference, counts);
     out << "    )\n";
     out << "    (object Class_Category \"Use Case View\"\n        uid \"U0000000001\"\n    )\n";
     // The parts every model the tool writes holds.
@@ -385,7 +489,7 @@ bool GenerateModelPair(const ModelGenOptions& options, const std::string& basePa
     }
     counts.referencePackages = options.packages + counts.added - counts.removed;  // before subtrees
     counts.elements = options.packages * ElementsPerPackage(options);
-    const bool written = WriteModel(basePath, options, packages, tops, false, &counts.changedMembers) &&
+    const bool written = WriteModel(basePath, options, packages, tops, false, &counts) &&
                          WriteModel(referencePath, options, packages, tops, true, nullptr);
     if (result) *result = counts;
     return written;
@@ -405,7 +509,8 @@ long ElementsPerPackage(const ModelGenOptions& options)
 {
     if (options.shaped) return 1 + options.classes;  // the classes, as the real models count their elements
     const long perOperation = 1 + options.parameters;
-    const long perClass = 1 + options.attributes + options.operations * perOperation;
+    const long perMachine = options.states > 0 ? 1 + 2L * options.states : 0;  // the machine, states, transitions
+    const long perClass = 1 + options.attributes + options.operations * perOperation + perMachine;
     long relations = 0;
     for (int k = 0; k < options.classes; ++k) relations += RelationsPerClass(options, k);
     // An association with its two roles for each class and use case, a key for every fourth
@@ -413,5 +518,6 @@ long ElementsPerPackage(const ModelGenOptions& options)
     const long useCases = UseCasesOf(options);
     const long associations = options.classRelations ? 3 * (options.classes + useCases) + (options.classes + 3) / 4 : 0;
     const long useCaseElements = useCases > 0 ? 2 * useCases - 1 : 0;
-    return 1 + options.classes * perClass + relations + associations + useCaseElements;
+    const long perDiagrams = options.classes > 0 ? 2L * options.diagrams : 0;  // each with its note
+    return 1 + options.classes * perClass + relations + associations + useCaseElements + perDiagrams;
 }

@@ -10,6 +10,9 @@ struct ModelGenOptions {
     int depth = 0;          // deepest level of packages; 0: as deep as the count needs
     double changes = 0.1;   // share of packages (and of class members) changed in the reference
     unsigned seed = 1;
+    // Each class's state machine holds `states` states, each with a transition to the next; 0: no
+    // machine.
+    int states = 0;
     // Each package holds `classes` classes; each class `attributes` attributes and `operations`
     // operations; each operation `parameters` parameters.
     int classes = 0;
@@ -28,6 +31,10 @@ struct ModelGenOptions {
     // role); each package holds a use case for every four classes, the later ones inheriting from
     // the first, and each use case owns an association to the package's first class.
     bool classRelations = false;
+    // A package that holds classes also holds `diagrams` class diagrams, each with one note,
+    // showing a share `shown` of the package's classes.
+    int diagrams = 0;
+    double shown = 0.5;
 };
 
 // Options shaped like the real models: per element about 1.3 relationships and 0.4 attributes,
@@ -35,7 +42,8 @@ struct ModelGenOptions {
 ModelGenOptions ShapedOptions();
 
 // The elements one package stands for: itself, its classes and their members, and with class
-// relations the relations, associations with their roles and keys, and use cases.
+// relations the relations, associations with their roles and keys, and use cases; its diagrams
+// and their notes.
 long ElementsPerPackage(const ModelGenOptions& options);
 
 struct ModelGenResult {
@@ -45,7 +53,8 @@ struct ModelGenResult {
     long removed = 0;  // base packages (with their subtrees) missing from the reference
     long added = 0;    // packages only the reference has
     long elements = 0;        // elements of the base below the logical view
-    long changedMembers = 0;  // classes, attributes, operations and parameters changed, removed or added
+    long changedMembers = 0;  // classes, attributes, operations, parameters and states changed, removed or added
+    long changedDiagrams = 0; // diagrams moved (and their note changed), showing one class less, or one more
 };
 
 // Writes the two model files. Returns false when a file cannot be written.

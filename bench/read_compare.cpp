@@ -2,7 +2,7 @@
 // through the document and the substitute tool, builds the Difference tree, and prints the time
 // and the peak memory of each size beside the time of GNU diff on the same two files.
 // With --merge it then merges every difference automatically and saves the base (beside it).
-//   bench_read_compare [--changes F] [--breadth B] [--classes C] [--class-relations] [--repeat R] [--merge] [N...]
+//   bench_read_compare [--changes F] [--breadth B] [--classes C] [--class-relations] [--diagrams G] [--states S] [--repeat R] [--merge] [N...]
 // (default N: 1000 10000 100000; with classes N counts elements, else packages)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -137,18 +137,20 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--changes") && i + 1 < argc) options.changes = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--breadth") && i + 1 < argc) options.breadth = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--classes") && i + 1 < argc) options.classes = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--diagrams") && i + 1 < argc) options.diagrams = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--states") && i + 1 < argc) options.states = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--merge")) g_merge = true;
         else if (!std::strcmp(argv[i], "--class-relations")) options.classRelations = true;
         else sizes.push_back(std::atol(argv[i]));
     }
     if (sizes.empty()) sizes = {1000, 10000, 100000};
-    if (options.classes < 0 || options.classes > 16383) {
-        std::fprintf(stderr, "--classes takes 0 to 16383\n");
+    if (options.classes < 0 || options.classes > 16383 || options.diagrams < 0 || options.diagrams > 16383) {
+        std::fprintf(stderr, "--classes and --diagrams take 0 to 16383\n");
         return 2;
     }
     // With classes the sizes count elements (packages, classes, attributes, operations,
-    // parameters), else packages.
+    // parameters, diagrams and their notes), else packages.
     const long perPackage = ElementsPerPackage(options);
     const char* unit = options.classes > 0 ? "elements" : "packages";
 
@@ -160,6 +162,10 @@ int main(int argc, char** argv)
         std::printf(", %d classes a package with %d attributes and %d operations of %d parameters", options.classes,
                     options.attributes, options.operations, options.parameters);
     if (options.classRelations) std::printf(", relations, associations and use cases");
+    if (options.classes > 0 && options.states > 0)
+        std::printf(", a machine of %d states a class", options.states);
+    if (options.classes > 0 && options.diagrams > 0)
+        std::printf(", %d diagrams a package showing %.0f%% of its classes", options.diagrams, options.shown * 100);
     std::printf("; best of at least %d runs)\n", repeat);
     std::printf("%10s %10s %12s %12s %10s %10s %8s   %s\n", unit, "seconds", options.classes > 0 ? "us/element" : "us/package",
                 "peak MiB", "diff s", "ratio", "items", "(read reference, read base, compare per unit, us)");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "core/vdmautowrapper.h"
 #include "core/vdmbridge.h"
@@ -67,8 +68,9 @@ BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH coll
 // from, how its items are inserted (InsertChildren or InsertPositionedChildren of its class), and
 // how a merge creates the base counterpart of a reference child with the parent's lent driver
 // (the tool's "add" call, then the new wrapper on what it made, or NULL when it made nothing).
-// A kind the parent reads but does not create in a merge has no creator. The rows stand in the
-// order the children are read.
+// A kind the parent reads but does not create in a merge has no creator; a second code of a kind
+// (a collaboration diagram beside a sequence diagram) has a creator only, its items read by the
+// row of the first. The rows stand in the order the children are read.
 template <class ParentDriver>
 struct VdmChildRow {
     int kind;
@@ -84,6 +86,7 @@ BOOL InsertChildrenOf(VdmAutoWrapper& parent, const VdmChildRow<ParentDriver> (&
                       HTREEITEM item)
 {
     for (const VdmChildRow<ParentDriver>& row : children) {
+        if (!row.collection) continue;
         LPDISPATCH collection = NULL;
         {
             VdmLent<ParentDriver> element(parent);
@@ -136,4 +139,31 @@ void AppendStandardTail(Driver& element, VdmRows& rows, BOOL withToolProperties)
     AppendExternalDocumentRows(element.GetExternalDocuments(), documents);
     rows.Append(documents);
     if (withToolProperties) AddToolProperties(element, rows);
+}
+
+// Gives a base view (an item view or a note) the place and size of a reference view, in the
+// order Position2, Position1, Extent2, Extent1. A driver with no view reads zeros and takes
+// nothing.
+template <class BaseView, class ReferenceView>
+void CopyViewGeometry(BaseView& base, ReferenceView& reference)
+{
+    base.SetPosition2(reference.GetPosition2());
+    base.SetPosition1(reference.GetPosition1());
+    base.SetExtent2(reference.GetExtent2());
+    base.SetExtent1(reference.GetExtent1());
+}
+
+// Takes every element of the collection (taken over) first and then hands each one to remove,
+// so that everything listed goes, whether or not the tool's collection follows removals.
+template <class Remove>
+void RemoveEveryItem(LPDISPATCH collection, Remove remove)
+{
+    std::vector<COleDispatchDriver> held;
+    {
+        IVemoItemCollection items(collection);
+        const int count = items.GetCount();
+        held.reserve(count > 0 ? count : 0);
+        for (int i = 1; i <= count; ++i) held.emplace_back(items.GetItem(i));
+    }
+    for (COleDispatchDriver& element : held) remove(element.m_lpDispatch);
 }

@@ -308,6 +308,7 @@ constexpr UINT IDS_CONNECTION_TEXT = 34350;  // no identifier given
 // Why a merge left an element reference-only; each is told once per merge.
 constexpr UINT IDS_MSG_ASSOCIATION_OWNER_ELSEWHERE = 34400;  // no identifier given
 constexpr UINT IDS_MSG_ASSOCIATION_OWNER_MISSING = 34401;    // no identifier given
+constexpr UINT IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE = 34402;    // no identifier given
 
 // Installs the string table of Parvex with the framework; call once before any string is loaded.
 void RegisterParvexResources();

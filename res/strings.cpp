@@ -319,6 +319,8 @@ const AfxStringEntry kStrings[] = {
     {IDS_MSG_ASSOCIATION_OWNER_MISSING,
      "Associations whose first role belongs to an element that the base lacks were not created: they stay "
      "reference-only."},
+    {IDS_MSG_USE_CASE_DIAGRAM_NOT_MADE,
+     "Use case diagrams were not created: the tool makes only class diagrams. They stay reference-only."},
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/vdmuidguard.h"
 #include "kinds/logical/vdmassociation.h"
 #include "kinds/logical/vdmclass.h"
+#include "kinds/logical/vdmclassdiagram.h"
 #include "kinds/logical/vdmusecase.h"
 #include "vemo/vemo_class.h"
 #include "vemo/vemo_relation.h"
@@ -84,8 +85,8 @@ LPDISPATCH CreateAssociation(IVemoCategory& package, VdmAutoWrapper& referenceAs
     return association.DetachDispatch();
 }
 
-// A package's children, in the order they are read: sub-packages, (class and use-case diagrams,
-// scenario diagrams,) classes, associations, use cases; a merge creates each, an association
+// A package's children, in the order they are read: sub-packages, class and use-case diagrams,
+// (scenario diagrams,) classes, associations, use cases; a merge creates each, an association
 // through the owner of its first role.
 const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
     {KindCategory, &IVemoCategory::GetCategories, &InsertChildren<VdmCategory>,
@@ -93,6 +94,11 @@ const VdmChildRow<IVemoCategory> kCategoryChildren[] = {
          VdmLent<IVemoCategory> child(reference);
          return WrapCreated<VdmCategory>(base.AddCategory(child->GetName()));
      }},
+    // Class and use-case diagrams, read from one collection; a use-case diagram is not made.
+    {KindClassDiagram, &IVemoCategory::GetClassDiagrams, &InsertChildren<VdmClassDiagram>,
+     &CreateClassDiagram<IVemoCategory>},
+    {KindUseCaseDiagram, nullptr, nullptr, &CreateClassDiagram<IVemoCategory>},
+    // (scenario diagrams)
     {KindClass, &IVemoCategory::GetClasses, &InsertChildren<VdmClass>,
      [](IVemoCategory& base, VdmAutoWrapper& reference) {
          VdmLent<IVemoClass> child(reference);

@@ -5,6 +5,7 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/dynamic/vdmstatemachine.h"
 #include "kinds/logical/vdmattribute.h"
 #include "kinds/logical/vdmclassparameter.h"
 #include "kinds/logical/vdmhasrelationship.h"
@@ -52,8 +53,9 @@ void ReplaceAssignedModules(IVemoClass& base, IVemoClass& reference)
 
 // A class's children, in the order they are read: attributes, has relationships, operations,
 // inherit relations (their suppliers are classes), uses relations, nested classes, class
-// parameters; a merge creates each kind, a class parameter at the reference parameter's place and
-// a has or uses relation named after its supplier (its merge then gives it the reference's name).
+// parameters, the state machine; a merge creates each kind, a class parameter at the reference
+// parameter's place and a has or uses relation named after its supplier (its merge then gives it
+// the reference's name).
 const VdmChildRow<IVemoClass> kClassChildren[] = {
     {KindAttribute, &IVemoClass::GetAttributes, &InsertChildren<VdmAttribute>,
      [](IVemoClass& base, VdmAutoWrapper& reference) {
@@ -98,6 +100,17 @@ const VdmChildRow<IVemoClass> kClassChildren[] = {
          return WrapCreated<VdmClassParameter>(base.AddClassParameter(child->GetName(), child->GetType(),
                                                                       child->GetInitValue(), static_cast<short>(position)),
                                                position);
+     }},
+    // Last the state machine, shown when it has states. A class has at most one: the base's own
+    // is filled, made first when the base class has none.
+    {KindStateDiagram, &IVemoClass::GetStateMachine, &InsertStateMachineItem,
+     [](IVemoClass& base, VdmAutoWrapper&) {
+         LPDISPATCH machine = base.GetStateMachine();
+         if (!machine) {
+             base.CreateStateMachine();
+             machine = base.GetStateMachine();
+         }
+         return WrapCreated<VdmStateMachine>(machine);
      }},
 };
 

@@ -3,13 +3,15 @@
 #include "core/vdmelement.h"
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "kinds/dynamic/vdmstatemachine.h"
+#include "kinds/logical/vdmclassdiagram.h"
 #include "kinds/logical/vdminheritrelation.h"
 #include "vemo/vemo_relation.h"
 
 namespace {
 
 // A use case's children, in the order they are read: inherit relations (their suppliers are use
-// cases), (class and use-case diagrams, scenario diagrams; the state machine comes last).
+// cases), class and use-case diagrams, (scenario diagrams,) the state machine.
 const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
     {KindInherit, &IVemoUseCase::GetInheritRelations,
      [](CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection) {
@@ -20,6 +22,14 @@ const VdmChildRow<IVemoUseCase> kUseCaseChildren[] = {
          return WrapCreated<VdmInheritRelation>(base.AddInheritRelation(child->GetName(), child->GetSupplierName()),
                                                 VdmKindCast<VdmInheritRelation>(reference).m_supplierKind);
      }},
+    {KindClassDiagram, &IVemoUseCase::GetClassDiagrams, &InsertChildren<VdmClassDiagram>,
+     &CreateClassDiagram<IVemoUseCase>},
+    {KindUseCaseDiagram, nullptr, nullptr, &CreateClassDiagram<IVemoUseCase>},
+    // (scenario diagrams)
+    // Last the state machine, shown when it has states. The base's own is filled; a use case
+    // cannot be given one.
+    {KindStateDiagram, &IVemoUseCase::GetStateMachine, &InsertStateMachineItem,
+     [](IVemoUseCase& base, VdmAutoWrapper&) { return WrapCreated<VdmStateMachine>(base.GetStateMachine()); }},
 };
 
 }  // namespace
@@ -39,9 +49,7 @@ BOOL VdmUseCase::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* da
             item = InsertElementItem(tree, parent, data, useCase->GetName());
         }
         if (!RegisterElementItem(tree, item, data)) return FALSE;
-        if (!InsertChildrenOf(*this, kUseCaseChildren, tree, item)) return FALSE;
-        // (the state machine, when it has states)
-        return TRUE;
+        return InsertChildrenOf(*this, kUseCaseChildren, tree, item);
     });
 }
 

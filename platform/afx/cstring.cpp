@@ -106,11 +106,72 @@ void CString::Format(LPCTSTR format, ...)
     va_end(args);
 }
 
+namespace {
+// Whether the format holds no conversions but %s, %d and %%: the texts shown for every item of a
+// model, which are then put together without the C library's general formatter.
+bool IsPlainFormat(const char* format)
+{
+    for (const char* p = format; (p = std::strchr(p, '%')); p += 2)
+        if (p[1] != 's' && p[1] != 'd' && p[1] != '%') return false;
+    return true;
+}
+
+// Formats a plain format into out (size bytes); the length, or -1 when it does not fit.
+int FormatPlain(char* out, size_t size, const char* format, va_list args)
+{
+    size_t n = 0;
+    auto put = [&](const char* text, size_t length) {
+        if (n + length >= size) return false;
+        std::memcpy(out + n, text, length);
+        n += length;
+        return true;
+    };
+    for (const char* p = format; *p;) {
+        const char* percent = std::strchr(p, '%');
+        if (!percent) {
+            if (!put(p, std::strlen(p))) return -1;
+            break;
+        }
+        if (!put(p, static_cast<size_t>(percent - p))) return -1;
+        bool fits;
+        if (percent[1] == 's') {
+            const char* text = va_arg(args, const char*);
+            if (!text) text = "(null)";
+            fits = put(text, std::strlen(text));
+        } else if (percent[1] == 'd') {
+            char digits[16];
+            const int value = va_arg(args, int);
+            unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+            char* d = digits + sizeof digits;
+            do *--d = static_cast<char>('0' + magnitude % 10); while (magnitude /= 10);
+            if (value < 0) *--d = '-';
+            fits = put(d, static_cast<size_t>(digits + sizeof digits - d));
+        } else {
+            fits = put("%", 1);
+        }
+        if (!fits) return -1;
+        p = percent + 2;
+    }
+    out[n] = '\0';
+    return static_cast<int>(n);
+}
+} // namespace
+
 void CString::FormatV(LPCTSTR format, va_list args)
 {
     // Most texts fit a buffer on the stack: formatted once there, then copied. Only a longer one
     // is formatted a second time, at its full length. Either way the arguments may be this text.
     char local[256];
+    if (format && IsPlainFormat(format)) {
+        va_list copy;
+        va_copy(copy, args);
+        const int n = FormatPlain(local, sizeof local, format, copy);
+        va_end(copy);
+        if (n >= 0) {
+            m_s.assign(local, static_cast<size_t>(n));
+            return;
+        }
+    }
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(local, sizeof local, format, copy);

@@ -93,12 +93,18 @@ BSTR SysAllocStringA(LPCTSTR text)
 
 std::string TextFromBstr(BSTR s)
 {
-    // One pass into text of the full length, cut at a null character should one come first.
+    // The text ends at its length or at a null character should one come first: found four
+    // characters at a time, then the characters are narrowed in one loop the compiler vectorises.
     const UINT n = SysStringLen(s);
-    std::string out(n, '\0');
-    UINT i = 0;
-    for (; i < n && s[i]; ++i) out[i] = static_cast<char>(s[i] & 0xFF);
-    if (i < n) out.resize(i);
+    UINT length = 0;
+    constexpr uint64_t kLow = 0x0001000100010001u, kHigh = 0x8000800080008000u;
+    for (uint64_t four; length + 4 <= n; length += 4) {
+        std::memcpy(&four, s + length, sizeof four);
+        if ((four - kLow) & ~four & kHigh) break;
+    }
+    while (length < n && s[length]) ++length;
+    std::string out(length, '\0');
+    for (UINT i = 0; i < length; ++i) out[i] = static_cast<char>(s[i] & 0xFF);
     return out;
 }
 

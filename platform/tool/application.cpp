@@ -54,7 +54,7 @@ public:
             return Ref<Element>();
         }
         r.root->name = path;
-        r.root->file = path;
+        r.root->ChangeExtras().file = path;
         current = r.root;
         return r.root;
     }
@@ -95,15 +95,16 @@ void QuitTool(Call& c)
 void SaveModel(Call& c)
 {
     Element& m = *App(c).current;
-    if (m.file.empty()) Raise(kErrState, c.What() + ": the model has no file yet.");
-    SaveModelTo(m, m.file, c.What());
+    const std::string& file = m.extras().file;
+    if (file.empty()) Raise(kErrState, c.What() + ": the model has no file yet.");
+    SaveModelTo(m, file, c.What());
 }
 void SaveModelAs(Call& c)
 {
     Element& m = *App(c).current;
     if (c.arg[0].s.empty()) Raise(kErrFile, c.What() + ": no file name.");
     SaveModelTo(m, c.arg[0].s, c.What());
-    m.file = c.arg[0].s;
+    m.ChangeExtras().file = c.arg[0].s;
     m.name = c.arg[0].s;
 }
 

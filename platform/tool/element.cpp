@@ -96,7 +96,7 @@ struct ModelIndex {
     // Every role and relation holds what it names by reference (LinkAllByName ran since the last
     // change that could bring in one that does not).
     bool allLinked = false;
-    long nextOrder = 0;
+    int32_t nextOrder = 0;
     // The elements of each kind in model order, at most 32,767 each: filled by one walk on first
     // use, dropped at every change of the tree.
     bool kindsValid = false;
@@ -215,27 +215,38 @@ struct ModelIndex {
 Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
 {
     const KindDef& d = Def(k);
-    vals.resize(static_cast<size_t>(d.nFields));
+    vals.Reset(static_cast<size_t>(d.nFields));
     for (int f = 0; f < d.nFields; ++f) {
         vals[static_cast<size_t>(f)].n = d.fields[f].def;
         if (d.fields[f].text) vals[static_cast<size_t>(f)].s = d.fields[f].text;
     }
-    lists.resize(static_cast<size_t>(d.nLists));
+    lists.Reset(static_cast<size_t>(d.nLists));
+}
+
+const ElementExtras Element::kNoExtras;
+
+ElementExtras& Element::ChangeExtras()
+{
+    if (!m_extras) m_extras = std::make_unique<ElementExtras>();
+    return *m_extras;
 }
 
 Element::~Element()
 {
-    if (m_handle) *m_handle = nullptr;
-    for (auto& v : views) v->diagram = nullptr;
-    for (auto& doc : extdocs) doc->owner = nullptr;
+    if (m_extras) {
+        if (m_extras->handle) *m_extras->handle = nullptr;
+        for (auto& v : m_extras->views) v->diagram = nullptr;
+        for (auto& doc : m_extras->extdocs) doc->owner = nullptr;
+    }
     for (auto& list : lists)
         for (auto& child : list) child->parent = nullptr;
 }
 
 const std::shared_ptr<Element*>& Element::Handle()
 {
-    if (!m_handle) m_handle = std::make_shared<Element*>(this);
-    return m_handle;
+    auto& handle = ChangeExtras().handle;
+    if (!handle) handle = std::make_shared<Element*>(this);
+    return handle;
 }
 
 Element* View::Shown()
@@ -300,21 +311,25 @@ void Element::TakeContents(Element& from)
     stereotype = std::move(from.stereotype);
     doc = std::move(from.doc);
     vals = std::move(from.vals);
-    for (auto& d : extdocs) {
-        d->owner = nullptr;
-        d->gone = true;
+    if (m_extras || from.m_extras) {
+        ElementExtras& mine = ChangeExtras();
+        ElementExtras& theirs = from.ChangeExtras();
+        for (auto& d : mine.extdocs) {
+            d->owner = nullptr;
+            d->gone = true;
+        }
+        mine.extdocs = std::move(theirs.extdocs);
+        for (auto& d : mine.extdocs) d->owner = this;
+        mine.props = std::move(theirs.props);
     }
-    extdocs = std::move(from.extdocs);
-    for (auto& d : extdocs) d->owner = this;
-    props = std::move(from.props);
     refs = std::move(from.refs);
     for (auto& list : lists)
         for (auto& child : list) MarkGone(*child);
     lists = std::move(from.lists);
     for (auto& list : lists)
         for (auto& child : list) child->parent = this;
-    from.lists.assign(static_cast<size_t>(from.def().nLists), {});
-    from.vals.assign(static_cast<size_t>(from.def().nFields), {});
+    from.lists.Reset(static_cast<size_t>(from.def().nLists));
+    from.vals.Reset(static_cast<size_t>(from.def().nFields));
     IndexReset(*this);
 }
 
@@ -358,8 +373,9 @@ bool EnumKindFromName(const std::string& name, EnumKind* en)
 
 std::string EnumName(Element* model, EnumKind en, short value)
 {
-    if (model && static_cast<size_t>(en) < model->enumTables.size() && !model->enumTables[en].empty()) {
-        for (auto& entry : model->enumTables[en])
+    if (model && static_cast<size_t>(en) < model->extras().enumTables.size() &&
+        !model->extras().enumTables[en].empty()) {
+        for (auto& entry : model->extras().enumTables[en])
             if (entry.first == value) return entry.second;
         return "";
     }
@@ -371,12 +387,23 @@ std::string EnumName(Element* model, EnumKind en, short value)
 
 namespace {
 
+// The lookups of a model, when made; made on first use.
+ModelIndex* IndexIfMade(const Element* model)
+{
+    return model ? model->extras().index.get() : nullptr;
+}
+ModelIndex& MadeIndex(Element& model)
+{
+    auto& index = model.ChangeExtras().index;
+    if (!index) index = std::make_unique<ModelIndex>();
+    return *index;
+}
+
 // The index of e's model when it is built and current, else nullptr (it is built on next use).
 ModelIndex* LiveIndex(Element& e)
 {
-    Element* model = e.ModelOf();
-    if (!model || !model->index || !model->index->valid) return nullptr;
-    return model->index.get();
+    ModelIndex* ix = IndexIfMade(e.ModelOf());
+    return ix && ix->valid ? ix : nullptr;
 }
 
 void CountKinds(const Element& e, size_t* perKind)
@@ -388,8 +415,7 @@ void CountKinds(const Element& e, size_t* perKind)
 
 ModelIndex& IndexOf(Element* model)
 {
-    if (!model->index) model->index = std::make_unique<ModelIndex>();
-    ModelIndex& ix = *model->index;
+    ModelIndex& ix = MadeIndex(*model);
     ix.model = model;
     if (!ix.valid) {
         ix.byUid = {};
@@ -398,6 +424,7 @@ ModelIndex& IndexOf(Element* model)
         ix.rolesBySupplier.clear();
         ix.assocsByLink.clear();
         ix.relationsBySupplierUid.clear();
+        ix.nextOrder = 0;
         // Room for every key at once: a large model would otherwise rehash each table many times.
         size_t perKind[kKindCount] = {};
         CountKinds(*model, perKind);
@@ -568,7 +595,7 @@ namespace {
 void DropKinds(Element& e)
 {
     Element* model = e.ModelOf();
-    if (model && model->index) model->index->kindsValid = false;
+    if (ModelIndex* ix = IndexIfMade(model)) ix->kindsValid = false;
 }
 
 bool IsRole(const Element& e) { return e.kind == Kind::Role; }
@@ -586,8 +613,7 @@ bool Holds(const Element& e, bool (*is)(const Element&))
 // Whether the model may hold an element of the sort: found out by one walk, then kept.
 bool MayHold(Element& model, int ModelIndex::*state, bool (*is)(const Element&))
 {
-    if (!model.index) model.index = std::make_unique<ModelIndex>();
-    int& known = (*model.index).*state;
+    int& known = MadeIndex(model).*state;
     if (known < 0) known = Holds(model, is) ? 1 : 0;
     return known != 0;
 }
@@ -595,9 +621,9 @@ bool MayHold(Element& model, int ModelIndex::*state, bool (*is)(const Element&))
 // After e (with its subtree, when `subtree`) joined the model, or e named a link class.
 void NoteHeld(Element& e, bool subtree)
 {
-    Element* model = e.ModelOf();
-    if (!model || !model->index) return;
-    ModelIndex& ix = *model->index;
+    ModelIndex* made = IndexIfMade(e.ModelOf());
+    if (!made) return;
+    ModelIndex& ix = *made;
     if (ix.roles == 0 && subtree && Holds(e, IsRole)) ix.roles = 1;
     if (ix.linkClasses == 0 && (subtree ? Holds(e, IsLinkedAssociation) : IsLinkedAssociation(e))) ix.linkClasses = 1;
 }
@@ -630,19 +656,18 @@ void IndexRefsChanged(Element& e)
 void IndexReset(Element& e)
 {
     Element* model = e.ModelOf();
-    if (model && model->index) {
-        model->index->valid = false;
-        model->index->kindsValid = false;
-        model->index->roles = -1;
-        model->index->linkClasses = -1;
-        model->index->allLinked = false;
+    if (ModelIndex* ix = IndexIfMade(model)) {
+        ix->valid = false;
+        ix->kindsValid = false;
+        ix->roles = -1;
+        ix->linkClasses = -1;
+        ix->allLinked = false;
     }
 }
 
 void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>& inModelOrder)
 {
-    if (!model.index) model.index = std::make_unique<ModelIndex>();
-    ModelIndex& ix = *model.index;
+    ModelIndex& ix = MadeIndex(model);
     for (auto& list : ix.byKind) list.clear();
     for (const auto& [e, kind] : inModelOrder) {
         auto& list = ix.byKind[static_cast<int>(kind)];
@@ -653,8 +678,7 @@ void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>&
 
 const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind)
 {
-    if (!model.index) model.index = std::make_unique<ModelIndex>();
-    ModelIndex& ix = *model.index;
+    ModelIndex& ix = MadeIndex(model);
     if (!ix.kindsValid) {
         for (auto& list : ix.byKind) list.clear();
         ix.AddKinds(&model);

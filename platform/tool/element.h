@@ -164,6 +164,29 @@ struct PropertySet {
 class Element;
 class View;
 
+// As many slots as an element's kind has, made once: the room of a vector without its capacity.
+template <class T>
+class Slots {
+public:
+    // Drops what the slots hold and makes n empty ones.
+    void Reset(size_t n)
+    {
+        m_items.reset(n ? new T[n]() : nullptr);
+        m_count = static_cast<uint32_t>(n);
+    }
+    size_t size() const { return m_count; }
+    T& operator[](size_t i) { return m_items[i]; }
+    const T& operator[](size_t i) const { return m_items[i]; }
+    T* begin() { return m_items.get(); }
+    T* end() { return m_items.get() + m_count; }
+    const T* begin() const { return m_items.get(); }
+    const T* end() const { return m_items.get() + m_count; }
+
+private:
+    std::unique_ptr<T[]> m_items;
+    uint32_t m_count = 0;
+};
+
 class ExternalDocument : public ToolObject {
 public:
     ExternalDocument(Instance i, Element* owner, bool link, std::string text)
@@ -176,6 +199,22 @@ public:
     std::string text;
 };
 
+// What few elements hold (units, models, diagrams, elements with documents or properties), kept
+// apart so that the common element stays small.
+struct ElementExtras {
+    std::vector<Ref<ExternalDocument>> extdocs;
+    std::vector<PropertySet> props;
+    // Units (packages and subsystems) and models: the file.
+    std::string file;
+    // Model: enumeration tables the file overrides.
+    std::vector<std::vector<std::pair<short, std::string>>> enumTables;
+    // Diagrams: the views of the elements shown, in the order they were placed.
+    std::vector<Ref<View>> views;
+    std::shared_ptr<Element*> handle;
+    // Model: the lookups built from the tree.
+    std::unique_ptr<struct ModelIndex> index;
+};
+
 class Element : public ToolObject {
 public:
     Element(Instance i, Kind k);
@@ -186,32 +225,27 @@ public:
     // The members every walk over the tree reads come first, so that they share a cache line or two.
     Kind kind;
     // Units (packages and subsystems) and models: whether the element has a file of its own
-    // (`file` below); a unit that is not loaded is a stub.
+    // (`file` of the extras); a unit that is not loaded is a stub.
     bool controlled = false;
     bool loaded = true;
-    Element* parent = nullptr; // the holder; cleared when the holder goes
-    std::vector<std::vector<Ref<Element>>> lists;
-    std::vector<Value> vals;
-    std::string name, uid, stereotype, doc;
-    std::vector<Ref<ExternalDocument>> extdocs;
-    std::vector<PropertySet> props;
-    // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
-    // of a role, the link class of an association, the supplier of a visibility, the nodes a
-    // processor or device is connected to.
-    std::vector<std::string> refs;
-    // Units (packages and subsystems) and models: the file.
-    std::string file;
-    // Model: enumeration tables the file overrides, and the lookups built from the tree.
-    std::vector<std::vector<std::pair<short, std::string>>> enumTables;
-    std::unique_ptr<struct ModelIndex> index;
-    // Where the model's lookups put the element in model order (roles only).
-    long order = 0;
     // Roles and has, uses and inherit relations: what they hold is the one refs names (nothing when
     // refs is empty), no longer the element their supplier name names. Set when one is created or
     // given a supplier name; one read with a reference holds it as well.
     bool linked = false;
-    // Diagrams: the views of the elements shown, in the order they were placed.
-    std::vector<Ref<View>> views;
+    // Where the model's lookups put the element in model order (roles only).
+    int32_t order = 0;
+    Element* parent = nullptr; // the holder; cleared when the holder goes
+    Slots<std::vector<Ref<Element>>> lists;
+    Slots<Value> vals;
+    std::string name, uid, stereotype, doc;
+    // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
+    // of a role, the link class of an association, the supplier of a visibility, the nodes a
+    // processor or device is connected to.
+    std::vector<std::string> refs;
+
+    // The extras to read (empty ones when the element has none) and to change (made on first use).
+    const ElementExtras& extras() const { return m_extras ? *m_extras : kNoExtras; }
+    ElementExtras& ChangeExtras();
 
     // A handle that reads nullptr once the element is gone, for those who must not keep it alive.
     const std::shared_ptr<Element*>& Handle();
@@ -224,7 +258,8 @@ public:
     void TakeContents(Element& from);
 
 private:
-    std::shared_ptr<Element*> m_handle;
+    static const ElementExtras kNoExtras;
+    std::unique_ptr<ElementExtras> m_extras;
 };
 
 // The view of one element on one diagram: its place and size. The diagram holds its views; a

@@ -47,21 +47,22 @@ void SetUniqueID(Call& c)
 }
 void GetUniqueID(Call& c) { c.Return(Self(c).uid); }
 
-PropertySet* FindSet(Element& e, const std::string& name)
+template <class Sets>
+auto FindSet(Sets& sets, const std::string& name) -> decltype(&sets[0])
 {
-    for (auto& set : e.props)
+    for (auto& set : sets)
         if (set.name == name) return &set;
     return nullptr;
 }
 
 void WritePropertyValue(Call& c)
 {
-    Element& e = Self(c);
-    PropertySet* set = FindSet(e, c.arg[0].s);
+    auto& sets = Self(c).ChangeExtras().props;
+    PropertySet* set = FindSet(sets, c.arg[0].s);
     if (!set) {
-        if (e.props.size() >= static_cast<size_t>(kMaxItems)) Raise(kErrLimit, c.What() + ": too many property sets.");
-        e.props.push_back({c.arg[0].s, {}});
-        set = &e.props.back();
+        if (sets.size() >= static_cast<size_t>(kMaxItems)) Raise(kErrLimit, c.What() + ": too many property sets.");
+        sets.push_back({c.arg[0].s, {}});
+        set = &sets.back();
     }
     for (auto& p : set->props)
         if (p.name == c.arg[1].s) {
@@ -76,7 +77,7 @@ void WritePropertyValue(Call& c)
 
 void ReadPropertyValue(Call& c)
 {
-    PropertySet* set = FindSet(Self(c), c.arg[0].s);
+    const PropertySet* set = FindSet(Self(c).extras().props, c.arg[0].s);
     if (set)
         for (auto& p : set->props)
             if (p.name == c.arg[1].s) {
@@ -90,7 +91,7 @@ void GetPropertySet(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<PropertyCollection>(e.inst);
-    if (PropertySet* set = FindSet(e, c.arg[0].s)) coll->props = set->props;
+    if (const PropertySet* set = FindSet(e.extras().props, c.arg[0].s)) coll->props = set->props;
     c.Return(coll);
 }
 
@@ -98,7 +99,7 @@ void GetPropertySetNames(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<StringCollection>(e.inst);
-    for (auto& set : e.props) coll->strings.push_back(set.name);
+    for (auto& set : e.extras().props) coll->strings.push_back(set.name);
     c.Return(coll);
 }
 
@@ -119,22 +120,23 @@ void AddExternalDocument(Call& c)
     short kind = c.arg[1].i;
     if (kind != 1 && kind != 2)
         Raise(kErrType, c.What() + ": the kind must be 1 (a file) or 2 (a link), not " + std::to_string(kind) + ".");
-    if (e.extdocs.size() >= static_cast<size_t>(kMaxItems))
+    auto& docs = e.ChangeExtras().extdocs;
+    if (docs.size() >= static_cast<size_t>(kMaxItems))
         Raise(kErrLimit, c.What() + ": an element cannot hold more than 32767 external documents.");
     auto doc = Make<ExternalDocument>(e.inst, &e, kind == 2, c.arg[0].s);
-    e.extdocs.push_back(doc);
+    docs.push_back(doc);
     c.Return(doc);
 }
 
 void DeleteExternalDocument(Call& c)
 {
-    Element& e = Self(c);
+    auto& docs = Self(c).ChangeExtras().extdocs;
     ToolObject* target = FromDispatch(c.arg[0].d);
-    for (auto it = e.extdocs.begin(); it != e.extdocs.end(); ++it)
+    for (auto it = docs.begin(); it != docs.end(); ++it)
         if (it->get() == target) {
             (*it)->owner = nullptr;
             (*it)->gone = true;
-            e.extdocs.erase(it);
+            docs.erase(it);
             c.Return(true);
             return;
         }
@@ -201,7 +203,7 @@ void AddChild(Call& c) { c.Return(AddNamed(c)); }
 
 // --- Model ---------------------------------------------------------------------------------
 
-void GetModelFileName(Call& c) { c.Return(Self(c).file); }
+void GetModelFileName(Call& c) { c.Return(Self(c).extras().file); }
 void GetRootCategory(Call& c)
 {
     auto& roots = Self(c).lists[L::ModRootCategories];
@@ -233,21 +235,21 @@ void IsRootPackage(Call& c)
 }
 void IsControlled(Call& c) { c.Return(Self(c).controlled); }
 void IsLoaded(Call& c) { c.Return(Self(c).loaded); }
-void GetFileName(Call& c) { c.Return(Self(c).controlled ? Self(c).file : std::string()); }
+void GetFileName(Call& c) { c.Return(Self(c).controlled ? Self(c).extras().file : std::string()); }
 void MakeControlledUnit(Call& c) { c.Return(MakeUnit(Self(c), c.arg[0].s)); }
 void ReloadUnit(Call& c) { c.Return(ReloadUnitFromFile(Self(c))); }
 void SaveUnit(Call& c)
 {
     Element& e = Self(c);
     if (!e.controlled) Raise(kErrState, c.What() + ": the " + e.def().caption + " \"" + e.name + "\" is no unit.");
-    c.Return(SaveUnitTo(e, e.file));
+    c.Return(SaveUnitTo(e, e.extras().file));
 }
 void SaveUnitAs(Call& c)
 {
     Element& e = Self(c);
     if (!e.controlled) Raise(kErrState, c.What() + ": the " + e.def().caption + " \"" + e.name + "\" is no unit.");
     bool ok = SaveUnitTo(e, c.arg[0].s);
-    if (ok) e.file = c.arg[0].s;
+    if (ok) e.ChangeExtras().file = c.arg[0].s;
     c.Return(ok);
 }
 
@@ -492,7 +494,7 @@ Element* AnyElementArg(Call& c)
 View* ViewOf(Element& diagram, Element* e)
 {
     if (!e) return nullptr;
-    for (auto& v : diagram.views)
+    for (auto& v : diagram.extras().views)
         if (v->Shown() == e) return v.get();
     return nullptr;
 }
@@ -501,21 +503,23 @@ View* ViewOf(Element& diagram, Element* e)
 View* Show(Element& diagram, Element& e)
 {
     if (View* v = ViewOf(diagram, &e)) return v;
-    if (diagram.views.size() >= static_cast<size_t>(kMaxItems))
+    auto& views = diagram.ChangeExtras().views;
+    if (views.size() >= static_cast<size_t>(kMaxItems))
         Raise(kErrLimit, "The diagram \"" + diagram.name + "\" cannot show more than 32767 elements.");
     auto v = Make<View>(diagram.inst, &diagram);
     v->Show(e);
-    diagram.views.push_back(v);
+    views.push_back(v);
     return v.get();
 }
 
 bool Hide(Element& diagram, View* view)
 {
-    for (auto it = diagram.views.begin(); it != diagram.views.end(); ++it)
+    auto& views = diagram.ChangeExtras().views;
+    for (auto it = views.begin(); it != views.end(); ++it)
         if (it->get() == view) {
             view->gone = true;
             view->diagram = nullptr;
-            diagram.views.erase(it);
+            views.erase(it);
             return true;
         }
     return false;
@@ -560,7 +564,7 @@ void GetShown(Call& c)
 {
     Element& d = Self(c);
     auto coll = Make<SnapshotCollection>(d.inst);
-    for (auto& v : d.views)
+    for (auto& v : d.extras().views)
         if (Element* e = v->Shown(); e && e->kind == static_cast<Kind>(Slot(c))) coll->items.emplace_back(e);
     c.Return(coll);
 }
@@ -570,7 +574,7 @@ void GetViews(Call& c)
 {
     Element& d = Self(c);
     auto coll = Make<SnapshotCollection>(d.inst);
-    for (auto& v : d.views)
+    for (auto& v : d.extras().views)
         if (Element* e = v->Shown(); e && e->kind == static_cast<Kind>(Slot(c))) coll->items.emplace_back(v.get());
     c.Return(coll);
 }
@@ -943,10 +947,10 @@ void LiveItem(Call& c)
     c.Return(list[static_cast<size_t>(c.arg[0].i - 1)]);
 }
 
-void DocsCount(Call& c) { c.Return(CountOf(static_cast<ExtDocCollection&>(c.self).owner->extdocs.size())); }
+void DocsCount(Call& c) { c.Return(CountOf(static_cast<ExtDocCollection&>(c.self).owner->extras().extdocs.size())); }
 void DocsItem(Call& c)
 {
-    auto& docs = static_cast<ExtDocCollection&>(c.self).owner->extdocs;
+    auto& docs = static_cast<ExtDocCollection&>(c.self).owner->extras().extdocs;
     CheckIndex(c, c.arg[0].i, docs.size());
     c.Return(docs[static_cast<size_t>(c.arg[0].i - 1)]);
 }

@@ -371,8 +371,9 @@ private:
         if (!link && m_tok.text != "file") throw ParseError{m_tok.line, "\"file\" or \"link\", found " + Found(m_tok)};
         Advance();
         std::string text = TakeString("the external document");
-        if (e.extdocs.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "external documents");
-        e.extdocs.push_back(Make<ExternalDocument>(m_inst, &e, link, std::move(text)));
+        auto& docs = e.ChangeExtras().extdocs;
+        if (docs.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "external documents");
+        docs.push_back(Make<ExternalDocument>(m_inst, &e, link, std::move(text)));
     }
 
     // Reads "(object KIND" of the next inner form of a property set or an enumeration; false
@@ -402,8 +403,9 @@ private:
             if (set.props.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "properties in one set");
             set.props.push_back(std::move(p));
         }
-        if (e.props.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "property sets");
-        e.props.push_back(std::move(set));
+        auto& sets = e.ChangeExtras().props;
+        if (sets.size() >= static_cast<size_t>(kMaxItems)) TooMany(e, "property sets");
+        sets.push_back(std::move(set));
     }
 
     void ReadView(Element& diagram)
@@ -424,8 +426,9 @@ private:
             v->geometry[g] = TakeShort(key);
         }
         if (v->pendingUid.empty()) throw ParseError{m_tok.line, "the element \"uid\" of the view"};
-        if (diagram.views.size() >= static_cast<size_t>(kMaxItems)) TooMany(diagram, "views");
-        diagram.views.push_back(v);
+        auto& views = diagram.ChangeExtras().views;
+        if (views.size() >= static_cast<size_t>(kMaxItems)) TooMany(diagram, "views");
+        views.push_back(v);
     }
 
     void ReadEnumTable(Element& model)
@@ -434,8 +437,9 @@ private:
         EnumKind en;
         if (!EnumKindFromName(std::string(m_tok.text), &en)) throw ParseError{m_tok.line, "an enumeration's name, found " + Found(m_tok)};
         Advance();
-        if (model.enumTables.size() < eEnumCount) model.enumTables.resize(eEnumCount);
-        auto& table = model.enumTables[en];
+        auto& tables = model.ChangeExtras().enumTables;
+        if (tables.size() < eEnumCount) tables.resize(eEnumCount);
+        auto& table = tables[en];
         table.clear();
         while (NextInnerForm("Entry", "an enumeration")) {
             short v = TakeShort("the entry's number");
@@ -506,7 +510,7 @@ private:
             } else if (key == "documentation") {
                 e->doc = TakeString(key);
             } else if (key == "unit" && (kind == Kind::Category || kind == Kind::Subsystem)) {
-                e->file = TakeString(key);
+                e->ChangeExtras().file = TakeString(key);
                 if (!e->controlled) m_units.push_back(e.get());
                 e->controlled = true;
                 e->loaded = false;
@@ -639,7 +643,7 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
     Line(out, in, "uid", e.uid);
     bool stub = e.controlled && !top;
     if (stub) {
-        Line(out, in, "unit", e.file);
+        Line(out, in, "unit", e.extras().file);
     } else {
         if (!e.stereotype.empty()) Line(out, in, "stereotype", e.stereotype);
         if (!e.doc.empty()) Line(out, in, "documentation", e.doc);
@@ -658,13 +662,14 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
         }
         if (const char* refKey = RefKey(e.kind))
             for (auto& r : e.refs) Line(out, in, refKey, r);
-        for (auto& doc : e.extdocs) {
+        const ElementExtras& extras = e.extras();
+        for (auto& doc : extras.extdocs) {
             Indent(out, in);
             out += doc->link ? "(object ExternalDocument link " : "(object ExternalDocument file ";
             Quote(out, doc->text);
             out += ")\n";
         }
-        for (auto& set : e.props) {
+        for (auto& set : extras.props) {
             Indent(out, in);
             out += "(object PropertySet ";
             Quote(out, set.name);
@@ -680,13 +685,13 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
             Indent(out, in);
             out += ")\n";
         }
-        for (size_t en = 0; en < e.enumTables.size(); ++en) {
-            if (e.enumTables[en].empty()) continue;
+        for (size_t en = 0; en < extras.enumTables.size(); ++en) {
+            if (extras.enumTables[en].empty()) continue;
             Indent(out, in);
             out += "(object EnumTable ";
             out += EnumKindName(static_cast<EnumKind>(en));
             out += '\n';
-            for (auto& entry : e.enumTables[en]) {
+            for (auto& entry : extras.enumTables[en]) {
                 Indent(out, in + 1);
                 out += "(object Entry " + std::to_string(entry.first) + ' ';
                 Quote(out, entry.second);
@@ -698,7 +703,7 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
         for (auto& list : e.lists)
             for (auto& child : list) WriteElement(out, *child, in, false);
         static const char* const kGeometry[] = {"position1", "position2", "extent1", "extent2"};
-        for (auto& v : e.views) {
+        for (auto& v : extras.views) {
             Element* shown = v->Shown();
             if (!shown && v->pendingUid.empty()) continue; // its element is gone
             Indent(out, in);
@@ -717,7 +722,7 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
 void ResolveUnitPaths(const std::vector<Element*>& units, const std::string& dir)
 {
     for (Element* e : units)
-        if (!e->file.empty() && e->file[0] != '/') e->file = dir + e->file;
+        if (std::string& file = e->ChangeExtras().file; !file.empty() && file[0] != '/') file = dir + file;
 }
 
 } // namespace
@@ -799,7 +804,8 @@ std::string WriteModelText(Element& root, bool unit)
     std::string out;
     // Room for about what the file held, so that a large model's text is not copied as it grows.
     std::error_code error;
-    const auto held = root.file.empty() ? 0 : std::filesystem::file_size(root.file, error);
+    const std::string& file = root.extras().file;
+    const auto held = file.empty() ? 0 : std::filesystem::file_size(file, error);
     if (!error && held > 0) out.reserve(static_cast<size_t>(held + held / 8));
     WriteElement(out, root, 0, true);
     return out;
@@ -853,15 +859,16 @@ bool MakeUnit(Element& unit, const std::string& path)
 {
     unit.controlled = true;
     unit.loaded = true;
-    unit.file = path;
+    unit.ChangeExtras().file = path;
     return SaveUnitTo(unit, path);
 }
 
 bool ReloadUnitFromFile(Element& unit)
 {
-    ReadResult r = ReadModelFile(unit.inst, unit.file, true);
+    const std::string& file = unit.extras().file;
+    ReadResult r = ReadModelFile(unit.inst, file, true);
     if (r.root && r.root->kind != unit.kind)
-        r.error = "Cannot load \"" + unit.file + "\": it holds " + WithArticle(r.root->def().caption) + ", not " +
+        r.error = "Cannot load \"" + file + "\": it holds " + WithArticle(r.root->def().caption) + ", not " +
                   WithArticle(unit.def().caption) + ".";
     if (!r.error.empty()) {
         Report(r.error);
@@ -879,7 +886,8 @@ void SaveLoadedUnits(Element& e, bool top)
     if (!top && e.controlled) {
         if (!e.loaded) return;
         std::string why;
-        if (SharedUid(e, e.file, &why) || !WriteFileAtomic(e.file, WriteModelText(e, true), &why)) Raise(kErrFile, why);
+        const std::string& file = e.extras().file;
+        if (SharedUid(e, file, &why) || !WriteFileAtomic(file, WriteModelText(e, true), &why)) Raise(kErrFile, why);
     }
     for (auto& list : e.lists)
         for (auto& child : list) SaveLoadedUnits(*child, false);

@@ -30,8 +30,9 @@ std::string MemberName(const Interface& itf, const Member* m, DISPID id)
     return s;
 }
 
-// Sorts a table by DISPID and indexes it, so that a call finds its rows in one step.
-void IndexMembers(Interface& itf)
+// Sorts a table by DISPID and indexes it, so that a call finds its rows in one step. Once per
+// table: kept out of line, so that the lookup on every call stays small.
+[[gnu::noinline, gnu::cold]] void IndexMembers(Interface& itf)
 {
     std::stable_sort(itf.members, itf.members + itf.count, [](const Member& a, const Member& b) { return a.id < b.id; });
     itf.sorted = true;
@@ -46,9 +47,9 @@ void IndexMembers(Interface& itf)
 
 // The row that answers this DISPID under these flags: the first row of the DISPID, then the
 // few rows that share it (a get/put pair).
-const Member* FindMember(Interface& itf, DISPID id, WORD flags)
+inline const Member* FindMember(Interface& itf, DISPID id, WORD flags)
 {
-    if (!itf.sorted) IndexMembers(itf);
+    if (!itf.sorted) [[unlikely]] IndexMembers(itf);
     const Member* begin = itf.members;
     const Member* end = begin + itf.count;
     const Member* m;

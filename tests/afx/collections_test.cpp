@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -100,4 +102,34 @@ TEST(CStringTest, BytesAboveAsciiAndFormatting)
     EXPECT_NE(CString("Automation").Compare("automation"), 0);
     EXPECT_EQ(CString("abc").Right(5), "abc");
     EXPECT_EQ(CString("abc").Mid(5), "");
+}
+
+// Texts of only %s, %d and %% are put together without the C library's formatter: they must read
+// as its own would, at the edges of numbers, for a null text and past the stack buffer.
+TEST(CStringTest, FormatReadsAsTheCLibraryWould)
+{
+    const std::string longText(300, 'x');
+    const char* volatile none = nullptr;
+    auto expect = [](const CString& got, const char* format, auto... args) {
+        char want[1024];
+        std::snprintf(want, sizeof want, format, args...);
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(got)), std::string(want)) << format;
+    };
+    CString f;
+    f.Format("Reading  [%s] %s", "Package", "Kapittel \xc3\xa6 3");
+    expect(f, "Reading  [%s] %s", "Package", "Kapittel \xc3\xa6 3");
+    f.Format("%d|%d|%d|%d", 0, -7, INT_MIN, INT_MAX);
+    expect(f, "%d|%d|%d|%d", 0, -7, INT_MIN, INT_MAX);
+    f.Format("100%% of %s, and %d more%%", "all", 12);
+    expect(f, "100%% of %s, and %d more%%", "all", 12);
+    f.Format("[%s]", static_cast<const char*>(none));
+    EXPECT_EQ(f, "[(null)]");
+    f.Format("%s and %s", longText.c_str(), longText.c_str());
+    expect(f, "%s and %s", longText.c_str(), longText.c_str());
+    f.Format("%5d|%-3s|%x", 42, "a", 255);
+    expect(f, "%5d|%-3s|%x", 42, "a", 255);
+    f.Format("no conversion");
+    EXPECT_EQ(f, "no conversion");
+    f.Format("%s", static_cast<LPCTSTR>(f));
+    EXPECT_EQ(f, "no conversion");
 }

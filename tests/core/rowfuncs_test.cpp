@@ -1,6 +1,7 @@
 // The row functions every element kind shares, on stand-in tool objects.
 #include <gtest/gtest.h>
 
+#include "core/vdmelement.h"
 #include "core/vdmrowfuncs.h"
 #include "core/vdmtoolproperties.h"
 #include "tests/core/fake_tool.h"
@@ -92,6 +93,31 @@ TEST(ItemCollections, EqualByUniqueIds)
     EXPECT_TRUE(AreItemCollectionsEqual(bd.GetCategories(), rd.GetCategories()));
     r->categories.pop_back();
     EXPECT_FALSE(AreItemCollectionsEqual(bd.GetCategories(), rd.GetCategories()));
+}
+
+// Taking the shown elements of a diagram off: every one goes once, whether the tool's list is a
+// snapshot or follows the removals (then it is empty afterwards).
+TEST(RemovalWalks, EveryItemGoesOnceWhetherTheListFollowsRemovalsOrNot)
+{
+    LeakCheck leaks;
+    for (bool follows : {false, true}) {
+        Ref list = faketool::Package("list", "L");
+        list->shape = faketool::Shape::Items;
+        for (const char* name : {"a", "b", "c", "d", "e"}) list->items.push_back(faketool::Package(name, name));
+        std::vector<std::string> removed;
+        RemoveEveryItem(list.AddRefDispatch(), [&](LPDISPATCH element) {
+            Obj* item = static_cast<Obj*>(element);
+            removed.push_back(item->name);
+            if (!follows) return;
+            for (auto it = list->items.begin(); it != list->items.end(); ++it)
+                if (it->get() == item) {
+                    list->items.erase(it);
+                    break;
+                }
+        });
+        EXPECT_EQ(removed, (std::vector<std::string>{"a", "b", "c", "d", "e"})) << follows;
+        EXPECT_EQ(list->items.size(), follows ? 0u : 5u);
+    }
 }
 
 TEST(ToolProperties, SetRule)

@@ -146,6 +146,24 @@ TEST_F(DriverTest, EmptyOrNullStringResultReadsAsEmpty)
     EXPECT_TRUE(category.GetUniqueID().IsEmpty());
 }
 
+// A text read from the tool ends at its length or at its first null character, wherever in the
+// text that falls.
+TEST_F(DriverTest, StringResultEndsAtItsFirstNullCharacter)
+{
+    auto* tool = new FakeDispatch();
+    IVemoCategory category(tool);
+    const std::u16string full = u"abcdefghijk";
+    for (size_t at = 0; at <= full.size(); ++at) {
+        std::u16string sent = full;
+        if (at < sent.size()) sent[at] = u'\0';
+        tool->ReturnString(sent);
+        EXPECT_EQ(category.GetName().str(), std::string("abcdefghijk", at)) << "null at " << at;
+    }
+    // A unit above one byte is no end: it reads as its low byte.
+    tool->ReturnString(u"\u0100\u0141bcdefgh");
+    EXPECT_EQ(category.GetName().str(), std::string("\0Abcdefgh", 9));
+}
+
 TEST_F(DriverTest, EveryByteSurvivesTheRoundTripThroughTheTool)
 {
     std::string all;
