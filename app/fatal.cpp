@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "app/vdmapp.h"
+#include "core/vdmunits.h"
 #include "platform/ole/olefactory.h"
 #include "platform/win/screen.h"
 #include "platform/win/winuser.h"
@@ -70,9 +71,12 @@ BOOL VdmRunIsEnding()
 
 BOOL VdmBeginFatalEnd()
 {
+    // The user's unit file, if it is set aside, goes back first, whatever comes next.
+    const CString failure = VdmRestorePendingUnit();
     if (g_ending) return FALSE;
     g_ending = TRUE;
     QuietProgram();
+    if (!failure.IsEmpty()) AfxMessageBox(failure, MB_OK);
     return TRUE;
 }
 

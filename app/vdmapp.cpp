@@ -15,6 +15,7 @@
 #include "core/vdmfatal.h"
 #include "core/vdmsession.h"
 #include "core/vdmsettings.h"
+#include "core/vdmunits.h"
 #include "platform/afx/msgbox.h"
 #include "platform/win/screen.h"
 #include "res/resource.h"
@@ -354,6 +355,8 @@ void VdmApp::DisconnectToolWhileEnding()
 
 int VdmApp::ExitInstance()
 {
+    const CString failure = VdmRestorePendingUnit();
+    if (!failure.IsEmpty()) AfxMessageBox(failure, MB_OK);
     delete m_differenceTemplate;
     m_differenceTemplate = nullptr;
     VdmGuarded([&] {

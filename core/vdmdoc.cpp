@@ -9,7 +9,12 @@
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
 #include "core/vdmprogress.h"
+#include "core/vdmsession.h"
 #include "core/vdmtreecomparer.h"
+#include "core/vdmunits.h"
+#include "platform/afx/fileops.h"
+#include "res/text.h"
+#include "vemo/vemo_component.h"
 #include "vemo/vemo_model.h"
 #include "core/vdmstate.h"
 #include "res/resource.h"
@@ -34,6 +39,7 @@ VdmDoc::VdmDoc()
 VdmDoc::~VdmDoc()
 {
     if (g_current == this) g_current = nullptr;
+    if (m_baseUnit && --m_baseUnit->m_refCount == 0) delete m_baseUnit;
     POSITION pos = m_itemMap.GetStartPosition();
     while (pos) {
         CString key;
@@ -196,14 +202,10 @@ BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication&
 {
     if (m_cancelled) return FALSE;
     (side == SideReference ? m_referenceTree : m_baseTree) = &tree;
+    m_readFailure.Empty();
     LPDISPATCH model = NULL;
     {
-        // The notice goes also when the tool's call fails.
-        struct Opening {
-            VdmDoc& doc;
-            explicit Opening(VdmDoc& d) : doc(d) { doc.OpeningFile(TRUE); }
-            ~Opening() { doc.OpeningFile(FALSE); }
-        } opening(*this);
+        OpeningNotice opening(*this);
         model = OpenSideModel(tool, path, side == SideBase);
     }
     if (!model) return FALSE;
@@ -212,8 +214,27 @@ BOOL VdmDoc::ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication&
                      side == SideReference ? IDS_CAPTION_READING_REFERENCE_MODEL : IDS_CAPTION_READING_BASE_MODEL);
 }
 
+BOOL VdmDoc::LoadControlledUnits(IVemoApplication& tool)
+{
+    return VdmGuarded([&]() -> BOOL {
+        IVemoModel model(tool.GetActiveModel());
+        return LoadControlledCategories(model.GetRootCategory(), m_readFailure) &&
+               LoadControlledCategories(model.GetSecondRootCategory(), m_readFailure) &&
+               LoadControlledSubsystems(model.GetRootSubsystem(), m_readFailure);
+    });
+}
+
 BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& tool, UINT captionId)
 {
+    VdmBridge* data = new VdmBridge(root);  // the root item's data holds the root from now on
+    // A unit left unloaded would be read as an empty package, which a merge could fill and a
+    // save write over the unit: the read fails instead.
+    if (VdmSettings().compareControlledUnits && !LoadControlledUnits(tool)) {
+        if (m_readFailure.IsEmpty()) m_readFailure = VdmLoadText(IDS_MSG_UNIT_UNREADABLE);
+        m_cancelled = TRUE;  // the comparison ends: the other side is not read
+        delete data;
+        return FALSE;
+    }
     // The range: the model-wide collections' counts, a third more.
     long estimate = 0;
     {
@@ -224,7 +245,6 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
             estimate += items.GetCount();
         }
     }
-    VdmBridge* data = new VdmBridge(root);  // the root item's data holds the root from now on
     m_readingFormat.Empty();
     m_readingCaptions.clear();
     const BOOL ran = VdmRunUnderProgress(
@@ -239,6 +259,149 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
         });
     if (!ran) delete data;  // the dialog ended before its work began: the root was never inserted
     return ran && !m_cancelled;
+}
+
+// ---- Reading a unit side ----------------------------------------------------------------------
+
+BOOL VdmDoc::ReadUnitSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path, VdmFileType type,
+                          const VdmUnitMakers& makers)
+{
+    if (m_cancelled) return FALSE;
+    (side == SideReference ? m_referenceTree : m_baseTree) = &tree;
+    m_readFailure.Empty();
+    const BOOL baseSide = side == SideBase;
+    const BOOL read = VdmGuarded([&]() -> BOOL {
+        { IVemoModel fresh(tool.CreateNewModel()); }
+        return type == VdmFileType::Package ? ReadCategoryUnit(path, baseSide, tree, tool, makers)
+                                            : ReadSubsystemUnit(path, baseSide, tree, tool, makers);
+    });
+    // A unit not read ends the comparison as a cancel does: the other side is not read.
+    if (!read) m_cancelled = TRUE;
+    return read;
+}
+
+BOOL VdmDoc::ReadCategoryUnit(const CString& path, BOOL baseSide, CTreeCtrl& tree, IVemoApplication& tool,
+                              const VdmUnitMakers& makers)
+{
+    return ReadUnit(VdmFileType::Package, path, baseSide, tree, tool, makers);
+}
+
+BOOL VdmDoc::ReadSubsystemUnit(const CString& path, BOOL baseSide, CTreeCtrl& tree, IVemoApplication& tool,
+                               const VdmUnitMakers& makers)
+{
+    return ReadUnit(VdmFileType::Subsystem, path, baseSide, tree, tool, makers);
+}
+
+namespace {
+
+// The unit element of either type, as the read drives it.
+template <class Driver>
+struct UnitCalls {
+    static BOOL Make(LPDISPATCH unit, const CString& path)
+    {
+        Driver driver;
+        driver.AttachDispatch(unit, FALSE);
+        return driver.MakeControlledUnit(path);
+    }
+    static BOOL Reload(LPDISPATCH unit)
+    {
+        Driver driver;
+        driver.AttachDispatch(unit, FALSE);
+        return driver.ReloadUnit();
+    }
+};
+
+CString MessageWithFile(UINT id, const CString& file)
+{
+    CString text = VdmLoadText(id);
+    text.Replace("%1", file);
+    return text;
+}
+
+}  // namespace
+
+BOOL VdmDoc::ReadUnit(VdmFileType type, const CString& path, BOOL baseSide, CTreeCtrl& tree, IVemoApplication& tool,
+                      const VdmUnitMakers& makers)
+{
+    const bool package = type == VdmFileType::Package;
+    // 1. The unit's name; an empty one names no unit. Nothing is touched yet.
+    CString name;
+    if (!ReadUnitName(path, package ? kVdmPackageUnitPrefix : kVdmSubsystemUnitPrefix, name) || name.IsEmpty()) {
+        m_readFailure = VdmLoadText(IDS_MSG_UNIT_UNREADABLE);
+        return FALSE;
+    }
+    // 2. The unit's element in the fresh model, before any file is touched.
+    IVemoModel model(tool.GetActiveModel());
+    COleDispatchDriver unit;
+    if (package) {
+        IVemoCategory parent(model.GetSecondRootCategory());
+        unit.AttachDispatch(parent.AddCategory(name));
+    } else {
+        IVemoSubsystem parent(model.GetRootSubsystem());
+        unit.AttachDispatch(parent.AddSubsystem(name));
+    }
+    if (!unit.m_lpDispatch) {
+        m_readFailure = VdmLoadText(IDS_MSG_UNIT_UNREADABLE);
+        return FALSE;
+    }
+    // 3. A file under the aside name may be this unit from an interrupted run: never touched.
+    const CString aside = VdmUnitAside::AsideName(path);
+    if (CFile::Exists(aside)) {
+        m_readFailure = MessageWithFile(IDS_MSG_UNIT_TMP_EXISTS, aside);
+        return FALSE;
+    }
+    {
+        // 4.-6. The user's file aside while the tool writes its own unit at the path, then back
+        // over the tool's file. Every way out before it is back puts it back.
+        VdmUnitAside set;
+        try {
+            set.SetAside(path);
+        } catch (CFileException* e) {
+            e->Delete();
+            m_readFailure = VdmLoadText(IDS_MSG_FILE_EXCEPTION);
+            return FALSE;
+        }
+        const BOOL made = package ? UnitCalls<IVemoCategory>::Make(unit.m_lpDispatch, path)
+                                  : UnitCalls<IVemoSubsystem>::Make(unit.m_lpDispatch, path);
+        (void)made;  // what counts is the file it wrote
+        if (!CFile::Exists(path)) {
+            CString failure;
+            m_readFailure = set.PutBack(&failure) ? MessageWithFile(IDS_MSG_UNIT_NOT_WRITTEN, path) : failure;
+            return FALSE;
+        }
+        CString failure;
+        if (!set.PutBack(&failure)) {
+            m_readFailure = failure;
+            return FALSE;
+        }
+    }
+    // 7. The unit's contents from the user's file; a unit that did not load is no empty package.
+    BOOL loaded = FALSE;
+    {
+        OpeningNotice opening(*this);
+        loaded = package ? UnitCalls<IVemoCategory>::Reload(unit.m_lpDispatch)
+                         : UnitCalls<IVemoSubsystem>::Reload(unit.m_lpDispatch);
+    }
+    if (!loaded) {
+        m_readFailure = VdmUnitNotLoadedMessage(name, path);
+        return FALSE;
+    }
+    // 8. The base unit's model is the one the contact check looks for.
+    if (baseSide) VdmTheSession().m_baseModelId = model.GetUniqueID();
+    // 9.-10. The unit's element, and the base unit held for saving.
+    VdmAutoWrapper* root = package ? makers.package(unit.DetachDispatch()) : makers.subsystem(unit.DetachDispatch());
+    if (baseSide) {
+        if (m_baseUnit && --m_baseUnit->m_refCount == 0) delete m_baseUnit;
+        m_baseUnit = root;
+        ++root->m_refCount;
+    }
+    // 11. The container root, then the unit below it.
+    VdmAutoWrapper* container = makers.container(path);
+    if (!container->InsertTreeItem(tree, TVI_ROOT, new VdmBridge(container))) {
+        if (root->m_refCount == 0) delete root;
+        return FALSE;
+    }
+    return ReadModel(tree, root, tool, baseSide ? IDS_CAPTION_READING_BASE_UNIT : IDS_CAPTION_READING_REFERENCE_UNIT);
 }
 
 BOOL VdmDoc::CompareSides(CTreeCtrl& differenceTree, BOOL showIdenticalTreeItems)

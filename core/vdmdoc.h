@@ -26,6 +26,15 @@ class IVemoApplication;
 // interface); the element kinds provide it, so that the core needs none of them.
 using VdmRootMaker = VdmAutoWrapper* (*)(LPDISPATCH model, const CString& path);
 
+// Makes the roots of a unit side, also provided by the element kinds: the container root (no
+// tool element, the unit file's path as its text) and the unit's package or subsystem element
+// (taking over its interface).
+struct VdmUnitMakers {
+    VdmAutoWrapper* (*container)(const CString& path);
+    VdmAutoWrapper* (*package)(LPDISPATCH category);
+    VdmAutoWrapper* (*subsystem)(LPDISPATCH subsystem);
+};
+
 typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
 
 class VdmDoc : public CDocument {
@@ -72,8 +81,21 @@ public:
     // opening), makes its root with makeRoot and reads it under a progress dialog with the
     // side's caption. FALSE: cancelled, or no model.
     BOOL ReadModelSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path, VdmRootMaker makeRoot);
-    // Reads the tree from root under a progress dialog whose range is estimated from the active
-    // model of tool. FALSE: cancelled.
+    // Reads a unit side into tree: the side's instance makes a new model, in which the unit at
+    // path (a package or a subsystem unit by type) is made and loaded; the unit is read under a
+    // container root. The user's unit file is set aside meanwhile and always put back. FALSE:
+    // cancelled or failed (m_readFailure then says why); either ends the comparison, and every
+    // later read refuses. The base side's unit becomes m_baseUnit.
+    BOOL ReadUnitSide(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path, VdmFileType type,
+                      const VdmUnitMakers& makers);
+    BOOL ReadCategoryUnit(const CString& path, BOOL baseSide, CTreeCtrl& tree, IVemoApplication& tool,
+                          const VdmUnitMakers& makers);
+    BOOL ReadSubsystemUnit(const CString& path, BOOL baseSide, CTreeCtrl& tree, IVemoApplication& tool,
+                           const VdmUnitMakers& makers);
+    // Reads the tree from root (held by the root item from now on) under a progress dialog whose
+    // range is estimated from the active model of tool. With Compare Controlled Units on, the
+    // model's units that are not loaded are loaded first. FALSE: cancelled, or a unit did not
+    // load (m_readFailure says which).
     BOOL ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& tool, UINT captionId);
     // Builds the Difference tree; FALSE when cancelled. m_mergeEnabled then tells whether the
     // sides differ at top level (the caller shows the message).
@@ -122,8 +144,18 @@ protected:
     virtual void OpeningFile(BOOL started) {}
 
 private:
+    // The notice brackets the tool's opening of a file, also when the tool's call fails.
+    struct OpeningNotice {
+        VdmDoc& doc;
+        explicit OpeningNotice(VdmDoc& d) : doc(d) { doc.OpeningFile(TRUE); }
+        ~OpeningNotice() { doc.OpeningFile(FALSE); }
+    };
     BOOL ReadModelSideUnguarded(int side, CTreeCtrl& tree, IVemoApplication& tool, const CString& path,
                                 VdmRootMaker makeRoot);
+    BOOL ReadUnit(VdmFileType type, const CString& path, BOOL baseSide, CTreeCtrl& tree, IVemoApplication& tool,
+                  const VdmUnitMakers& makers);
+    // The model's units that are not loaded, loaded. FALSE: one did not load.
+    BOOL LoadControlledUnits(IVemoApplication& tool);
 
 public:
     // The tree of a side (16 or 32), or NULL.
@@ -143,6 +175,10 @@ public:
     CString m_readingFormat;                 // the running read's progress text and kind captions
     std::unordered_map<int, CString> m_readingCaptions;
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
+    CString m_readFailure;                  // why the last read failed, for the user; empty when it did not
+    // The base side's unit (package or subsystem), which saves the base of a unit comparison. The
+    // document holds a reference of its own, so that it outlives the windows in any order.
+    VdmAutoWrapper* m_baseUnit = nullptr;
     BOOL m_mergeEnabled = TRUE;             // FALSE when the sides differ at top level
     std::vector<UINT> m_mergeNotes;         // reasons of the running merge, each once
     int m_viewKindIndex = 0;

@@ -127,6 +127,10 @@ constexpr UINT IDS_FMT_MERGE_LEFT_MORE = 34058;        // no identifier given
 // Controlled units.
 constexpr UINT IDS_MSG_UNIT_UNREADABLE = 34060;  // no identifier given
 constexpr UINT IDS_MSG_FILE_EXCEPTION = 34061;   // no identifier given
+constexpr UINT IDS_MSG_UNIT_TMP_EXISTS = 34062;     // no identifier given
+constexpr UINT IDS_MSG_UNIT_NOT_WRITTEN = 34063;    // no identifier given
+constexpr UINT IDS_MSG_UNIT_NOT_RESTORED = 34064;   // no identifier given
+constexpr UINT IDS_MSG_UNIT_NOT_LOADED = 34065;     // no identifier given
 
 // Main frame: choosing the files (dialog titles, filters, refusals), opening windows, the status bar.
 constexpr UINT IDS_CAPTION_GIVE_BASE = 34080;       // no identifier given

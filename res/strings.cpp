@@ -136,6 +136,13 @@ const AfxStringEntry kStrings[] = {
     // Controlled units.
     {IDS_MSG_UNIT_UNREADABLE, "Unable to read unit file."},
     {IDS_MSG_FILE_EXCEPTION, "File exception caught!"},
+    {IDS_MSG_UNIT_TMP_EXISTS,
+     "The file %1 already exists. It may hold this unit from an interrupted comparison, so it is left as it is "
+     "and the unit is not read.\n\nMove it away, or rename it back if it is your unit, and compare again."},
+    {IDS_MSG_UNIT_NOT_WRITTEN, "Vemo wrote no unit file at %1: the unit is not read. The file is back as it was."},
+    {IDS_MSG_UNIT_NOT_RESTORED,
+     "The unit file %1 could not be put back: its contents are in %2.\n\nRename %2 to %1 before you use the unit again."},
+    {IDS_MSG_UNIT_NOT_LOADED, "Unable to load the unit %1 from %2: it is not compared."},
 
     // Main frame: choosing the files (dialog titles, filters, refusals), opening windows, the status bar.
     {IDS_CAPTION_GIVE_BASE, "Give base model"},

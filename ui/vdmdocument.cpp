@@ -110,19 +110,22 @@ BOOL VdmDocument::ReadSide(int viewKind, VdmTreeView* view)
             AfxMessageBox(m_fileType == VdmFileType::Model ? IDS_MSG_MODELS_DIFFER_AT_TOP : IDS_MSG_UNITS_DIFFER_AT_TOP, MB_OK);
         return done;
     }
-    // Controlled units are not read yet: the first pane says so, the others refuse with it.
-    if (m_fileType != VdmFileType::Model) {
-        m_cancelled = TRUE;
-        AfxMessageBox(IDS_MSG_UNIT_UNREADABLE, MB_OK);
-        return FALSE;
-    }
     const BOOL base = window == WindowBase;
     IVemoApplication tool = ToolOf(base ? VdmTheSession().m_baseTool : VdmTheSession().m_referenceTool);
     if (!tool.m_lpDispatch) return FALSE;
     const CString path = base ? VdmTheSession().m_basePath : VdmTheSession().m_referencePath;
     // Taken before the tool reads the file: a change made meanwhile is seen at the save.
     if (base) m_baseStamp = VdmStampFile(path);
-    return ReadModelSide(base ? SideBase : SideReference, tree, tool, path, &VdmModel::MakeRoot);
+    const int side = base ? SideBase : SideReference;
+    const BOOL read = m_fileType == VdmFileType::Model
+                          ? ReadModelSide(side, tree, tool, path, &VdmModel::MakeRoot)
+                          : ReadUnitSide(side, tree, tool, path, m_fileType, VdmModel::UnitMakers());
+    if (!read && !m_readFailure.IsEmpty()) {
+        const CString failure = m_readFailure;
+        m_readFailure.Empty();
+        AfxMessageBox(failure, MB_OK);
+    }
+    return read;
 }
 
 void VdmDocument::OpeningFile(BOOL started)

@@ -50,7 +50,6 @@ public:
     BOOL m_suspendContactCheck = TRUE;
     BOOL m_merged = FALSE;
     VdmTreeView* m_activeTree = nullptr;
-    VdmAutoWrapper* m_baseUnit = nullptr;
     VdmFileType m_fileType = VdmFileType::None;
 
 protected:

@@ -8,6 +8,7 @@
 #include "core/vdmkinds.h"
 #include "core/vdmsettings.h"
 #include "kinds/dynamic/vdmdeploymentdiagram.h"
+#include "kinds/dynamic/vdmsubsystem.h"
 #include "kinds/logical/vdmcategory.h"
 
 VdmModel::VdmModel(LPDISPATCH model, LPCTSTR fileName, BOOL isUnitContainer)
@@ -19,6 +20,16 @@ VdmModel::~VdmModel() = default;
 
 VdmAutoWrapper* VdmModel::MakeRoot(LPDISPATCH model, const CString& path) { return new VdmModel(model, path, FALSE); }
 
+const VdmUnitMakers& VdmModel::UnitMakers()
+{
+    static const VdmUnitMakers makers = {
+        [](const CString& path) -> VdmAutoWrapper* { return new VdmModel(NULL, path, TRUE); },
+        [](LPDISPATCH category) -> VdmAutoWrapper* { return new VdmCategory(category); },
+        [](LPDISPATCH subsystem) -> VdmAutoWrapper* { return new VdmSubsystem(subsystem); },
+    };
+    return makers;
+}
+
 BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data)
 {
     return VdmGuarded([&]() -> BOOL {
@@ -27,12 +38,13 @@ BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         if (m_isUnitContainer) return TRUE;
 
         // The top-level elements, all made before any is inserted: the root package, the
-        // second root package and the deployment diagram.
+        // second root package, the root subsystem and the deployment diagram.
         std::vector<std::unique_ptr<VdmAutoWrapper>> tops;
         {
             VdmLent<IVemoModel> model(*this);
             tops.emplace_back(new VdmCategory(model->GetRootCategory()));
             tops.emplace_back(new VdmCategory(model->GetSecondRootCategory()));
+            tops.emplace_back(new VdmSubsystem(model->GetRootSubsystem()));
             // The deployment diagram is reached through the model: a reference of its own.
             m_dispatch->AddRef();
             tops.emplace_back(new VdmDeploymentDiagram(m_dispatch));

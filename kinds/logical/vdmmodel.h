@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/vdmautowrapper.h"
+#include "core/vdmdoc.h"
 
 class VdmModel : public VdmAutoWrapper {
 public:
@@ -12,6 +13,8 @@ public:
 
     // The root of a whole-model side (the document's root maker).
     static VdmAutoWrapper* MakeRoot(LPDISPATCH model, const CString& path);
+    // The roots of a unit side: the container and the unit's package or subsystem.
+    static const VdmUnitMakers& UnitMakers();
 
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;

@@ -707,6 +707,21 @@ void AddVisibility(Call& c)
     c.Return(v);
 }
 
+// A new supplier name of a visibility names its supplier: the module or subsystem of that name
+// (of the kind it pointed at; a subsystem when it pointed at none), or none.
+void PutVisibilitySupplierName(Call& c)
+{
+    Element& v = Self(c);
+    const Element* before = VisibilitySupplier(v);
+    const Kind kind = before ? before->kind : Kind::Subsystem;
+    v.vals[F::VisSupplierName].s = c.arg[0].s;
+    Element* named = FindByName(v.ModelOf(), kind, c.arg[0].s);
+    if (named)
+        v.refs.assign(1, named->uid);
+    else
+        v.refs.clear();
+}
+
 void VisibilityRelationsTo(Call& c)
 {
     Element& m = Self(c);
@@ -1471,7 +1486,7 @@ Member kModule[] = {
 Member kVisibility[] = {
     VEMO_ELEMENT_MEMBERS,
     {412, kGet, "GetSupplierName", tStr, GetStr, {}, F::VisSupplierName},
-    {412, kPut, "SetSupplierName", tStr, PutStr, {}, F::VisSupplierName},
+    {412, kPut, "SetSupplierName", tStr, PutVisibilitySupplierName},
     {615, kGet, "GetSupplierModule", tObj, SupplierOfKind, {}, VEMO_KIND(Module)},
     {618, kGet, "GetSupplierSubsystem", tObj, SupplierOfKind, {}, VEMO_KIND(Subsystem)},
 };

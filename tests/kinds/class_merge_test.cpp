@@ -323,6 +323,21 @@ TEST_F(ClassModels, SharedAssignmentsSurviveWhenModulesWereNotRead)
     const char* reassigned = R"((object Class_Category "P" uid "P1"
         (object Class "C" uid "C1" assignedModule "MOD3" assignedModule "MOD1")))";
     Load(Model(assigned, kModules), Model(reassigned, kModules));
+    // As in a package-unit comparison, which reads no modules: none is in the item map.
+    std::vector<CString> modules;
+    POSITION pos = doc.m_itemMap.GetStartPosition();
+    while (pos) {
+        CString key;
+        VdmTreeItem* entry = nullptr;
+        doc.m_itemMap.GetNextAssoc(pos, key, entry);
+        if (std::string(key).find(" 16 ") != std::string::npos) modules.push_back(key);
+    }
+    for (const CString& key : modules) {
+        VdmTreeItem* entry = nullptr;
+        doc.m_itemMap.Lookup(key, entry);
+        delete entry;
+        doc.m_itemMap.RemoveKey(key);
+    }
     EXPECT_TRUE(Merge(difference, "Logical View > P > C", TRUE, TRUE, FALSE));
     VdmLent<IVemoClass> cls(*BridgeOf(base, Find(base, "Logical View > P > C"))->m_base);
     IVemoItemCollection now(cls->GetAssignedModules());

@@ -1,5 +1,6 @@
 // Reading classes and their members through the substitute tool: the items and their order,
 // the item map, and the rows each kind lists.
+#include <algorithm>
 #include "tests/kinds/class_fixture.h"
 
 namespace {
@@ -58,7 +59,8 @@ TEST_F(ClassModels, ClassChildrenComeGroupedByKindWithTheirImages)
 {
     Load(Model(kOrder, kModules), Model(kOrder, kModules));
     std::vector<std::string> items = Items(base);
-    std::vector<std::string> logical(items.begin() + 1, items.end() - 2);  // without the root, the use-case and deployment views
+    // Without the root and the views after the logical one.
+    std::vector<std::string> logical(items.begin() + 1, std::find(items.begin(), items.end(), "1 0 6 Use Case View"));
     EXPECT_EQ(logical, (std::vector<std::string>{
                            "1 0 6 Logical View", "2 0 6 Sales", "3 0 6 Inner",  // sub-packages before classes
                            "3 1 11 Order",

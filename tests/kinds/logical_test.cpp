@@ -90,9 +90,9 @@ TEST(ModelRoot, ReadsBothRootPackagesAndTheirSubtrees)
     EXPECT_EQ(TreeLines(s.base), (std::vector<std::string>{
                                      "0 53 0 /models/a.mdl 16", "1 0 6 Logical View 16", "2 0 6 Sub 16",
                                      "3 0 6 Deep 16", "2 0 6 Other 16", "1 0 6 Use Case View 16",
-                                     "1 22 18  16"}));
+                                     "1 0 14  16", "1 22 18  16"}));
     EXPECT_EQ(s.doc.FindTreeItem(SideBase, KindCategory, "D1"), s.base.GetChildItem(s.base.GetChildItem(s.base.GetChildItem(s.base.GetRootItem()))));
-    EXPECT_EQ(s.doc.m_itemMap.GetCount(), 5);
+    EXPECT_EQ(s.doc.m_itemMap.GetCount(), 6);  // the five packages and the root subsystem
 }
 
 TEST(ModelRoot, UnitContainerHoldsNothingAndCallsNothing)

@@ -53,7 +53,7 @@ TEST_F(ToolRead, BothSidesReadAndCompared)
     EXPECT_TRUE(doc.m_mergeEnabled);
     EXPECT_EQ(Lines(difference), (std::vector<std::string>{
                                      "0 15 Difference found", "1 15 Logical View", "2 1 Same", "2 8 Changed",
-                                     "2 2 Gone", "2 4 Added", "1 1 Use Case View", "1 1 Deployment View"}));
+                                     "2 2 Gone", "2 4 Added", "1 1 Use Case View", "1 1 Component View", "1 1 Deployment View"}));
 }
 
 TEST_F(ToolRead, BaseOpenUnderTheSamePathIsNotLoadedAgain)
@@ -131,7 +131,7 @@ TEST_F(ToolRead, MergedAndSavedBaseDiffersOnlyInBaseOnlyPackages)
     // The new package sits after the base's last package.
     EXPECT_EQ(Lines(base), (std::vector<std::string>{"0 3 " + std::string(basePath), "1 3 Logical View", "2 1 Same",
                                                      "2 1 Changed", "2 2 Gone", "2 1 Added", "1 1 Use Case View",
-                                                     "1 1 Deployment View"}));
+                                                     "1 1 Component View", "1 1 Deployment View"}));
     baseTool.SaveModel(TRUE);
 
     // A fresh comparison of the saved base against the reference.

@@ -68,6 +68,27 @@ TEST_F(Components, VisibilityToModulesAndSubsystems)
     EXPECT_EQ(RaisedBy([&] { a.CallObj(kSeeModule, VTS_DISPATCH, P(core)); }).status, DISP_E_EXCEPTION);
 }
 
+// A new supplier name points the visibility at the element of that name and of its supplier's
+// kind, as a merge that copies the name expects; a name of nothing points it at nothing.
+TEST_F(Components, NewSupplierNameResolvesTheSupplierByName)
+{
+    D core = root.CallObj(kAddSubsystem, VTS_BSTR, "Core");
+    D ui = root.CallObj(kAddSubsystem, VTS_BSTR, "UI");
+    D a = root.CallObj(kAddModule, VTS_BSTR, "a.cpp");
+    D b = core.CallObj(kAddModule, VTS_BSTR, "b.cpp");
+    D c = ui.CallObj(kAddModule, VTS_BSTR, "c.cpp");
+    D toSub = a.CallObj(kSeeSubsystem, VTS_DISPATCH, P(core));
+    toSub.Put(kSupplierName, "UI");
+    EXPECT_EQ(toSub.Obj(kSupplierSubsystem).m_lpDispatch, ui.m_lpDispatch);
+    EXPECT_EQ(root.CallObj(kVisibleSubsystems).Names(), std::vector<std::string>{"UI"});
+    D toModule = a.CallObj(kSeeModule, VTS_DISPATCH, P(b));
+    toModule.Put(kSupplierName, "c.cpp");
+    EXPECT_EQ(toModule.Obj(kSupplierModule).m_lpDispatch, c.m_lpDispatch);
+    toSub.Put(kSupplierName, "Nothing");
+    EXPECT_EQ(toSub.Obj(kSupplierSubsystem).m_lpDispatch, nullptr);
+    EXPECT_EQ(toSub.Str(kSupplierName), "Nothing");
+}
+
 TEST_F(Components, AssignedClassesOfModulesAndSubsystems)
 {
     D m = root.CallObj(kAddModule, VTS_BSTR, "order.cpp");

@@ -1,0 +1,22 @@
+// A subsystem of the component view: its subtree (sub-subsystems, module diagrams, modules),
+// rows, comparison and merge, the children it can create, and saving when it is the compared
+// controlled unit.
+#pragma once
+
+#include "core/vdmautowrapper.h"
+
+class VdmSubsystem : public VdmAutoWrapper {
+public:
+    explicit VdmSubsystem(LPDISPATCH subsystem);
+    ~VdmSubsystem() override;
+
+    BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
+    BOOL GetDocumentation(CString& text) override;
+    BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;
+    BOOL MergeFrom(VdmAutoWrapper* reference) override;
+    BOOL AddChild(VdmAutoWrapper** created, VdmAutoWrapper* referenceChild) override;
+    BOOL OpenSpecification(BOOL doIt) override;
+    BOOL SaveUnit() override;
+    BOOL SaveUnitAs(LPCTSTR path) override;
+};
