@@ -2,7 +2,7 @@
 //   parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]
 //                   [--classes C] [--attributes A] [--operations O] [--parameters P]
 //                   [--shaped [--documented F] [--relations R]] [--class-relations]
-//                   [--diagrams G] [--shown W] [--states S] BASE REFERENCE
+//                   [--diagrams G] [--shown W] [--states S] [--scenarios Q] [--nodes N] BASE REFERENCE
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +43,7 @@ int main(int argc, char** argv)
         else if (const char* v = value("--diagrams")) options.diagrams = std::atoi(v);
         else if (const char* v = value("--shown")) options.shown = std::atof(v);
         else if (const char* v = value("--states")) options.states = std::atoi(v);
+        else if (const char* v = value("--nodes")) options.nodes = std::atol(v);
         else if (given < 2) paths[given++] = argv[i];
         else {
             std::fprintf(stderr, "unexpected argument %s\n", argv[i]);
@@ -54,13 +55,15 @@ int main(int argc, char** argv)
                             options.parameters >= 0 && options.parameters <= 32767 && options.relations >= 0 && options.relations <= 15 &&
                             options.diagrams >= 0 && options.diagrams <= 16383 && options.shown >= 0 && options.shown <= 1 &&
                             options.states >= 0 && options.states <= 32766 &&
-                            options.scenarios >= 0 && options.scenarios <= 32766;
+                            options.scenarios >= 0 && options.scenarios <= 32766 &&
+                            options.nodes >= 0 && options.nodes <= 16383;
     if (given != 2 || options.packages < 0 || options.breadth < 1 || options.breadth > 32767 || !membersFit) {
         std::fprintf(stderr,
                      "usage: parvex_genmodel [--packages N] [--breadth B] [--depth D] [--changes F] [--seed S]\n"
                      "                       [--classes C] [--attributes A] [--operations O] [--parameters P]\n"
                      "                       [--shaped [--documented F] [--relations R]] [--class-relations]\n"
-                     "                       [--diagrams G] [--shown W] [--states S] BASE REFERENCE\n");
+                     "                       [--diagrams G] [--shown W] [--states S] [--scenarios Q] [--nodes N]\n"
+                     "                       BASE REFERENCE\n");
         return 2;
     }
     ModelGenResult result;
@@ -73,6 +76,7 @@ int main(int argc, char** argv)
     if (options.classes > 0)
         std::printf("; %ld class members changed, removed or added; %ld diagrams changed", result.changedMembers,
                     result.changedDiagrams);
+    if (options.nodes > 0) std::printf("; %ld processors changed", result.changedNodes);
     std::printf("\n");
     return 0;
 }

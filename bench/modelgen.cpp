@@ -40,7 +40,7 @@ int MemberChange(const ModelGenOptions& options, unsigned tag, long id, int kind
     return 1 + static_cast<int>((x & 0xFF) % static_cast<uint64_t>(kinds));
 }
 
-enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter, TagShape };
+enum Tag : unsigned { TagClass = 1, TagAttribute, TagOperation, TagParameter, TagShape, TagNode = 200 };
 
 // How many of something a class has when it has `average` on the whole: the whole part, and one
 // more for a share of the classes as large as the fraction.
@@ -472,6 +472,42 @@ void WritePackage(std::ofstream& out, const ModelGenOptions& options, const std:
     }
 }
 
+// The deployment diagram with the nodes it shows, then the processors (each with its process)
+// and the devices. A connection is written at both of its ends.
+void WriteDeployment(std::ofstream& out, const ModelGenOptions& options, bool reference, ModelGenResult* counts)
+{
+    auto id = [](char sort, long n) {
+        char uid[32];
+        std::snprintf(uid, sizeof uid, "%c%08lX", sort, n);
+        return std::string(uid);
+    };
+    const long devices = options.nodes / 2;
+    out << "    (object DeploymentDiagram \"Deployment View\"\n        uid \"D0000000001\"\n";
+    for (long n = 1; n <= options.nodes + devices; ++n)
+        out << "        (object View element \"" << (n <= options.nodes ? id('N', n) : id('V', n - options.nodes))
+            << "\" position1 " << (n * 37) % 32000 << " position2 " << (n * 53) % 32000 << ")\n";
+    out << "    )\n";
+    for (long n = 1; n <= options.nodes; ++n) {
+        const bool differs = MemberChange(options, TagNode, n, 1) != 0;
+        if (differs && counts) ++counts->changedNodes;
+        const bool changed = reference && differs;
+        out << "    (object Processor \"Node " << n << "\"\n        uid \"" << id('N', n) << "\"\n";
+        out << "        characteristics \"" << (changed ? "Changed" : "Standard") << "\"\n";
+        if (n > 1) out << "        connection \"" << id('N', n - 1) << "\"\n";
+        if (n < options.nodes) out << "        connection \"" << id('N', n + 1) << "\"\n";
+        if (n % 2 == 0) out << "        connection \"" << id('V', n / 2) << "\"\n";
+        out << "        (object Process \"Task " << n << "\"\n            uid \"" << id('T', n) << "\"\n";
+        out << "            priority \"" << (changed ? 2 : 1) << "\"\n        )\n    )\n";
+    }
+    for (long d = 1; d <= devices; ++d) {
+        out << "    (object Device \"Device " << d << "\"\n        uid \"" << id('V', d) << "\"\n";
+        out << "        connection \"" << id('N', 2 * d) << "\"\n";
+        if (d > 1) out << "        connection \"" << id('V', d - 1) << "\"\n";
+        if (d < devices) out << "        connection \"" << id('V', d + 1) << "\"\n";
+        out << "    )\n";
+    }
+}
+
 bool WriteModel(const std::string& path, const ModelGenOptions& options, const std::vector<Package>& packages,
                 const std::vector<long>& tops, bool reference, ModelGenResult* counts)
 {
@@ -484,7 +520,7 @@ bool WriteModel(const std::string& path, const ModelGenOptions& options, const s
     out << "    (object Class_Category \"Use Case View\"\n        uid \"U0000000001\"\n    )\n";
     // The parts every model the tool writes holds.
     out << "    (object SubSystem \"Component View\"\n        uid \"S0000000001\"\n    )\n";
-    out << "    (object DeploymentDiagram \"Deployment View\"\n        uid \"D0000000001\"\n    )\n";
+    WriteDeployment(out, options, reference, counts);
     out << ")\n";
     return static_cast<bool>(out.flush());
 }

@@ -38,6 +38,10 @@ struct ModelGenOptions {
     // showing a share `shown` of the package's classes.
     int diagrams = 0;
     double shown = 0.5;
+    // The deployment view holds `nodes` processors, each running one process and connected to
+    // the next, and a device for every second processor, connected to it and to the next device;
+    // the diagram shows every node. A share `changes` of the processors differs in the reference.
+    long nodes = 0;
 };
 
 // Options shaped like the real models: per element about 1.3 relationships and 0.4 attributes,
@@ -58,6 +62,7 @@ struct ModelGenResult {
     long elements = 0;        // elements of the base below the logical view
     long changedMembers = 0;  // classes, attributes, operations, parameters and states changed, removed or added
     long changedDiagrams = 0; // diagrams moved (and their note changed), showing one class less, or one more
+    long changedNodes = 0;    // processors whose characteristics and process priority differ
 };
 
 // Writes the two model files. Returns false when a file cannot be written.

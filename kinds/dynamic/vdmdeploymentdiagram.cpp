@@ -8,6 +8,7 @@
 #include "core/vdmkinds.h"
 #include "core/vdmsession.h"
 #include "kinds/dynamic/vdmnodes.h"
+#include "kinds/dynamic/vdmnoteview.h"
 #include "vemo/vemo_component.h"
 #include "vemo/vemo_diagram.h"
 
@@ -107,9 +108,16 @@ VdmAutoWrapper* CreateConnectionFromReference(IVemoModel& base, VdmAutoWrapper& 
     return nullptr;
 }
 
+// The notes of the diagram (taken over).
+BOOL InsertNotes(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH diagram)
+{
+    IVemoDeploymentDiagram notes(diagram);
+    return InsertChildren<VdmNoteView>(tree, parent, notes.GetNoteViews());
+}
+
 // The diagram's children, in the order they are read: every processor and every device of the
 // model, then the connections between processors, between processors and devices, and between
-// devices. A merge creates all of them.
+// devices, and the diagram's notes. A merge creates all of them.
 const VdmChildRow<IVemoModel> kDeploymentChildren[] = {
     {KindProcessor, &IVemoModel::GetAllProcessors, &InsertChildren<VdmProcessor>,
      [](IVemoModel& base, VdmAutoWrapper& reference) {
@@ -131,6 +139,11 @@ const VdmChildRow<IVemoModel> kDeploymentChildren[] = {
      &CreateConnectionFromReference},
     {KindDeviceDeviceConnection, &IVemoModel::GetAllDevices, &InsertConnections<KindDeviceDeviceConnection>,
      &CreateConnectionFromReference},
+    {KindNote, &IVemoModel::GetDeploymentDiagram, &InsertNotes,
+     [](IVemoModel& base, VdmAutoWrapper& reference) {
+         IVemoDeploymentDiagram diagram(base.GetDeploymentDiagram());
+         return CreateNote(diagram, reference);
+     }},
 };
 
 // The nodes the reference diagram shows, shown on the base diagram at the reference's places

@@ -268,4 +268,13 @@ TEST_F(Deployments, AProcessOnAnotherProcessorComparesDifferentAndKeepsItsProces
     EXPECT_FALSE(onP->IsIdentical(onQ, FALSE));
 }
 
+TEST_F(Deployments, TheDiagramsNotesComeLastAndAreMerged)
+{
+    Load(Deployment("", kTwoProcessors),
+         Deployment(R"( (object Note "Rack 4" text "Rack 4" type 1 position1 10 position2 20))", kTwoProcessors));
+    ASSERT_EQ(DeploymentLines(), (std::vector<std::string>{"1 1 P1", "1 1 P2", "1 1 <Not  Available>", "1 4 Rack 4"}));
+    EXPECT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
+    EXPECT_EQ(SaveAndCompareAgain(), (std::vector<std::string>{}));
+}
+
 }  // namespace
