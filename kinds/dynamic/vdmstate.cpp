@@ -147,11 +147,7 @@ BOOL VdmState::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties
         VdmLent<IVemoState> other(*reference);
         if (base->GetHistory() != other->GetHistory()) return FALSE;
         if (!AreEnumValuesEqual(*base, *other, &IVemoState::GetStateKind)) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
