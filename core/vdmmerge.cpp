@@ -248,8 +248,7 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     data->m_state = state;
     SetStatePicture(m_differenceTree, item, state);
 
-    VdmDoc* doc = m_doc;
-    if (doc && IsMapRegisteredKind(kind)) doc->RegisterTreeItem(m_baseTree, baseItem, kind, data->m_key);
+    if (m_doc && IsMapRegisteredKind(kind)) m_doc->RegisterTreeItem(m_baseTree, baseItem, kind, data->m_key);
     return baseItem;
 }
 
