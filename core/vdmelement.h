@@ -1,7 +1,7 @@
 // What every element kind repeats: inserting its item, registering it, creating its children
 // from a collection, creating a merged child through the parent's children table, and the
-// standard tails of its rows (stereotype, external documents, tool property sets) and of its
-// comparison.
+// standard tails of its rows (stereotype, external documents, tool property sets), of its
+// comparison and of its copy.
 #pragma once
 
 #include <cstddef>
@@ -153,6 +153,17 @@ BOOL AreStandardTailsEqual(Driver& base, Driver& other, BOOL compareToolProperti
     if (!(base.GetDocumentation() == other.GetDocumentation())) return FALSE;
     if (compareToolProperties && !AreToolPropertiesEqual(base, other)) return FALSE;
     return AreExternalDocumentsEqual(base.GetExternalDocuments(), other.GetExternalDocuments());
+}
+
+// The copy every kind ends with, after its own fields: the stereotype, the documentation, the
+// tool property sets and the external documents (replaced), in that order.
+template <class Driver>
+void CopyStandardTail(Driver& base, Driver& other)
+{
+    base.SetStereotype(other.GetStereotype());
+    base.SetDocumentation(other.GetDocumentation());
+    CopyToolProperties(base, other);
+    ReplaceExternalDocuments(base, other);
 }
 
 // Gives a base view (an item view or a note) the place and size of a reference view, in the

@@ -118,10 +118,7 @@ BOOL CopyFieldElement(VdmAutoWrapper& wrapper, VdmAutoWrapper& reference, const 
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         CopyFields(*base, *other, fields);
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return TRUE;
     });
 }

@@ -85,10 +85,7 @@ BOOL VdmAction::MergeFrom(VdmAutoWrapper* reference)
         CopyUniqueId(*base, *other);
         base->SetArguments(other->GetArguments());
         base->SetTarget(other->GetTarget());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return TRUE;
     });
 }

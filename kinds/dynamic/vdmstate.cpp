@@ -161,10 +161,7 @@ BOOL VdmState::MergeFrom(VdmAutoWrapper* reference)
         CopyUniqueId(*base, *other);
         base->SetHistory(other->GetHistory());
         CopyEnumValue(*base, *other, &IVemoState::GetStateKind);
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return TRUE;
     });
 }

@@ -139,10 +139,7 @@ BOOL VdmTransition::MergeFrom(VdmAutoWrapper* reference)
             }
         }
         base->SetString412(other->GetString412());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
     });
     return FALSE;
 }

@@ -110,10 +110,7 @@ BOOL VdmAssociation::MergeFrom(VdmAutoWrapper* reference)
             LPDISPATCH counterpart = doc ? doc->FindElementDispatch(SideBase, KindClass, linkClassId) : NULL;
             if (counterpart) base->SetLinkClass(counterpart);
         }
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return SameLinkClass(*base, *other);
     });
 }

@@ -100,10 +100,7 @@ BOOL VdmRole::MergeFrom(VdmAutoWrapper* reference)
         CopyEnumValue(*base, *other, &IVemoRole::GetContainment);
         base->SetConstraints(other->GetConstraints());
         BOOL result = MergeRoleKeys(*base, *other);
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return result;
     });
 }
