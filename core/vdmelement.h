@@ -1,6 +1,7 @@
 // What every element kind repeats: inserting its item, registering it, creating its children
 // from a collection, creating a merged child through the parent's children table, and the
-// standard tail of its rows (stereotype, external documents, tool property sets).
+// standard tails of its rows (stereotype, external documents, tool property sets), of its
+// comparison and of its copy.
 #pragma once
 
 #include <cstddef>
@@ -139,6 +140,30 @@ void AppendStandardTail(Driver& element, VdmRows& rows, BOOL withToolProperties)
     AppendExternalDocumentRows(element.GetExternalDocuments(), documents);
     rows.Append(documents);
     if (withToolProperties) AddToolProperties(element, rows);
+}
+
+// The comparison every kind ends with, after its own fields: the name, the stereotype, the
+// documentation, the tool property sets (when compared) and the external documents, in that
+// order.
+template <class Driver>
+BOOL AreStandardTailsEqual(Driver& base, Driver& other, BOOL compareToolProperties)
+{
+    if (!(base.GetName() == other.GetName())) return FALSE;
+    if (!(base.GetStereotype() == other.GetStereotype())) return FALSE;
+    if (!(base.GetDocumentation() == other.GetDocumentation())) return FALSE;
+    if (compareToolProperties && !AreToolPropertiesEqual(base, other)) return FALSE;
+    return AreExternalDocumentsEqual(base.GetExternalDocuments(), other.GetExternalDocuments());
+}
+
+// The copy every kind ends with, after its own fields: the stereotype, the documentation, the
+// tool property sets and the external documents (replaced), in that order.
+template <class Driver>
+void CopyStandardTail(Driver& base, Driver& other)
+{
+    base.SetStereotype(other.GetStereotype());
+    base.SetDocumentation(other.GetDocumentation());
+    CopyToolProperties(base, other);
+    ReplaceExternalDocuments(base, other);
 }
 
 // Gives a base view (an item view or a note) the place and size of a reference view, in the

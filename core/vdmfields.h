@@ -103,11 +103,7 @@ BOOL AreFieldElementsIdentical(VdmAutoWrapper& wrapper, VdmAutoWrapper& referenc
         VdmLent<Driver> base(wrapper);
         VdmLent<Driver> other(reference);
         if (!AreFieldsEqual(*base, *other, fields)) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -122,10 +118,7 @@ BOOL CopyFieldElement(VdmAutoWrapper& wrapper, VdmAutoWrapper& reference, const 
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         CopyFields(*base, *other, fields);
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return TRUE;
     });
 }

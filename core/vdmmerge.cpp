@@ -10,6 +10,7 @@
 #include "core/vdmtreecomparer.h"
 #include "core/vdmuidguard.h"
 #include "res/resource.h"
+#include "res/text.h"
 
 namespace {
 BOOL IsPairData(const VdmBridge* data) { return data->m_base && data->m_reference; }
@@ -24,11 +25,10 @@ void VdmTreeComparer::NoteLeft(HTREEITEM item, UINT formatId)
     for (HTREEITEM up = m_differenceTree.GetParentItem(item); up && m_differenceTree.GetParentItem(up);
          up = m_differenceTree.GetParentItem(up))
         path = path.IsEmpty() ? m_differenceTree.GetItemText(up) : m_differenceTree.GetItemText(up) + " > " + path;
-    CString format, caption, line;
-    format.LoadString(formatId);
-    caption.LoadString(GetElementKindCaptionId(BridgeOf(m_differenceTree, item)->m_kind));
-    line.Format(format, static_cast<LPCTSTR>(caption), static_cast<LPCTSTR>(m_differenceTree.GetItemText(item)),
-                static_cast<LPCTSTR>(path));
+    const CString caption = VdmLoadText(GetElementKindCaptionId(BridgeOf(m_differenceTree, item)->m_kind));
+    CString line;
+    line.Format(VdmLoadText(formatId), static_cast<LPCTSTR>(caption),
+                static_cast<LPCTSTR>(m_differenceTree.GetItemText(item)), static_cast<LPCTSTR>(path));
     // An element met twice (first as what another one needs, then in its own turn) is named once.
     if (std::find(m_left.begin(), m_left.end(), line) != m_left.end()) return;
     if (m_left.size() >= kLeftLines) {
@@ -44,13 +44,11 @@ CString VdmTreeComparer::LeftReport() const
     CString lines;
     for (const CString& line : m_left) lines += "\n" + line;
     if (m_leftOver > 0) {
-        CString format, more;
-        format.LoadString(IDS_FMT_MERGE_LEFT_MORE);
-        more.Format(format, m_leftOver);
+        CString more;
+        more.Format(VdmLoadText(IDS_FMT_MERGE_LEFT_MORE), m_leftOver);
         lines += "\n" + more;
     }
-    CString text;
-    text.LoadString(IDS_MSG_MERGE_IDS_TAKEN);
+    CString text = VdmLoadText(IDS_MSG_MERGE_IDS_TAKEN);
     text.Replace("%1", lines);
     return text;
 }
@@ -251,8 +249,7 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     data->m_state = state;
     SetStatePicture(m_differenceTree, item, state);
 
-    VdmDoc* doc = m_doc;
-    if (doc && IsMapRegisteredKind(kind)) doc->RegisterTreeItem(m_baseTree, baseItem, kind, data->m_key);
+    if (m_doc && IsMapRegisteredKind(kind)) m_doc->RegisterTreeItem(m_baseTree, baseItem, kind, data->m_key);
     return baseItem;
 }
 

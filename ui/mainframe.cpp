@@ -19,6 +19,15 @@ VdmMainFrame* VdmGetMainFrame() { return dynamic_cast<VdmMainFrame*>(AfxGetMainW
 namespace {
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
+// Tells that the reference's extension is not the base's.
+void ShowTypeMismatch(const CString& baseExtension, const CString& referenceExtension)
+{
+    CString text;
+    text.Format(VdmLoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
+                static_cast<LPCTSTR>(referenceExtension));
+    AfxMessageBox(text, MB_OK);
+}
+
 // The two paths, wherever they came from (dialogs, command line, the tool), pass the tests of
 // the file dialogs before anything is read.
 BOOL CheckFileTypes()
@@ -30,10 +39,7 @@ BOOL CheckFileTypes()
     CString baseExtension = VdmExtensionOf(VdmTheSession().m_basePath);
     CString referenceExtension = VdmExtensionOf(VdmTheSession().m_referencePath);
     if (baseExtension != referenceExtension || VdmFileTypeOfPath(VdmTheSession().m_referencePath) == VdmFileType::None) {
-        CString format, text;
-        format.LoadString(IDS_MSG_TYPE_MISMATCH);
-        text.Format(format, static_cast<LPCTSTR>(baseExtension), static_cast<LPCTSTR>(referenceExtension));
-        AfxMessageBox(text, MB_OK);
+        ShowTypeMismatch(baseExtension, referenceExtension);
         return FALSE;
     }
     return TRUE;
@@ -139,10 +145,7 @@ void VdmMainFrame::StartCompare(BOOL askBase, BOOL askReference)
             }
             CString extension = VdmExtensionOf(path);
             if (extension != baseExtension) {
-                CString text;
-                text.Format(VdmLoadText(IDS_MSG_TYPE_MISMATCH), static_cast<LPCTSTR>(baseExtension),
-                            static_cast<LPCTSTR>(extension));
-                AfxMessageBox(text, MB_OK);
+                ShowTypeMismatch(baseExtension, extension);
                 continue;
             }
             VdmTheSession().m_referenceName = name;

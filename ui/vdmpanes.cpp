@@ -8,6 +8,7 @@
 #include "platform/afx/menu.h"
 #include "platform/win/screen.h"
 #include "res/resource.h"
+#include "res/text.h"
 #include "res/ui_resource.h"
 #include "ui/vdmdocument.h"
 #include "ui/vdmframes.h"
@@ -215,18 +216,13 @@ void VdmListView::OnInitialUpdate()
     CRect outer;
     GetWindowRect(&outer);
     const int width = outer.Width();
-    auto heading = [](UINT id) {
-        CString text;
-        text.LoadString(id);
-        return text;
-    };
     if ((m_viewKind & VdmWindowMask) == WindowDifference) {
-        list.InsertColumn(0, heading(IDS_COLUMN_NAME), LVCFMT_LEFT, width / 2);
-        list.InsertColumn(1, heading(IDS_COLUMN_BASE_VALUE), LVCFMT_LEFT, width / 2);
-        list.InsertColumn(2, heading(IDS_COLUMN_REFERENCE_VALUE), LVCFMT_LEFT, width / 2);
+        list.InsertColumn(0, VdmLoadText(IDS_COLUMN_NAME), LVCFMT_LEFT, width / 2);
+        list.InsertColumn(1, VdmLoadText(IDS_COLUMN_BASE_VALUE), LVCFMT_LEFT, width / 2);
+        list.InsertColumn(2, VdmLoadText(IDS_COLUMN_REFERENCE_VALUE), LVCFMT_LEFT, width / 2);
     } else {
-        list.InsertColumn(0, heading(IDS_COLUMN_NAME), LVCFMT_LEFT, width * 6 / 10);
-        list.InsertColumn(1, heading(IDS_COLUMN_VALUE), LVCFMT_LEFT, width * 6 / 10);
+        list.InsertColumn(0, VdmLoadText(IDS_COLUMN_NAME), LVCFMT_LEFT, width * 6 / 10);
+        list.InsertColumn(1, VdmLoadText(IDS_COLUMN_VALUE), LVCFMT_LEFT, width * 6 / 10);
     }
 }
 

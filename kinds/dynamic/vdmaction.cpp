@@ -71,11 +71,7 @@ BOOL VdmAction::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolPropertie
         VdmLent<IVemoAction> other(*reference);
         if (!(base->GetArguments() == other->GetArguments())) return FALSE;
         if (!(base->GetTarget() == other->GetTarget())) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -89,10 +85,7 @@ BOOL VdmAction::MergeFrom(VdmAutoWrapper* reference)
         CopyUniqueId(*base, *other);
         base->SetArguments(other->GetArguments());
         base->SetTarget(other->GetTarget());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return TRUE;
     });
 }

@@ -147,11 +147,7 @@ BOOL VdmState::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties
         VdmLent<IVemoState> other(*reference);
         if (base->GetHistory() != other->GetHistory()) return FALSE;
         if (!AreEnumValuesEqual(*base, *other, &IVemoState::GetStateKind)) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -165,10 +161,7 @@ BOOL VdmState::MergeFrom(VdmAutoWrapper* reference)
         CopyUniqueId(*base, *other);
         base->SetHistory(other->GetHistory());
         CopyEnumValue(*base, *other, &IVemoState::GetStateKind);
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return TRUE;
     });
 }

@@ -96,11 +96,7 @@ BOOL VdmTransition::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolPrope
         const TransitionValues otherValues = ReadValues(*other);
         for (int i = 0; i < TransitionValues::Count; ++i)
             if (!(baseValues.value[i] == otherValues.value[i])) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -143,10 +139,7 @@ BOOL VdmTransition::MergeFrom(VdmAutoWrapper* reference)
             }
         }
         base->SetString412(other->GetString412());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
     });
     return FALSE;
 }

@@ -85,11 +85,7 @@ BOOL VdmAssociation::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProp
         VdmLent<IVemoAssociation> other(*reference);
         if (base->GetDerived() != other->GetDerived()) return FALSE;
         if (!SameLinkClass(*base, *other)) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -114,10 +110,7 @@ BOOL VdmAssociation::MergeFrom(VdmAutoWrapper* reference)
             LPDISPATCH counterpart = doc ? doc->FindElementDispatch(SideBase, KindClass, linkClassId) : NULL;
             if (counterpart) base->SetLinkClass(counterpart);
         }
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return SameLinkClass(*base, *other);
     });
 }

@@ -1,8 +1,23 @@
 #include "kinds/logical/vdminheritrelation.h"
 
+#include "core/vdmfields.h"
 #include "core/vdmkinds.h"
 #include "kinds/logical/vdmrelation.h"
 #include "vemo/vemo_relation.h"
+
+namespace {
+
+// Between the name and the unique id in the rows, first in the comparison, after the unique id
+// in the copy (the supplier by its name).
+const VdmField<IVemoInheritRelation> kInheritFields[] = {
+    TextField(IDS_PROP_SUPPLIER_NAME, &IVemoInheritRelation::GetSupplierName, &IVemoInheritRelation::SetSupplierName),
+    FlagField(IDS_PROP_VIRTUAL, &IVemoInheritRelation::GetVirtual, &IVemoInheritRelation::SetVirtual),
+    FlagField(IDS_PROP_FRIENDSHIP_REQUIRED, &IVemoInheritRelation::GetFriendshipRequired,
+              &IVemoInheritRelation::SetFriendshipRequired),
+    EnumField(IDS_PROP_EXPORT_CONTROL, &IVemoInheritRelation::GetExportControl),
+};
+
+}  // namespace
 
 VdmInheritRelation::VdmInheritRelation(LPDISPATCH relation, int supplierKind)
     : VdmAutoWrapper(relation, KindInherit), m_supplierKind(supplierKind)
@@ -18,17 +33,7 @@ BOOL VdmInheritRelation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBr
 
 BOOL VdmInheritRelation::GetProperties(VdmRows& rows, BOOL withToolProperties)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoInheritRelation> inherit(*this);
-        AddRow(rows, IDS_PROP_NAME, inherit->GetName());
-        AddRow(rows, IDS_PROP_SUPPLIER_NAME, inherit->GetSupplierName());
-        AddBoolRow(rows, IDS_PROP_VIRTUAL, inherit->GetVirtual());
-        AddBoolRow(rows, IDS_PROP_FRIENDSHIP_REQUIRED, inherit->GetFriendshipRequired());
-        AddEnumRow(rows, IDS_PROP_EXPORT_CONTROL, inherit->GetExportControl());
-        AddRow(rows, IDS_PROP_UNIQUE_ID, inherit->GetUniqueID());
-        AppendStandardTail(*inherit, rows, withToolProperties);
-        return TRUE;
-    });
+    return GetFieldRows(*this, kInheritFields, rows, withToolProperties);
 }
 
 BOOL VdmInheritRelation::GetDocumentation(CString& text)
@@ -42,39 +47,13 @@ BOOL VdmInheritRelation::GetDocumentation(CString& text)
 
 BOOL VdmInheritRelation::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoInheritRelation> base(*this);
-        VdmLent<IVemoInheritRelation> other(*reference);
-        if (!(base->GetSupplierName() == other->GetSupplierName())) return FALSE;
-        if (base->GetVirtual() != other->GetVirtual()) return FALSE;
-        if (base->GetFriendshipRequired() != other->GetFriendshipRequired()) return FALSE;
-        if (!AreEnumValuesEqual(*base, *other, &IVemoInheritRelation::GetExportControl)) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
-    });
+    return AreFieldElementsIdentical(*this, *reference, kInheritFields, compareToolProperties);
 }
 
 // Everything compared is copied, the supplier by its name: the pair is taken as identical.
 BOOL VdmInheritRelation::MergeFrom(VdmAutoWrapper* reference)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoInheritRelation> base(*this);
-        VdmLent<IVemoInheritRelation> other(VdmKindCast<VdmInheritRelation>(*reference));
-        base->SetName(other->GetName());
-        CopyUniqueId(*base, *other);
-        base->SetSupplierName(other->GetSupplierName());
-        base->SetVirtual(other->GetVirtual());
-        base->SetFriendshipRequired(other->GetFriendshipRequired());
-        CopyEnumValue(*base, *other, &IVemoInheritRelation::GetExportControl);
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
-        return TRUE;
-    });
+    return CopyFieldElement<VdmInheritRelation>(*this, *reference, kInheritFields);
 }
 
 BOOL VdmInheritRelation::CollectPrerequisites(VdmTreeItemList& missing)

@@ -78,11 +78,7 @@ BOOL VdmRole::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties)
             if (!(baseAssociation.GetUniqueID() == otherAssociation.GetUniqueID())) return FALSE;
         }
         if (!AreItemCollectionsEqual(base->GetKeys(), other->GetKeys())) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -104,10 +100,7 @@ BOOL VdmRole::MergeFrom(VdmAutoWrapper* reference)
         CopyEnumValue(*base, *other, &IVemoRole::GetContainment);
         base->SetConstraints(other->GetConstraints());
         BOOL result = MergeRoleKeys(*base, *other);
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return result;
     });
 }

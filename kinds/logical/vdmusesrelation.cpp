@@ -1,8 +1,26 @@
 #include "kinds/logical/vdmusesrelation.h"
 
+#include "core/vdmfields.h"
 #include "core/vdmkinds.h"
 #include "kinds/logical/vdmrelation.h"
 #include "vemo/vemo_relation.h"
+
+namespace {
+
+// Between the name and the unique id in the rows, first in the comparison, after the unique id
+// in the copy (the supplier by its name).
+const VdmField<IVemoUsesRelation> kUsesFields[] = {
+    TextField(IDS_PROP_SUPPLIER_NAME, &IVemoUsesRelation::GetSupplierName, &IVemoUsesRelation::SetSupplierName),
+    TextField(IDS_PROP_CLIENT_CARDINALITY, &IVemoUsesRelation::GetClientCardinality,
+              &IVemoUsesRelation::SetClientCardinality),
+    TextField(IDS_PROP_SUPPLIER_CARDINALITY, &IVemoUsesRelation::GetSupplierCardinality,
+              &IVemoUsesRelation::SetSupplierCardinality),
+    EnumField(IDS_PROP_EXPORT_CONTROL, &IVemoUsesRelation::GetExportControl),
+    FlagField(IDS_PROP_INVOLVES_FRIENDSHIP, &IVemoUsesRelation::GetInvolvesFriendship,
+              &IVemoUsesRelation::SetInvolvesFriendship),
+};
+
+}  // namespace
 
 VdmUsesRelation::VdmUsesRelation(LPDISPATCH relation) : VdmAutoWrapper(relation, KindUses) {}
 
@@ -15,18 +33,7 @@ BOOL VdmUsesRelation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridg
 
 BOOL VdmUsesRelation::GetProperties(VdmRows& rows, BOOL withToolProperties)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoUsesRelation> uses(*this);
-        AddRow(rows, IDS_PROP_NAME, uses->GetName());
-        AddRow(rows, IDS_PROP_SUPPLIER_NAME, uses->GetSupplierName());
-        AddRow(rows, IDS_PROP_CLIENT_CARDINALITY, uses->GetClientCardinality());
-        AddRow(rows, IDS_PROP_SUPPLIER_CARDINALITY, uses->GetSupplierCardinality());
-        AddEnumRow(rows, IDS_PROP_EXPORT_CONTROL, uses->GetExportControl());
-        AddBoolRow(rows, IDS_PROP_INVOLVES_FRIENDSHIP, uses->GetInvolvesFriendship());
-        AddRow(rows, IDS_PROP_UNIQUE_ID, uses->GetUniqueID());
-        AppendStandardTail(*uses, rows, withToolProperties);
-        return TRUE;
-    });
+    return GetFieldRows(*this, kUsesFields, rows, withToolProperties);
 }
 
 BOOL VdmUsesRelation::GetDocumentation(CString& text)
@@ -40,41 +47,13 @@ BOOL VdmUsesRelation::GetDocumentation(CString& text)
 
 BOOL VdmUsesRelation::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoUsesRelation> base(*this);
-        VdmLent<IVemoUsesRelation> other(*reference);
-        if (!(base->GetSupplierName() == other->GetSupplierName())) return FALSE;
-        if (!(base->GetClientCardinality() == other->GetClientCardinality())) return FALSE;
-        if (!(base->GetSupplierCardinality() == other->GetSupplierCardinality())) return FALSE;
-        if (!AreEnumValuesEqual(*base, *other, &IVemoUsesRelation::GetExportControl)) return FALSE;
-        if (base->GetInvolvesFriendship() != other->GetInvolvesFriendship()) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
-    });
+    return AreFieldElementsIdentical(*this, *reference, kUsesFields, compareToolProperties);
 }
 
 // Everything compared is copied, the supplier by its name: the pair is taken as identical.
 BOOL VdmUsesRelation::MergeFrom(VdmAutoWrapper* reference)
 {
-    return VdmGuarded([&]() -> BOOL {
-        VdmLent<IVemoUsesRelation> base(*this);
-        VdmLent<IVemoUsesRelation> other(VdmKindCast<VdmUsesRelation>(*reference));
-        base->SetName(other->GetName());
-        CopyUniqueId(*base, *other);
-        base->SetSupplierName(other->GetSupplierName());
-        base->SetClientCardinality(other->GetClientCardinality());
-        base->SetSupplierCardinality(other->GetSupplierCardinality());
-        CopyEnumValue(*base, *other, &IVemoUsesRelation::GetExportControl);
-        base->SetInvolvesFriendship(other->GetInvolvesFriendship());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
-        return TRUE;
-    });
+    return CopyFieldElement<VdmUsesRelation>(*this, *reference, kUsesFields);
 }
 
 BOOL VdmUsesRelation::CollectPrerequisites(VdmTreeItemList& missing)

@@ -44,19 +44,9 @@ void CListView::Describe(DeskPane& pane)
     int focus = m_list.GetNextItem(-1, LVNI_FOCUSED);
     // The desktop's lines less the heading line.
     int page = pane.page > 0 ? (pane.page - (columns ? 1 : 0) > 0 ? pane.page - (columns ? 1 : 0) : 1) : PageOf(m_hWnd);
-    m_page = page;
-    if (focus != m_shownFocus) {
-        m_shownFocus = focus;
-        m_freeScroll = false;
-    }
-    if (focus >= 0 && !m_freeScroll) {
-        if (focus < m_scroll) m_scroll = focus;
-        else if (focus >= m_scroll + page) m_scroll = focus - page + 1;
-    }
-    int count = m_list.GetItemCount();
-    if (m_scroll > count - page) m_scroll = count > page ? count - page : 0;
-    pane.scroll = m_scroll;
-    pane.freeScroll = m_freeScroll;
+    m_lines.Follow(focus, focus, m_list.GetItemCount(), page);
+    pane.scroll = m_lines.first;
+    pane.freeScroll = m_lines.free;
 }
 
 void CListView::MoveTo(int row)
@@ -104,19 +94,15 @@ LRESULT CListView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (OnKey(static_cast<UINT>(wParam))) return 0;
         break;
     case WM_MOUSEWHEEL: {
-        int page = m_page > 0 ? m_page : PageOf(m_hWnd);
-        int most = m_list.GetItemCount() - page;
-        m_scroll -= 3 * (static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
-        if (m_scroll > most) m_scroll = most;
-        if (m_scroll < 0) m_scroll = 0;
-        m_freeScroll = true;
+        m_lines.Wheel(static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA, m_list.GetItemCount(),
+                      m_lines.page > 0 ? m_lines.page : PageOf(m_hWnd));
         Invalidate();
         return 0;
     }
     case WM_LBUTTONDOWN: {
         ::SetFocus(m_hWnd);
         int line = static_cast<short>(HIWORD(lParam));
-        if (line >= 1) MoveTo(m_scroll + line - 1);  // below the heading line
+        if (line >= 1) MoveTo(m_lines.first + line - 1);  // below the heading line
         return 0;
     }
     default: break;

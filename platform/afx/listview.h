@@ -4,6 +4,7 @@
 // without moving the selection.
 #pragma once
 
+#include "platform/afx/linescroll.h"
 #include "platform/afx/listctrl.h"
 #include "platform/afx/view.h"
 
@@ -23,8 +24,5 @@ private:
     BOOL OnKey(UINT key);
 
     CListCtrl m_list;
-    int m_scroll = 0;  // first row shown
-    int m_page = 0;    // rows shown, as the desktop last told
-    bool m_freeScroll = false;  // the wheel moved the view away from the focused row
-    int m_shownFocus = -1;      // the focused row the view last followed
+    CLineScroll<int> m_lines{-1};  // of the rows, following the focused one
 };

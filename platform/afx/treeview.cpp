@@ -92,20 +92,9 @@ void CTreeView::Describe(DeskPane& pane)
     RECT rc{};
     ::GetClientRect(m_hWnd, &rc);
     int height = pane.page > 0 ? pane.page : rc.bottom - rc.top > 0 ? rc.bottom - rc.top : 1;
-    m_page = height;
-    HTREEITEM selected = m_tree.GetSelectedItem();
-    if (selected != m_shownSelection) {
-        m_shownSelection = selected;
-        m_freeScroll = false;
-    }
-    if (selectedLine >= 0 && !m_freeScroll) {
-        if (selectedLine < m_scroll) m_scroll = selectedLine;
-        else if (selectedLine >= m_scroll + height) m_scroll = selectedLine - height + 1;
-    }
-    int lines = static_cast<int>(pane.tree.size());
-    if (m_scroll > lines - height) m_scroll = lines > height ? lines - height : 0;
-    pane.scroll = m_scroll;
-    pane.freeScroll = m_freeScroll;
+    m_lines.Follow(m_tree.GetSelectedItem(), selectedLine, static_cast<int>(pane.tree.size()), height);
+    pane.scroll = m_lines.first;
+    pane.freeScroll = m_lines.free;
 }
 
 int CTreeView::VisibleCount() const
@@ -245,20 +234,15 @@ LRESULT CTreeView::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_MOUSEWHEEL: {
-        int notches = static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA;
-        int page = m_page > 0 ? m_page : 1;
-        int most = VisibleCount() - page;
-        m_scroll -= 3 * notches;
-        if (m_scroll > most) m_scroll = most;
-        if (m_scroll < 0) m_scroll = 0;
-        m_freeScroll = true;
+        m_lines.Wheel(static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA, VisibleCount(),
+                      m_lines.page > 0 ? m_lines.page : 1);
         Invalidate();
         return 0;
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         ::SetFocus(m_hWnd);
-        HTREEITEM item = ItemAtLine(m_scroll + static_cast<short>(HIWORD(lParam)));
+        HTREEITEM item = ItemAtLine(m_lines.first + static_cast<short>(HIWORD(lParam)));
         if (!item) return 0;
         m_tree.SelectByUser(item, TVC_BYMOUSE);
         if (message == WM_LBUTTONDBLCLK && m_tree.ItemHasChildren(item)) m_tree.Expand(item, TVE_TOGGLE);

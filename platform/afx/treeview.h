@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/linescroll.h"
 #include "platform/afx/treectrl.h"
 #include "platform/afx/view.h"
 
@@ -49,10 +50,7 @@ private:
     BOOL SelectPath(const std::vector<std::string>& path);
 
     CTreeCtrl m_tree;
-    int m_scroll = 0;  // first line shown
-    int m_page = 0;    // lines shown, as the desktop last told
-    bool m_freeScroll = false;  // the wheel moved the view away from the selection
-    HTREEITEM m_shownSelection = NULL;  // the selection the view last followed
+    CLineScroll<HTREEITEM> m_lines{NULL};  // following the selection
     std::string m_typed;  // type-ahead: the characters typed so far, the last at m_typedAt
     DWORD m_typedAt = 0;
 };

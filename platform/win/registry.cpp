@@ -284,9 +284,7 @@ class StoreLock {
 public:
     explicit StoreLock(const std::string& file)
     {
-        size_t slash = file.rfind('/');
-        std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-        m_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_fd = ::open(WinFolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (m_fd >= 0)
             while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
             }

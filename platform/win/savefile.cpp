@@ -23,7 +23,7 @@ void RemoveStale(const std::string& dir, const std::string& name)
 {
     DIR* folder = opendir(dir.c_str());
     if (!folder) return;
-    const std::string prefix = name + ".save-";
+    const std::string prefix = TemporaryPrefix(name);
     while (dirent* entry = readdir(folder)) {
         if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
         char* end = nullptr;
@@ -54,6 +54,12 @@ bool WriteAll(int fd, const std::string& text)
 
 }  // namespace
 
+std::string WinFolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool WinSaveFile(const std::string& path, const std::string& text, std::string* why)
 {
     auto fail = [why](int err) {
@@ -71,9 +77,8 @@ bool WinSaveFile(const std::string& path, const std::string& text, std::string* 
         if (!realpath(path.c_str(), resolved)) return fail(errno);
         target = resolved;
     }
-    const size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string dir = WinFolderOf(target);
+    const std::string name = target.substr(target.rfind('/') + 1);
     RemoveStale(dir, name);
 
     std::mt19937_64 random(std::random_device{}() ^ static_cast<unsigned long long>(getpid()));

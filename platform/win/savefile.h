@@ -11,3 +11,6 @@
 // False with the system's reason in *why ("Permission denied", "No space left on device", "File
 // too large"). Temporaries that a killed save of this kind left beside the file are removed.
 bool WinSaveFile(const std::string& path, const std::string& text, std::string* why);
+
+// The folder that holds the file at path: "." for a bare name, "/" for a file at the root.
+std::string WinFolderOf(const std::string& path);

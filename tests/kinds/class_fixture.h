@@ -98,17 +98,32 @@ protected:
     std::vector<std::string> LogicalLines() { return SubtreeLines(difference, "Logical View"); }
     static std::vector<std::string> SubtreeLines(const CTreeCtrl& tree, const std::string& path)
     {
+        return LinesBelow(tree, Find(tree, path), [&](HTREEITEM item) {
+            return std::to_string(StateOf(tree, item)) + " " + std::string(tree.GetItemText(item));
+        });
+    }
+    // The items below top as lines "DEPTH IMAGE KIND TEXT".
+    static std::vector<std::string> KindLinesBelow(const CTreeCtrl& tree, HTREEITEM top)
+    {
+        return LinesBelow(tree, top, [&](HTREEITEM item) {
+            int image = 0, selected = 0;
+            tree.GetItemImage(item, image, selected);
+            return std::to_string(image) + " " + std::to_string(BridgeOf(tree, item)->m_kind) + " " +
+                   std::string(tree.GetItemText(item));
+        });
+    }
+    // The items below top, each as "DEPTH " and line(item), depth counted from top.
+    template <class Line>
+    static std::vector<std::string> LinesBelow(const CTreeCtrl& tree, HTREEITEM top, Line line)
+    {
         std::vector<std::string> out;
-        HTREEITEM top = Find(tree, path);
         int topDepth = -1;  // -1: outside the subtree
         ForEachLine(tree, [&](HTREEITEM item, int depth) {
             if (topDepth >= 0 && depth <= topDepth) topDepth = -1;
-            if (item == top) {
+            if (item == top)
                 topDepth = depth;
-            } else if (topDepth >= 0) {
-                out.push_back(std::to_string(depth - topDepth) + " " + std::to_string(StateOf(tree, item)) + " " +
-                              std::string(tree.GetItemText(item)));
-            }
+            else if (topDepth >= 0)
+                out.push_back(std::to_string(depth - topDepth) + " " + line(item));
         });
         return out;
     }

@@ -18,21 +18,7 @@ protected:
     // The subtree below path as lines "DEPTH IMAGE KIND TEXT", depth counted from path.
     std::vector<std::string> Items(const CTreeCtrl& tree, const std::string& path)
     {
-        std::vector<std::string> out;
-        HTREEITEM top = Find(tree, path);
-        int topDepth = -1;  // -1: outside the subtree
-        ForEachLine(tree, [&](HTREEITEM item, int depth) {
-            if (topDepth >= 0 && depth <= topDepth) topDepth = -1;
-            if (item == top) {
-                topDepth = depth;
-            } else if (topDepth >= 0) {
-                int image = 0, selected = 0;
-                tree.GetItemImage(item, image, selected);
-                out.push_back(std::to_string(depth - topDepth) + " " + std::to_string(image) + " " +
-                              std::to_string(BridgeOf(tree, item)->m_kind) + " " + std::string(tree.GetItemText(item)));
-            }
-        });
-        return out;
+        return KindLinesBelow(tree, Find(tree, path));
     }
 
     // The wrapper of a side's item.

@@ -26,26 +26,6 @@ const char* kClosed = R"(
     (object Transition "" uid "T2" target "S3")
 )";
 
-// The tree below the package as lines "DEPTH IMAGE KIND TEXT".
-std::vector<std::string> Items(const CTreeCtrl& tree, HTREEITEM top)
-{
-    std::vector<std::string> out;
-    int topDepth = -1;
-    ForEachLine(tree, [&](HTREEITEM item, int depth) {
-        if (topDepth >= 0 && depth <= topDepth) topDepth = -1;
-        if (item == top) {
-            topDepth = depth;
-            return;
-        }
-        if (topDepth < 0) return;
-        int image = 0, selected = 0;
-        tree.GetItemImage(item, image, selected);
-        out.push_back(std::to_string(depth - topDepth) + " " + std::to_string(image) + " " +
-                      std::to_string(BridgeOf(tree, item)->m_kind) + " " + std::string(tree.GetItemText(item)));
-    });
-    return out;
-}
-
 class StateMachines : public ClassModels {};
 
 TEST_F(StateMachines, AMachineShowsItsStatesAndTheirChildrenInOrder)
@@ -53,7 +33,7 @@ TEST_F(StateMachines, AMachineShowsItsStatesAndTheirChildrenInOrder)
     const std::string model = DoorModel(Machine(kClosed),
                                         "      (object Class \"Wall\" uid \"C2\" (object StateMachine \"idle\" uid \"SM2\"))\n");
     Load(model, model);
-    EXPECT_EQ(Items(base, Find(base, "Logical View > P")),
+    EXPECT_EQ(KindLinesBelow(base, Find(base, "Logical View > P")),
               (std::vector<std::string>{"1 1 11 Door", "2 9 31 Door states", "3 51 32 Closed", "4 44 35 lock",
                                         "4 47 36 unlock", "4 47 36 hum", "4 46 34 knock", "5 44 35 answer",
                                         "4 46 34 bell", "4 52 32 Locked", "4 43 33 push", "4 43 33 ",
