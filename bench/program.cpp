@@ -4,9 +4,9 @@
 // program's peak memory and the ratio of the minima. Then the instruction count of the
 // 10,000-package run under callgrind.
 // With more than one --parvex (LABEL=PATH), each row is measured for each program in turn.
-//   bench_program [--parvex [LABEL=]PATH]... [--repeat R] [--merge] [--shaped N]... [--corpus DIR] [--no-corpus]
-//                 [--no-callgrind] [--transcripts DIR] [--work DIR] [N...]
-// (default N: 10000 100000 packages; default --shaped 100000 elements)
+//   bench_program [--parvex [LABEL=]PATH]... [--repeat R] [--merge] [--shaped N]... [--whole N]... [--corpus DIR]
+//                 [--no-corpus] [--no-callgrind] [--transcripts DIR] [--work DIR] [N...]
+// (default N: 10000 100000 packages; default --shaped and --whole 100000 elements)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -287,7 +287,7 @@ bool Decompress(const fs::path& from, const fs::path& to)
 int main(int argc, char** argv)
 {
     Bench bench;
-    std::vector<long> sizes, shaped;
+    std::vector<long> sizes, shaped, whole;
     std::string corpusGiven;
     bool corpus = true, callgrind = true;
     fs::path work;
@@ -302,6 +302,7 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--repeat") && more) bench.repeat = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--merge")) bench.merge = true;
         else if (!std::strcmp(argv[i], "--shaped") && more) shaped.push_back(std::atol(argv[++i]));
+        else if (!std::strcmp(argv[i], "--whole") && more) whole.push_back(std::atol(argv[++i]));
         else if (!std::strcmp(argv[i], "--corpus") && more) corpusGiven = argv[++i];
         else if (!std::strcmp(argv[i], "--no-corpus")) corpus = false;
         else if (!std::strcmp(argv[i], "--no-callgrind")) callgrind = false;
@@ -309,13 +310,14 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--work") && more) work = argv[++i];
         else if (argv[i][0] >= '0' && argv[i][0] <= '9') sizes.push_back(std::atol(argv[i]));
         else {
-            std::fprintf(stderr, "usage: bench_program [--parvex [LABEL=]PATH]... [--repeat R] [--merge] [--shaped N]... [--corpus DIR]\n"
-                                 "                     [--no-corpus] [--no-callgrind] [--transcripts DIR] [--work DIR] [N...]\n");
+            std::fprintf(stderr, "usage: bench_program [--parvex [LABEL=]PATH]... [--repeat R] [--merge] [--shaped N]... [--whole N]...\n"
+                                 "                     [--corpus DIR] [--no-corpus] [--no-callgrind] [--transcripts DIR] [--work DIR] [N...]\n");
             return 2;
         }
     }
     if (sizes.empty()) sizes = {10000, 100000};
     if (shaped.empty()) shaped = {100000};
+    if (whole.empty()) whole = {100000};
     // The program is built beside the benchmark's folder.
     if (bench.programs.empty())
         bench.programs.push_back({"", (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "parvex").string()});
@@ -359,6 +361,28 @@ int main(int argc, char** argv)
         options.packages = std::max(1L, n / ElementsPerPackage(options));
         Pair pair = bench.Prepare(std::to_string(options.packages * ElementsPerPackage(options)) + " elements, shaped",
                                   "shaped" + std::to_string(n));
+        if (!bench.Generate(options, pair)) {
+            std::fprintf(stderr, "cannot write the models in %s\n", pair.dir.c_str());
+            return 1;
+        }
+        bench.MeasureAll(pair);
+    }
+    for (long n : whole) {
+        // Every kind the generator writes: classes with members, relations and associations, use
+        // cases, state machines, class and sequence diagrams, and the deployment view's nodes
+        // (each processor with its process, a device for every second one, their diagram).
+        ModelGenOptions options;
+        options.classes = 4;
+        options.classRelations = true;
+        options.diagrams = 1;
+        options.states = 2;
+        options.scenarios = 1;
+        options.nodes = 1000;
+        const long nodeElements = 2 * options.nodes + options.nodes / 2 + 1;
+        options.packages = std::max(1L, (n - nodeElements) / ElementsPerPackage(options));
+        Pair pair = bench.Prepare(std::to_string(options.packages * ElementsPerPackage(options) + nodeElements) +
+                                      " elements, whole model",
+                                  "whole" + std::to_string(n));
         if (!bench.Generate(options, pair)) {
             std::fprintf(stderr, "cannot write the models in %s\n", pair.dir.c_str());
             return 1;
