@@ -34,9 +34,9 @@ constexpr VdmKindRow kKinds[] = {
     {KindObject, IDS_KIND_OBJECT, 34, kMapped},
     {KindRole, IDS_KIND_ROLE, 33, 0},
     {KindProcess, IDS_KIND_ROLE, 23, 0},  // a process shows the role caption
-    {KindDeviceDeviceConnection, IDS_KIND_DEVICE_DEVICE_CONNECTION, 36, 0},
-    {KindProcessorProcessorConnection, IDS_KIND_PROCESSOR_PROCESSOR_CONNECTION, 37, 0},
-    {KindDeviceProcessorConnection, IDS_KIND_DEVICE_PROCESSOR_CONNECTION, 38, 0},
+    {KindDeviceDeviceConnection, IDS_KIND_DEVICE_DEVICE_CONNECTION, 36, KindKeyedByEnds},
+    {KindProcessorProcessorConnection, IDS_KIND_PROCESSOR_PROCESSOR_CONNECTION, 37, KindKeyedByEnds},
+    {KindDeviceProcessorConnection, IDS_KIND_DEVICE_PROCESSOR_CONNECTION, 38, KindKeyedByEnds},
     {KindSubsystemVisibility, IDS_KIND_SUBSYSTEM_VISIBILITY, 39, 0},
     {KindModuleVisibility, IDS_KIND_MODULE_VISIBILITY, 40, 0},
     {KindParameter, IDS_KIND_PARAMETER, 42, 0},

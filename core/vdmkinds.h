@@ -69,6 +69,7 @@ enum VdmKindFlag : unsigned {
     KindReadProgress = 1u << 1,       // its registration while reading advances the progress bar
     KindAlwaysDeep = 1u << 2,         // a selective merge always takes its whole subtree
     KindFillPrerequisites = 1u << 3,  // a differing element has its prerequisites merged first
+    KindKeyedByEnds = 1u << 4,        // its matching key is made of its two ends, not a unique id
 };
 
 struct VdmKindRow {
@@ -88,6 +89,8 @@ inline bool IsMapRegisteredKind(int kind) { return (VdmKindOf(kind).flags & Kind
 inline bool IsReadProgressKind(int kind) { return (VdmKindOf(kind).flags & KindReadProgress) != 0; }
 inline bool IsAlwaysDeepMergeKind(int kind) { return (VdmKindOf(kind).flags & KindAlwaysDeep) != 0; }
 inline bool IsFillPrerequisiteKind(int kind) { return (VdmKindOf(kind).flags & KindFillPrerequisites) != 0; }
+// Whether a matching key of the kind, other than the default one, is the element's unique id.
+inline bool IsUniqueIdKeyedKind(int kind) { return (VdmKindOf(kind).flags & KindKeyedByEnds) == 0; }
 
 // Item images of the two roots, after the kinds' pictures in the item image list.
 constexpr int ImageModelRoot = 53;

@@ -202,8 +202,10 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     // An element that moved to another parent is already in the base under its unique id, of
     // whatever kind: a second one with that id would make the model unsavable. It stays
     // reference-only.
-    // A role is never created: its association fills the base role that bears its id.
-    if (kind != KindRole && !(data->m_key == VdmDefaultKey()) && VdmBaseHoldsUniqueId(data->m_key)) {
+    // A role is never created: its association fills the base role that bears its id. A key that
+    // is no id (a connection's ends) is left to the tool, which refuses a second connection.
+    if (kind != KindRole && IsUniqueIdKeyedKind(kind) && !(data->m_key == VdmDefaultKey()) &&
+        VdmBaseHoldsUniqueId(data->m_key)) {
         NoteLeft(item, IDS_FMT_MERGE_LEFT_NOT_CREATED);
         return NULL;
     }

@@ -6,6 +6,7 @@
 
 #include "core/vdmbridge.h"
 #include "core/vdmfatal.h"
+#include "core/vdmkinds.h"
 #include "vemo/vemo_model.h"
 
 namespace {
@@ -18,12 +19,13 @@ struct Guard {
 };
 std::unique_ptr<Guard> g_guard;
 
-// A keyed item carries its id as key; a keyless one (a parameter, the model) is asked for it.
+// An item keyed by its id carries it as key; any other one (a parameter, the model) is asked for
+// it. A key made of something else (a connection's two ends) is no id.
 void AddIds(const CTreeCtrl& tree, HTREEITEM first, const CString& defaultKey, std::unordered_set<std::string>& ids)
 {
     for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
         VdmBridge* data = BridgeOf(tree, item);
-        if (data && !(data->m_key == defaultKey)) {
+        if (data && !(data->m_key == defaultKey) && IsUniqueIdKeyedKind(data->m_kind)) {
             ids.insert(data->m_key.str());
         } else if (data && data->m_base && data->m_base->m_dispatch) {
             VdmGuarded([&] {

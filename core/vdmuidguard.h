@@ -6,7 +6,8 @@
 // What an element kind does with it:
 // - creating a keyed element (one whose matching key is its unique id): nothing, the merge asks
 //   VdmBaseHoldsUniqueId (key) before AddChild and leaves the element reference-only when the
-//   base holds its id elsewhere; a kind that creates keyed parts of its own in AddChild (the roles
+//   base holds its id elsewhere (a kind keyed otherwise, by its ends, says so in its row of
+//   core/vdmkinds.cpp, and the guard leaves its keys alone); a kind that creates keyed parts of its own in AddChild (the roles
 //   of an association, say) asks the same before it makes them and gives them ids;
 // - giving a base element the reference's id: always through CopyUniqueId (core/vdmrowfuncs.h),
 //   or, for a part that has no driver of its own kind, through VdmMayTakeUniqueId before

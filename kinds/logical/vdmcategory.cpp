@@ -178,11 +178,7 @@ BOOL VdmCategory::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolPropert
         if (base->IsRootPackage() != other->IsRootPackage()) return FALSE;
         if (base->IsControlled() != other->IsControlled()) return FALSE;
         if (base->IsModifiable() != other->IsModifiable()) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -196,10 +192,7 @@ BOOL VdmCategory::MergeFrom(VdmAutoWrapper* reference)
         base->SetName(other->GetName());
         CopyUniqueId(*base, *other);
         base->SetGlobal(other->GetGlobal());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
         return TRUE;
     });
 }

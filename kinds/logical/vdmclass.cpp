@@ -182,11 +182,7 @@ BOOL VdmClass::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties
         if (!AreItemCollectionsEqual(base->GetAssociations(), other->GetAssociations())) return FALSE;
         if (!AreEnumValuesEqual(*base, *other, &IVemoClass::GetConcurrency)) return FALSE;
         if (!AreItemCollectionsEqual(base->GetAssignedModules(), other->GetAssignedModules())) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -208,10 +204,7 @@ BOOL VdmClass::MergeFrom(VdmAutoWrapper* reference)
         CopyEnumValue(*base, *other, &IVemoClass::GetClassKind);
         CopyEnumValue(*base, *other, &IVemoClass::GetConcurrency);
         ReplaceAssignedModules(*base, *other);
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
     });
     return FALSE;
 }

@@ -92,11 +92,7 @@ BOOL VdmUseCase::IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperti
         if (!AreItemCollectionsEqual(base->GetInheritRelations(), other->GetInheritRelations())) return FALSE;
         if (!AreItemCollectionsEqual(base->GetRoles(), other->GetRoles())) return FALSE;
         if (!AreItemCollectionsEqual(base->GetAssociations(), other->GetAssociations())) return FALSE;
-        if (!(base->GetName() == other->GetName())) return FALSE;
-        if (!(base->GetStereotype() == other->GetStereotype())) return FALSE;
-        if (!(base->GetDocumentation() == other->GetDocumentation())) return FALSE;
-        if (compareToolProperties && !AreToolPropertiesEqual(*base, *other)) return FALSE;
-        return AreExternalDocumentsEqual(base->GetExternalDocuments(), other->GetExternalDocuments());
+        return AreStandardTailsEqual(*base, *other, compareToolProperties);
     });
 }
 
@@ -111,10 +107,7 @@ BOOL VdmUseCase::MergeFrom(VdmAutoWrapper* reference)
         CopyUniqueId(*base, *other);
         base->SetRank(other->GetRank());
         base->SetAbstract(other->GetAbstract());
-        base->SetStereotype(other->GetStereotype());
-        base->SetDocumentation(other->GetDocumentation());
-        CopyToolProperties(*base, *other);
-        ReplaceExternalDocuments(*base, *other);
+        CopyStandardTail(*base, *other);
     });
     return FALSE;
 }

@@ -152,10 +152,15 @@ TEST_F(Deployments, AReferenceOnlyConnectionTheToolRefusesStaysReferenceOnly)
     Load(Deployment("", kTwoProcessors), Deployment("", referenceNodes));
     ASSERT_EQ(DeploymentLines(), (std::vector<std::string>{"1 1 P1", "1 1 P2", "1 1 <Not  Available>",
                                                            "1 4 <Not  Available>", "1 4 <Not  Available>"}));
-    EXPECT_TRUE(VdmTreeComparer(doc).AutomaticMerge(TRUE, TRUE));
+    VdmTreeComparer comparer(doc);
+    EXPECT_TRUE(comparer.AutomaticMerge(TRUE, TRUE));
     EXPECT_EQ(DeploymentLines(), (std::vector<std::string>{"1 1 P1", "1 1 P2", "1 1 <Not  Available>",
                                                            "1 4 <Not  Available>", "1 4 <Not  Available>"}));
     EXPECT_EQ(FailureReports(), 0);
+    // The second P1-P2 bears the key of the base's one, which is no unique id: it is the tool
+    // that refuses it, and the user is not told of ids held elsewhere.
+    EXPECT_EQ(std::string(comparer.LeftReport()), "");
+    EXPECT_FALSE(comparer.ChangedBase());
 }
 
 TEST_F(Deployments, AConnectionToADeviceOnlyTheReferenceHasMergesTheDeviceFirst)
