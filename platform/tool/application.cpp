@@ -161,6 +161,7 @@ Hooks& TheHooks()
         Hooks h;
         h.failCall = EnvNumber("VEMO_FAIL_CALL");
         h.stopCall = EnvNumber("VEMO_STOP_CALL");
+        if (const char* at = std::getenv("VEMO_STOP_AT")) h.stopAt = at;
         h.noServer = EnvNumber("VEMO_NO_SERVER") != 0;
         return h;
     }();
@@ -193,6 +194,11 @@ void VemoToolRegisterServer()
 
 void VemoToolSetFailCall(long n) { TheHooks().failCall = n; }
 void VemoToolSetStopCall(long n) { TheHooks().stopCall = n; }
+void VemoToolSetStopAt(const std::string& member)
+{
+    TheHooks().stopAt = member;
+    TheHooks().stopCall = 0;
+}
 void VemoToolSetNoServer(bool on) { TheHooks().noServer = on; }
 void VemoToolSetCallObserver(VemoToolCallObserver observer) { TheHooks().observer = observer; }
 long VemoToolCallCount() { return TheHooks().calls; }

@@ -245,6 +245,8 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
     long n = ++hooks.calls;
     if (hooks.observer) hooks.observer(id, flags, params);
     Interface& itf = const_cast<Interface&>(Iface());
+    if (!hooks.stopAt.empty() && hooks.stopCall == 0 && MemberName(itf, AnyMember(itf, id), id) == hooks.stopAt)
+        hooks.stopCall = n;
     if (hooks.stopCall > 0 && n >= hooks.stopCall) return RPC_E_SERVER_UNAVAILABLE;
     if (hooks.failCall > 0 && n == hooks.failCall) {
         FillException(excepInfo, kErrHook,

@@ -174,6 +174,7 @@ struct Hooks {
     long calls = 0;
     long failCall = 0;
     long stopCall = 0;
+    std::string stopAt;  // "Interface::Member": the first call of it sets stopCall
     bool noServer = false;
     void (*observer)(DISPID, WORD, const DISPPARAMS*) = nullptr;
 };

@@ -18,11 +18,15 @@ long VemoToolLiveObjects();
 std::string VemoToolLiveObjectReport();
 
 // Test hooks. The environment sets them when the tool is first used (VEMO_FAIL_CALL,
-// VEMO_STOP_CALL, VEMO_NO_SERVER); these calls set them from a test. 0 turns a call hook off.
+// VEMO_STOP_CALL, VEMO_STOP_AT, VEMO_NO_SERVER); these calls set them from a test. 0 turns a call hook off.
 // The Nth dispatch call into the tool, counted over the process, raises a dispatch exception.
 void VemoToolSetFailCall(long n);
 // From the Nth call on, every call fails with RPC_E_SERVER_UNAVAILABLE.
 void VemoToolSetStopCall(long n);
+// From the first call of the member named "Interface::Member" on ("IVemoApplication::SaveModel"),
+// every call fails as with VemoToolSetStopCall; VEMO_STOP_AT sets it from the environment, so a
+// test can stop the tool at a step without counting the calls before it. "" turns it off.
+void VemoToolSetStopAt(const std::string& member);
 // Creating "Vemo.Application" fails.
 void VemoToolSetNoServer(bool on);
 // The next creation of "Vemo.Application" hands back this instance (with a reference of its own)

@@ -151,7 +151,7 @@ RunResult RunCase(const fs::path& source, const fs::path& work)
     if (pid == 0) {
         if (chdir(work.c_str()) != 0) _exit(127);
         for (const char* name : {"PARVEX_DESKTOP", "PARVEX_SCRIPT", "PARVEX_TRANSCRIPT", "PARVEX_REGISTRY",
-                                 "VEMO_FAIL_CALL", "VEMO_STOP_CALL", "VEMO_NO_SERVER"})
+                                 "VEMO_FAIL_CALL", "VEMO_STOP_CALL", "VEMO_STOP_AT", "VEMO_NO_SERVER"})
             unsetenv(name);
         for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
         if (fileSize != RLIM_INFINITY) {

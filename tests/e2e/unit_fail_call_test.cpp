@@ -57,6 +57,7 @@ int RunComparison(const fs::path& folder, const UnitCase& unit, int failCall)
         setenv("PARVEX_TRANSCRIPT", (folder / "transcript").c_str(), 1);
         setenv("PARVEX_REGISTRY", (folder / "registry").c_str(), 1);
         unsetenv("VEMO_STOP_CALL");
+        unsetenv("VEMO_STOP_AT");
         unsetenv("VEMO_NO_SERVER");
         if (failCall > 0)
             setenv("VEMO_FAIL_CALL", std::to_string(failCall).c_str(), 1);

@@ -38,6 +38,17 @@ TEST_F(Hooks, StopCallFailsEveryCallFromTheNthOn)
     }
 }
 
+TEST_F(Hooks, StopAtFailsEveryCallFromTheNamedMembersFirstCallOn)
+{
+    D app = NewTool();
+    D root = app.Obj(kActiveModel).Obj(kRootCategory);
+    VemoToolSetStopAt("IVemoCategory::GetClasses");
+    EXPECT_EQ(root.Str(kName), "Logical View"); // other members still answer
+    EXPECT_EQ(RaisedBy([&] { root.Obj(kClasses); }).status, RPC_E_SERVER_UNAVAILABLE);
+    EXPECT_EQ(RaisedBy([&] { root.Str(kName); }).status, RPC_E_SERVER_UNAVAILABLE);
+    EXPECT_EQ(RaisedBy([&] { app.Obj(kActiveModel); }).status, RPC_E_SERVER_UNAVAILABLE);
+}
+
 TEST_F(Hooks, NoServerMakesCreationFail)
 {
     VemoToolSetNoServer(true);
