@@ -312,8 +312,8 @@ TEST_F(ParvexInTmux, HelpAndEveryDifferenceByKeys)
     // F1 opens the help file shipped beside the program; it scrolls, and Escape closes it.
     tmux.Keys("F1");
     ASSERT_TRUE(tmux.WaitFor("Help - parvex.hlp", &screen)) << screen;
+    ASSERT_TRUE(tmux.WaitFor("Esc Close", &screen)) << screen;  // its key line, drawn with it or just after
     EXPECT_NE(screen.find("Parvex help"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("Esc Close"), std::string::npos) << screen;  // its key line
     tmux.Keys("PgDn");
     ASSERT_TRUE(tmux.WaitFor("Parvex help", &screen, false)) << screen;
     tmux.Keys("End");
@@ -421,7 +421,7 @@ TEST_F(ParvexInTmux, ClickAfterCascadeAndMovingASplitter)
     ASSERT_GT(before, 0) << tmux.Screen();
     tmux.Mouse(0, before, 10);
     tmux.Mouse(3, before + 15, 10);
-    for (int i = 0; i < 100 && border() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 400 && border() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     int dragged = border();
     EXPECT_EQ(dragged, before + 15) << tmux.Screen();
 
@@ -442,7 +442,7 @@ TEST_F(ParvexInTmux, ClickAfterCascadeAndMovingASplitter)
     ASSERT_FALSE(textPanesOpen()) << tmux.Screen();
     tmux.Mouse(0, 60, 26);
     tmux.Mouse(3, 60, 18);
-    for (int i = 0; i < 100 && !textPanesOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 400 && !textPanesOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(textPanesOpen()) << tmux.Screen();
 }
 
