@@ -30,7 +30,7 @@ protected:
     }
 
     // Opens the model in tool and wraps the notes of its diagram "Main", in order; the diagram's
-    // wrapper is kept for AddNoteToDiagram.
+    // wrapper is kept for its AddChild, which creates missing notes.
     std::vector<VdmNoteView*> Notes(IVemoApplication& tool, const std::string& notes)
     {
         IVemoModel model(tool.LoadModel(Write(("m" + std::to_string(m_files++) + ".mdl").c_str(), NotesModel(notes))));
