@@ -86,12 +86,13 @@ struct ModelIndex {
         Element* first = nullptr;
         int count = 0;
     };
-    typedef std::unordered_map<std::string, Entry> Names;
+    // Keyed by the element's own text (a shared handle, no copy of the characters), looked up by view.
+    typedef std::unordered_map<Text, Entry, TextHash, std::equal_to<>> Names;
     Names byUid;
     Names byName[kKindCount];
     // The roles that may be owned by an element: by the uid they store, by the supplier name
     // they give; the associations by the uid of their link class. Each in indexing order.
-    typedef std::unordered_map<std::string, std::vector<Element*>> Refs;
+    typedef std::unordered_map<Text, std::vector<Element*>, TextHash, std::equal_to<>> Refs;
     Refs rolesByOwnerUid, rolesBySupplier, assocsByLink, relationsBySupplierUid;
     // Every role and relation holds what it names by reference (LinkAllByName ran since the last
     // change that could bring in one that does not).
@@ -117,14 +118,14 @@ struct ModelIndex {
 
     // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
     // An entry whose first is not known (count, but no first) stays so until it is looked up.
-    void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
+    void Add(Names& n, Element* e, const Text& key, bool inOrder = false)
     {
         Entry& entry = n[key];
         const bool unknown = entry.count > 0 && !entry.first;
         if (!unknown && (entry.count == 0 || (!inOrder && Before(e, entry.first)))) entry.first = e;
         ++entry.count;
     }
-    void Remove(Names& n, Element* e, const std::string& key)
+    void Remove(Names& n, Element* e, const Text& key)
     {
         auto it = n.find(key);
         if (it == n.end()) return;
@@ -137,7 +138,7 @@ struct ModelIndex {
             it->second.first = nullptr;
         }
     }
-    static void Drop(Refs& r, const std::string& key, Element* e)
+    static void Drop(Refs& r, const Text& key, Element* e)
     {
         auto it = r.find(key);
         if (it == r.end()) return;
@@ -185,7 +186,7 @@ struct ModelIndex {
         for (auto& list : e->lists)
             for (auto& child : list) RemoveTree(child.get());
     }
-    Element* Find(Names& n, const std::string& key)
+    Element* Find(Names& n, std::string_view key)
     {
         auto it = n.find(key);
         if (it == n.end()) return nullptr;
@@ -194,7 +195,7 @@ struct ModelIndex {
         return entry.first;
     }
     // The first element in model order that bears the key of that table.
-    Element* FirstWith(const Names& n, const std::string& key, Element* e) const
+    Element* FirstWith(const Names& n, std::string_view key, Element* e) const
     {
         const bool match = &n == &byUid ? e->uid == key
                                         : static_cast<int>(e->kind) == &n - byName && e->name == key;
@@ -205,7 +206,7 @@ struct ModelIndex {
         return nullptr;
     }
     Element* model = nullptr;  // the model the index is of
-    static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
+    static const std::vector<Element*>* Of(const Refs& r, const Text& key)
     {
         auto it = r.find(key);
         return it == r.end() ? nullptr : &it->second;
@@ -288,7 +289,7 @@ Element* Element::Adopt(int list, Ref<Element> child, int pos)
     child->parent = this;
     Element* c = child.get();
     if (pos < 0 || pos >= static_cast<int>(l.size())) l.push_back(std::move(child));
-    else l.insert(l.begin() + pos, std::move(child));
+    else l.insert(static_cast<size_t>(pos), std::move(child));
     IndexAdded(*c);
     return c;
 }
@@ -347,10 +348,10 @@ std::string FreshUid()
     return text;
 }
 
-Ref<Element> NewElement(const Instance& inst, Kind kind, const std::string& name)
+Ref<Element> NewElement(const Instance& inst, Kind kind, Text name)
 {
     Ref<Element> e(new Element(inst, kind));
-    e->name = name;
+    e->name = std::move(name);
     e->uid = FreshUid();
     if (kind == Kind::StateMachine) e->Adopt(L::SmDiagram, NewElement(inst, Kind::StateDiagram, name));
     return e;
@@ -464,7 +465,7 @@ Element* HeldIn(ModelIndex& ix, Element* e)
         Element* target = e->refs.empty() ? nullptr : ix.Find(ix.byUid, e->refs[0]);
         return target && CanHold(*e, *target) ? target : nullptr;
     }
-    const std::string& n = e->vals[kSupplierNameField].s;
+    const Text& n = e->vals[kSupplierNameField].s;
     for (Kind k : {Kind::Class, Kind::UseCase})
         if (Element* target = ix.Find(ix.byName[static_cast<int>(k)], n); target && CanHold(*e, *target))
             return target;
@@ -512,13 +513,13 @@ Element* HeldBy(Element* e)
     return model ? HeldIn(IndexOf(model), e) : nullptr;
 }
 
-const std::string& ShownSupplierName(Element& e)
+const Text& ShownSupplierName(Element& e)
 {
     Element* held = IsLinked(e) ? HeldBy(&e) : nullptr;
     return held ? held->name : e.vals[kSupplierNameField].s;
 }
 
-void SetSupplierNameAndLink(Element& e, const std::string& name)
+void SetSupplierNameAndLink(Element& e, const Text& name)
 {
     Element* model = e.ModelOf();
     if (!model) {
@@ -556,7 +557,7 @@ void HeldRenamed(Element& e)
     }
 }
 
-void HeldReidentified(Element& e, const std::string& old)
+void HeldReidentified(Element& e, const Text& old)
 {
     Element* model = e.ModelOf();
     if (!model || old.empty() || old == e.uid) return;
@@ -567,12 +568,12 @@ void HeldReidentified(Element& e, const std::string& old)
     for (Element* h : holders) {
         if (h->refs.empty() || h->refs[0] != old || !CanHold(*h, e)) continue;
         ix.RemoveRefs(h);
-        h->refs[0] = e.uid;
+        h->refs.set(0, e.uid);
         ix.AddRefs(h);
     }
 }
 
-void IndexRenamed(Element& e, const std::string& old)
+void IndexRenamed(Element& e, const Text& old)
 {
     if (!IsLookupKind(e.kind) || old == e.name) return;
     ModelIndex* ix = LiveIndex(e);
@@ -582,7 +583,7 @@ void IndexRenamed(Element& e, const std::string& old)
     ix->Add(n, &e, e.name);
 }
 
-void IndexReidentified(Element& e, const std::string& old)
+void IndexReidentified(Element& e, const Text& old)
 {
     if (old == e.uid) return;
     ModelIndex* ix = LiveIndex(e);
@@ -687,14 +688,14 @@ const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind)
     return ix.byKind[static_cast<int>(kind)];
 }
 
-Element* FindByUid(Element* model, const std::string& uid)
+Element* FindByUid(Element* model, std::string_view uid)
 {
     if (!model || uid.empty()) return nullptr;
     ModelIndex& ix = IndexOf(model);
     return ix.Find(ix.byUid, uid);
 }
 
-Element* FindByName(Element* model, Kind kind, const std::string& name)
+Element* FindByName(Element* model, Kind kind, std::string_view name)
 {
     if (!model) return nullptr;
     ModelIndex& ix = IndexOf(model);

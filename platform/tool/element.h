@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tool/sharedlist.h"
+#include "platform/tool/text.h"
 #include "platform/tool/toolobject.h"
 
 namespace vemo {
@@ -148,8 +150,9 @@ enum Event { EvAction };
 enum Diagram { DiaNotes };
 } // namespace L
 
+// A field: its text (text fields) or its number (bool, short and enum fields).
 struct Value {
-    std::string s;
+    Text s;
     short n = 0;
 };
 
@@ -235,13 +238,13 @@ public:
     // Where the model's lookups put the element in model order (roles only).
     int32_t order = 0;
     Element* parent = nullptr; // the holder; cleared when the holder goes
-    Slots<std::vector<Ref<Element>>> lists;
+    Slots<SharedList<Ref<Element>>> lists;
     Slots<Value> vals;
-    std::string name, uid, stereotype, doc;
+    Text name, uid, stereotype, doc;
     // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
     // of a role, the link class of an association, the supplier of a visibility, the nodes a
     // processor or device is connected to.
-    std::vector<std::string> refs;
+    SharedList<Text> refs;
 
     // The extras to read (empty ones when the element has none) and to change (made on first use).
     const ElementExtras& extras() const { return m_extras ? *m_extras : kNoExtras; }
@@ -284,8 +287,8 @@ public:
 // below, so that a run of changes and queries does not rebuild it each time.
 struct ModelIndex;
 // After e's name or unique id changed from `old`.
-void IndexRenamed(Element& e, const std::string& old);
-void IndexReidentified(Element& e, const std::string& old);
+void IndexRenamed(Element& e, const Text& old);
+void IndexReidentified(Element& e, const Text& old);
 // After a subtree was added to a model, before one is taken out of it.
 void IndexAdded(Element& e);
 void IndexRemoving(Element& e);
@@ -301,9 +304,9 @@ void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>&
 // The elements of one kind in a model (the model included), in model order, at most 32,767.
 const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind);
 
-Element* FindByUid(Element* model, const std::string& uid);
+Element* FindByUid(Element* model, std::string_view uid);
 // Names are looked up for classes, use cases, modules and subsystems.
-Element* FindByName(Element* model, Kind kind, const std::string& name);
+Element* FindByName(Element* model, Kind kind, std::string_view name);
 // Roles and has, uses and inherit relations hold their owner or supplier by reference: a rename
 // does not change what they hold, and the supplier name they show follows its name. Only a new
 // supplier name links one anew, by name: a role to the class (then the use case) of that name, a
@@ -314,15 +317,15 @@ bool HoldsByReference(Kind kind);
 // What a role or relation holds: its owner, its supplier; nullptr when none.
 Element* HeldBy(Element* e);
 // The supplier name a role or relation shows: the name of what it holds, else its own text.
-const std::string& ShownSupplierName(Element& e);
+const Text& ShownSupplierName(Element& e);
 // Gives a role or relation a supplier name and links it to the element of that name.
-void SetSupplierNameAndLink(Element& e, const std::string& name);
+void SetSupplierNameAndLink(Element& e, const Text& name);
 // Before a class or use case is renamed, or one joins the model: every role and relation that
 // still stands for one by name comes to hold it.
 void LinkAllByName(Element& model);
 // After a class or use case took a new name or id: what holds it shows the name and keeps it.
 void HeldRenamed(Element& e);
-void HeldReidentified(Element& e, const std::string& old);
+void HeldReidentified(Element& e, const Text& old);
 // The owner of a role.
 Element* RoleOwner(Element* role);
 // The roles an owner (class or use case) owns: in model order, those added later after them.
@@ -332,7 +335,7 @@ Element* LinkClassOf(Element* association);
 bool IsLinkClass(Element* cls);
 
 // A new element with a fresh unique id.
-Ref<Element> NewElement(const Instance& inst, Kind kind, const std::string& name);
+Ref<Element> NewElement(const Instance& inst, Kind kind, Text name);
 // A fresh unique id: the same length every time, unique in the process and practically across runs.
 std::string FreshUid();
 
@@ -361,7 +364,12 @@ class SnapshotCollection : public ToolObject { // the items as they were when fe
 public:
     explicit SnapshotCollection(Instance i) : ToolObject(std::move(i)) {}
     const Interface& Iface() const override;
+    // The items: those gathered, or a child list as it was (it shares the list's block until
+    // the list changes, so that a snapshot copies nothing).
     std::vector<Ref<ToolObject>> items; // the count-only model-wide lists stop at 32,767
+    SharedList<Ref<Element>> list;
+    size_t Count() const { return items.empty() ? list.size() : items.size(); }
+    ToolObject* Item(size_t i) const { return items.empty() ? list[i].get() : items[i].get(); }
 };
 
 class PropertyObject : public ToolObject {

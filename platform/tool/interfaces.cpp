@@ -21,9 +21,18 @@ int Slot(Call& c)
     return c.member.arg;
 }
 
+// Hands out an element's text straight from its characters, with no string made on the way.
+void ReturnText(Call& c, const Text& t)
+{
+    VariantClear(&c.result);
+    c.result.vt = VT_BSTR;
+    c.result.bstrVal = SysAllocStringA(t.c_str());
+    if (!c.result.bstrVal) throw std::bad_alloc();
+}
+
 // --- Members every element has ------------------------------------------------------------
 
-void GetName(Call& c) { c.Return(Self(c).name); }
+void GetName(Call& c) { ReturnText(c, Self(c).name); }
 bool IsHeldKind(const Element& e) { return e.kind == Kind::Class || e.kind == Kind::UseCase; }
 // What holds a class or use case keeps it through a new name or id.
 void PutName(Call& c)
@@ -31,7 +40,7 @@ void PutName(Call& c)
     Element& e = Self(c);
     Element* model = IsHeldKind(e) ? e.ModelOf() : nullptr;
     if (model) LinkAllByName(*model);
-    std::string old = std::move(e.name);
+    Text old = std::move(e.name);
     e.name = c.arg[0].s;
     IndexRenamed(e, old);
     if (model && old != e.name) HeldRenamed(e);
@@ -39,13 +48,13 @@ void PutName(Call& c)
 void SetUniqueID(Call& c)
 {
     Element& e = Self(c);
-    std::string old = std::move(e.uid);
+    Text old = std::move(e.uid);
     e.uid = c.arg[0].s;
     IndexReidentified(e, old);
     if (IsHeldKind(e)) HeldReidentified(e, old);
     c.Return(true);
 }
-void GetUniqueID(Call& c) { c.Return(Self(c).uid); }
+void GetUniqueID(Call& c) { ReturnText(c, Self(c).uid); }
 
 template <class Sets>
 auto FindSet(Sets& sets, const std::string& name) -> decltype(&sets[0])
@@ -103,9 +112,9 @@ void GetPropertySetNames(Call& c)
     c.Return(coll);
 }
 
-void GetDocumentation(Call& c) { c.Return(Self(c).doc); }
+void GetDocumentation(Call& c) { ReturnText(c, Self(c).doc); }
 void PutDocumentation(Call& c) { Self(c).doc = c.arg[0].s; }
-void GetStereotype(Call& c) { c.Return(Self(c).stereotype); }
+void GetStereotype(Call& c) { ReturnText(c, Self(c).stereotype); }
 void PutStereotype(Call& c) { Self(c).stereotype = c.arg[0].s; }
 
 void GetExternalDocuments(Call& c)
@@ -153,10 +162,10 @@ void OpenSpecification(Call& c)
 
 // --- Fields and lists -----------------------------------------------------------------------
 
-void GetStr(Call& c) { c.Return(Self(c).vals[Slot(c)].s); }
+void GetStr(Call& c) { ReturnText(c, Self(c).vals[Slot(c)].s); }
 void PutStr(Call& c) { Self(c).vals[Slot(c)].s = c.arg[0].s; }
 // The supplier name of a role or relation: that of what it holds; a new one links it anew.
-void GetSupplierName(Call& c) { c.Return(ShownSupplierName(Self(c))); }
+void GetSupplierName(Call& c) { ReturnText(c, ShownSupplierName(Self(c))); }
 void PutSupplierName(Call& c) { SetSupplierNameAndLink(Self(c), c.arg[0].s); }
 void GetBool(Call& c) { c.Return(Self(c).vals[Slot(c)].n != 0); }
 void PutBool(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].b ? 1 : 0; }
@@ -171,9 +180,7 @@ void GetList(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    const auto& list = e.lists[static_cast<size_t>(Slot(c))];
-    coll->items.reserve(list.size());
-    for (auto& child : list) coll->items.emplace_back(child.get());
+    coll->list = e.lists[static_cast<size_t>(Slot(c))];
     c.Return(coll);
 }
 
@@ -426,7 +433,7 @@ void OwnerIsClass(Call& c)
 void GetRoleClassName(Call& c)
 {
     Element* o = RoleOwner(&Self(c));
-    c.Return(o ? o->name : Self(c).vals[F::RolSupplierName].s);
+    ReturnText(c, o ? o->name : Self(c).vals[F::RolSupplierName].s);
 }
 
 void AddKey(Call& c)
@@ -632,7 +639,7 @@ void GetAllSubsystems(Call& c)
     c.Return(coll);
 }
 
-bool Contains(const std::vector<std::string>& refs, const std::string& uid)
+bool Contains(const SharedList<Text>& refs, const Text& uid)
 {
     return std::find(refs.begin(), refs.end(), uid) != refs.end();
 }
@@ -941,12 +948,12 @@ short CountOf(size_t n)
     return static_cast<short>(std::min(n, static_cast<size_t>(kMaxItems)));
 }
 
-void SnapCount(Call& c) { c.Return(CountOf(static_cast<SnapshotCollection&>(c.self).items.size())); }
+void SnapCount(Call& c) { c.Return(CountOf(static_cast<SnapshotCollection&>(c.self).Count())); }
 void SnapItem(Call& c)
 {
     auto& s = static_cast<SnapshotCollection&>(c.self);
-    CheckIndex(c, c.arg[0].i, s.items.size());
-    c.Return(s.items[static_cast<size_t>(c.arg[0].i - 1)]);
+    CheckIndex(c, c.arg[0].i, s.Count());
+    c.Return(s.Item(static_cast<size_t>(c.arg[0].i - 1)));
 }
 
 void LiveCount(Call& c)

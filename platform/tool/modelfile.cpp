@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <unistd.h>
 
 #include "platform/tool/element.h"
@@ -316,6 +317,25 @@ private:
         return s;
     }
 
+    // A text of an element. One that many elements repeat (a stereotype, a type, a supplier name,
+    // a reference) is kept once and shared by all of them.
+    Text TakeText(std::string_view what, bool shared)
+    {
+        if (m_tok.kind != tkString)
+            throw ParseError{m_tok.line, "a string for " + std::string(what) + ", found " + Found(m_tok)};
+        Text t;
+        if (!shared) {
+            t = m_tok.text;
+        } else if (auto it = m_shared.find(m_tok.text); it != m_shared.end()) {
+            t = *it;
+        } else {
+            t = m_tok.text;
+            m_shared.insert(t);
+        }
+        Advance();
+        return t;
+    }
+
     short TakeShort(std::string_view what)
     {
         if (m_tok.kind != tkInt)
@@ -464,7 +484,7 @@ private:
         const KindDef& d = e->def();
         int lastList = 0;
         if (m_tok.kind == tkString) {
-            e->name.assign(m_tok.text);
+            e->name = m_tok.text;
             Advance();
         }
         bool uidSeen = false;
@@ -499,16 +519,16 @@ private:
             int keyLine = m_tok.line;
             Advance();
             if (key == "uid") {
-                e->uid = TakeString("uid");
+                e->uid = TakeText("uid", false);
                 uidSeen = true;
                 auto [it, fresh] = m_uids.emplace(e->uid, keyLine);
                 if (!fresh)
                     throw ParseError{keyLine, "a unique id of its own, found \"" + e->uid + "\" already given on line " +
                                                   std::to_string(it->second)};
             } else if (key == "stereotype") {
-                e->stereotype = TakeString(key);
+                e->stereotype = TakeText(key, true);
             } else if (key == "documentation") {
-                e->doc = TakeString(key);
+                e->doc = TakeText(key, true);
             } else if (key == "unit" && (kind == Kind::Category || kind == Kind::Subsystem)) {
                 e->ChangeExtras().file = TakeString(key);
                 if (!e->controlled) m_units.push_back(e.get());
@@ -518,7 +538,7 @@ private:
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
                 if (!RepeatedRefs(kind) && !e->refs.empty())
                     throw ParseError{keyLine, "one \"" + std::string(key) + "\" in " + WithArticle(d.caption)};
-                e->refs.push_back(TakeString(key));
+                e->refs.push_back(TakeText(key, true));
             } else {
                 int f = 0;
                 while (f < d.nFields && key != d.fields[f].key) ++f;
@@ -527,7 +547,7 @@ private:
                                                   std::string(key) + "\""};
                 Value& v = e->vals[static_cast<size_t>(f)];
                 switch (d.fields[f].type) {
-                case fStr: v.s = TakeString(key); break;
+                case fStr: v.s = TakeText(key, true); break;
                 case fBool: v.n = TakeBool(key) ? 1 : 0; break;
                 case fShort:
                 case fEnum: v.n = TakeShort(key); break;
@@ -582,7 +602,8 @@ private:
     Token m_tok;
     int m_rootLine = 1;
     int m_childLine = 1; // the line on which the element just read began
-    std::unordered_map<std::string, int> m_uids;
+    std::unordered_map<Text, int, TextHash, std::equal_to<>> m_uids;
+    std::unordered_set<Text, TextHash, std::equal_to<>> m_shared; // the texts TakeText shares
     // Every element in the order it was read, with its kind.
     std::vector<std::pair<Element*, Kind>> m_made;
     bool m_inListOrder = true; // every element's children came list by list
@@ -591,7 +612,7 @@ private:
 
 // --- Writing -----------------------------------------------------------------------------------
 
-void Quote(std::string& out, const std::string& s)
+void Quote(std::string& out, std::string_view s)
 {
     out += '"';
     for (unsigned char ch : s) {
@@ -619,7 +640,7 @@ void Indent(std::string& out, int depth)
     out.append(static_cast<size_t>(depth) * 4, ' ');
 }
 
-void Line(std::string& out, int depth, const char* key, const std::string& text)
+void Line(std::string& out, int depth, const char* key, std::string_view text)
 {
     Indent(out, depth);
     out += key;
@@ -824,11 +845,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& text, std::stri
 namespace {
 // The first unique id that two elements of the tree to be written share, or "". A file with
 // one would be refused when read, so it is never written.
-void FindSharedUid(Element& e, bool top, std::unordered_map<std::string, Element*>& seen, std::string& shared)
+void FindSharedUid(Element& e, bool top, std::unordered_map<std::string_view, Element*>& seen, std::string& shared)
 {
     if (!shared.empty()) return;
     if (!seen.emplace(e.uid, &e).second) {
-        shared = e.uid;
+        shared = e.uid.str();
         return;
     }
     if (e.controlled && !top) return; // a stub: its contents are in its own file
@@ -838,7 +859,7 @@ void FindSharedUid(Element& e, bool top, std::unordered_map<std::string, Element
 
 bool SharedUid(Element& root, const std::string& path, std::string* why)
 {
-    std::unordered_map<std::string, Element*> seen;
+    std::unordered_map<std::string_view, Element*> seen;
     std::string shared;
     FindSharedUid(root, true, seen, shared);
     if (shared.empty()) return false;
