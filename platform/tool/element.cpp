@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <random>
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <unordered_map>
 #include <unistd.h>
 
@@ -151,7 +153,7 @@ struct ModelIndex {
     {
         if (e->kind == Kind::Role) {
             if (!e->refs.empty()) rolesByOwnerUid[e->refs[0]].push_back(e);
-            rolesBySupplier[e->vals[F::RolSupplierName].s].push_back(e);
+            rolesBySupplier[e->Str(F::RolSupplierName)].push_back(e);
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             assocsByLink[e->refs[0]].push_back(e);
         } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
@@ -162,7 +164,7 @@ struct ModelIndex {
     {
         if (e->kind == Kind::Role) {
             if (!e->refs.empty()) Drop(rolesByOwnerUid, e->refs[0], e);
-            Drop(rolesBySupplier, e->vals[F::RolSupplierName].s, e);
+            Drop(rolesBySupplier, e->Str(F::RolSupplierName), e);
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             Drop(assocsByLink, e->refs[0], e);
         } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
@@ -213,15 +215,52 @@ struct ModelIndex {
     }
 };
 
-Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
+const ElementLayout& LayoutOf(Kind k)
 {
+    static const auto layouts = [] {
+        std::array<ElementLayout, kKindCount> all{};
+        for (int k = 0; k < kKindCount; ++k) {
+            const KindDef& d = Def(static_cast<Kind>(k));
+            ElementLayout& l = all[static_cast<size_t>(k)];
+            if (d.nFields > ElementLayout::kMaxFields) std::abort();
+            int texts = 0, numbers = 0;
+            for (int f = 0; f < d.nFields; ++f)
+                l.slot[f] = static_cast<uint8_t>(d.fields[f].type == fStr ? texts++ : numbers++);
+            l.texts = static_cast<uint8_t>(texts);
+            l.textsAt = static_cast<uint16_t>(d.nLists * sizeof(SharedList<Ref<Element>>));
+            l.numbersAt = static_cast<uint16_t>(l.textsAt + texts * sizeof(Text));
+            l.bytes = static_cast<uint16_t>(l.numbersAt + numbers * sizeof(short));
+        }
+        return all;
+    }();
+    return layouts[static_cast<size_t>(k)];
+}
+
+void* Element::operator new(size_t size, Kind kind)
+{
+    return ::operator new(size + LayoutOf(kind).bytes);
+}
+void Element::operator delete(void* p)
+{
+    ::operator delete(p);
+}
+void Element::operator delete(void* p, Kind)
+{
+    ::operator delete(p);
+}
+
+Element::Element(Instance i, Kind k)
+    : ToolObject(std::move(i)), kind(k),
+      lists(reinterpret_cast<SharedList<Ref<Element>>*>(this + 1), static_cast<size_t>(Def(k).nLists))
+{
+    static_assert(alignof(SharedList<Ref<Element>>) <= alignof(Element) && alignof(Text) <= alignof(Element));
+    for (auto& list : lists) new (&list) SharedList<Ref<Element>>();
+    for (int t = 0; t < LayoutOf(k).texts; ++t) new (Texts() + t) Text();
     const KindDef& d = Def(k);
-    vals.Reset(static_cast<size_t>(d.nFields));
     for (int f = 0; f < d.nFields; ++f) {
-        vals[static_cast<size_t>(f)].n = d.fields[f].def;
-        if (d.fields[f].text) vals[static_cast<size_t>(f)].s = d.fields[f].text;
+        if (d.fields[f].type != fStr) Num(f) = d.fields[f].def;
+        else if (d.fields[f].text) Str(f) = d.fields[f].text;
     }
-    lists.Reset(static_cast<size_t>(d.nLists));
 }
 
 const ElementExtras Element::kNoExtras;
@@ -241,6 +280,8 @@ Element::~Element()
     }
     for (auto& list : lists)
         for (auto& child : list) child->parent = nullptr;
+    for (auto& list : lists) list.~SharedList();
+    for (int t = 0; t < LayoutOf(kind).texts; ++t) Texts()[t].~Text();
 }
 
 const std::shared_ptr<Element*>& Element::Handle()
@@ -311,7 +352,10 @@ void Element::TakeContents(Element& from)
     uid = std::move(from.uid);
     stereotype = std::move(from.stereotype);
     doc = std::move(from.doc);
-    vals = std::move(from.vals);
+    for (int f = 0; f < def().nFields; ++f) {
+        if (def().fields[f].type == fStr) Str(f) = std::move(from.Str(f));
+        else Num(f) = from.Num(f);
+    }
     if (m_extras || from.m_extras) {
         ElementExtras& mine = ChangeExtras();
         ElementExtras& theirs = from.ChangeExtras();
@@ -326,11 +370,9 @@ void Element::TakeContents(Element& from)
     refs = std::move(from.refs);
     for (auto& list : lists)
         for (auto& child : list) MarkGone(*child);
-    lists = std::move(from.lists);
+    for (size_t l = 0; l < lists.size(); ++l) lists[l] = std::move(from.lists[l]);
     for (auto& list : lists)
         for (auto& child : list) child->parent = this;
-    from.lists.Reset(static_cast<size_t>(from.def().nLists));
-    from.vals.Reset(static_cast<size_t>(from.def().nFields));
     IndexReset(*this);
 }
 
@@ -350,7 +392,7 @@ std::string FreshUid()
 
 Ref<Element> NewElement(const Instance& inst, Kind kind, Text name)
 {
-    Ref<Element> e(new Element(inst, kind));
+    Ref<Element> e(new (kind) Element(inst, kind));
     e->name = std::move(name);
     e->uid = FreshUid();
     if (kind == Kind::StateMachine) e->Adopt(L::SmDiagram, NewElement(inst, Kind::StateDiagram, name));
@@ -465,7 +507,7 @@ Element* HeldIn(ModelIndex& ix, Element* e)
         Element* target = e->refs.empty() ? nullptr : ix.Find(ix.byUid, e->refs[0]);
         return target && CanHold(*e, *target) ? target : nullptr;
     }
-    const Text& n = e->vals[kSupplierNameField].s;
+    const Text& n = e->Str(kSupplierNameField);
     for (Kind k : {Kind::Class, Kind::UseCase})
         if (Element* target = ix.Find(ix.byName[static_cast<int>(k)], n); target && CanHold(*e, *target))
             return target;
@@ -516,19 +558,19 @@ Element* HeldBy(Element* e)
 const Text& ShownSupplierName(Element& e)
 {
     Element* held = IsLinked(e) ? HeldBy(&e) : nullptr;
-    return held ? held->name : e.vals[kSupplierNameField].s;
+    return held ? held->name : e.Str(kSupplierNameField);
 }
 
 void SetSupplierNameAndLink(Element& e, const Text& name)
 {
     Element* model = e.ModelOf();
     if (!model) {
-        e.vals[kSupplierNameField].s = name;
+        e.Str(kSupplierNameField) = name;
         return;
     }
     ModelIndex& ix = IndexOf(model);
     ix.RemoveRefs(&e);
-    e.vals[kSupplierNameField].s = name;
+    e.Str(kSupplierNameField) = name;
     LinkIn(ix, &e);
     ix.AddRefs(&e);
 }
@@ -550,9 +592,9 @@ void HeldRenamed(Element& e)
     for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, e.uid), ModelIndex::Of(ix.relationsBySupplierUid, e.uid)})
         if (list) holders.insert(holders.end(), list->begin(), list->end());
     for (Element* h : holders) {
-        if (HeldIn(ix, h) != &e || h->vals[kSupplierNameField].s == e.name) continue;
+        if (HeldIn(ix, h) != &e || h->Str(kSupplierNameField) == e.name) continue;
         ix.RemoveRefs(h);
-        h->vals[kSupplierNameField].s = e.name;
+        h->Str(kSupplierNameField) = e.name;
         ix.AddRefs(h);
     }
 }

@@ -150,12 +150,6 @@ enum Event { EvAction };
 enum Diagram { DiaNotes };
 } // namespace L
 
-// A field: its text (text fields) or its number (bool, short and enum fields).
-struct Value {
-    Text s;
-    short n = 0;
-};
-
 struct Property {
     std::string name, value;
 };
@@ -167,28 +161,35 @@ struct PropertySet {
 class Element;
 class View;
 
-// As many slots as an element's kind has, made once: the room of a vector without its capacity.
+// As many slots as an element's kind has, in the element's own allocation (see Element).
 template <class T>
 class Slots {
 public:
-    // Drops what the slots hold and makes n empty ones.
-    void Reset(size_t n)
-    {
-        m_items.reset(n ? new T[n]() : nullptr);
-        m_count = static_cast<uint32_t>(n);
-    }
+    Slots(T* items, size_t n) : m_items(items), m_count(static_cast<uint32_t>(n)) {}
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
     size_t size() const { return m_count; }
     T& operator[](size_t i) { return m_items[i]; }
     const T& operator[](size_t i) const { return m_items[i]; }
-    T* begin() { return m_items.get(); }
-    T* end() { return m_items.get() + m_count; }
-    const T* begin() const { return m_items.get(); }
-    const T* end() const { return m_items.get() + m_count; }
+    T* begin() { return m_items; }
+    T* end() { return m_items + m_count; }
+    const T* begin() const { return m_items; }
+    const T* end() const { return m_items + m_count; }
 
 private:
-    std::unique_ptr<T[]> m_items;
-    uint32_t m_count = 0;
+    T* m_items;
+    uint32_t m_count;
 };
+
+// Where an element of one kind keeps its lists and fields, behind the element itself: its lists,
+// then the texts of its text fields, then the numbers of its bool, short and enum fields.
+struct ElementLayout {
+    static constexpr int kMaxFields = 16;
+    uint8_t slot[kMaxFields]; // per field: its place among the texts or among the numbers
+    uint16_t textsAt, numbersAt, bytes;
+    uint8_t texts;
+};
+const ElementLayout& LayoutOf(Kind k);
 
 class ExternalDocument : public ToolObject {
 public:
@@ -218,10 +219,15 @@ struct ElementExtras {
     std::unique_ptr<struct ModelIndex> index;
 };
 
-class Element : public ToolObject {
+// An element and its lists and fields are one allocation, of the size its kind needs: a model
+// holds a million elements, and most kinds have few fields and lists. Made with new (kind).
+class Element final : public ToolObject {
 public:
     Element(Instance i, Kind k);
     ~Element() override;
+    static void* operator new(size_t size, Kind kind);
+    static void operator delete(void* p);
+    static void operator delete(void* p, Kind kind);
     const Interface& Iface() const override { return *Def(kind).iface; }
     const KindDef& def() const { return Def(kind); }
 
@@ -239,7 +245,12 @@ public:
     int32_t order = 0;
     Element* parent = nullptr; // the holder; cleared when the holder goes
     Slots<SharedList<Ref<Element>>> lists;
-    Slots<Value> vals;
+    // The fields, by their place in the kind's FieldDef table: the text of a text field, the
+    // number of a bool, short or enum field.
+    Text& Str(int field) { return Texts()[LayoutOf(kind).slot[field]]; }
+    const Text& Str(int field) const { return const_cast<Element*>(this)->Str(field); }
+    short& Num(int field) { return Numbers()[LayoutOf(kind).slot[field]]; }
+    short Num(int field) const { return const_cast<Element*>(this)->Num(field); }
     Text name, uid, stereotype, doc;
     // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
     // of a role, the link class of an association, the supplier of a visibility, the nodes a
@@ -261,6 +272,10 @@ public:
     void TakeContents(Element& from);
 
 private:
+    char* Behind() { return reinterpret_cast<char*>(this + 1); }
+    Text* Texts() { return reinterpret_cast<Text*>(Behind() + LayoutOf(kind).textsAt); }
+    short* Numbers() { return reinterpret_cast<short*>(Behind() + LayoutOf(kind).numbersAt); }
+
     static const ElementExtras kNoExtras;
     std::unique_ptr<ElementExtras> m_extras;
 };

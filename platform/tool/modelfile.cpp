@@ -479,7 +479,7 @@ private:
 
     Ref<Element> ReadElement(Kind kind, int line, int depth)
     {
-        Ref<Element> e(new Element(m_inst, kind));
+        Ref<Element> e(new (kind) Element(m_inst, kind));
         m_made.emplace_back(e.get(), kind);
         const KindDef& d = e->def();
         int lastList = 0;
@@ -545,12 +545,11 @@ private:
                 if (f == d.nFields)
                     throw ParseError{keyLine, "a field of " + WithArticle(d.caption) + ", found the unknown field \"" +
                                                   std::string(key) + "\""};
-                Value& v = e->vals[static_cast<size_t>(f)];
                 switch (d.fields[f].type) {
-                case fStr: v.s = TakeText(key, true); break;
-                case fBool: v.n = TakeBool(key) ? 1 : 0; break;
+                case fStr: e->Str(f) = TakeText(key, true); break;
+                case fBool: e->Num(f) = TakeBool(key) ? 1 : 0; break;
                 case fShort:
-                case fEnum: v.n = TakeShort(key); break;
+                case fEnum: e->Num(f) = TakeShort(key); break;
                 }
             }
         }
@@ -670,14 +669,14 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
         if (!e.doc.empty()) Line(out, in, "documentation", e.doc);
         for (int f = 0; f < d.nFields; ++f) {
             const FieldDef& fd = d.fields[f];
-            const Value& v = e.vals[static_cast<size_t>(f)];
             if (fd.type == fStr) {
-                if (v.s != (fd.text ? fd.text : "")) Line(out, in, fd.key, v.s);
-            } else if (v.n != fd.def) {
+                const Text& text = e.Str(f);
+                if (text != (fd.text ? fd.text : "")) Line(out, in, fd.key, text);
+            } else if (const short n = e.Num(f); n != fd.def) {
                 Indent(out, in);
                 out += fd.key;
                 out += ' ';
-                out += fd.type == fBool ? (v.n ? "TRUE" : "FALSE") : std::to_string(v.n);
+                out += fd.type == fBool ? (n ? "TRUE" : "FALSE") : std::to_string(n);
                 out += '\n';
             }
         }
