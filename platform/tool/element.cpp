@@ -1,5 +1,6 @@
 // Elements, unique ids, enumerations and the model-wide lookups.
 #include "platform/tool/element.h"
+#include "platform/tool/nametable.h"
 
 #include <chrono>
 #include <cstdio>
@@ -82,14 +83,7 @@ bool Before(Element* a, Element* b)
 
 struct ModelIndex {
     bool valid = false;
-    // Per key: the first element in model order and how many bear the key. One map, so that
-    // indexing an element hashes its key once.
-    struct Entry {
-        Element* first = nullptr;
-        int count = 0;
-    };
-    // Keyed by the element's own text (a shared handle, no copy of the characters), looked up by view.
-    typedef std::unordered_map<Text, Entry, TextHash, std::equal_to<>> Names;
+    typedef NameTable Names;
     Names byUid;
     Names byName[kKindCount];
     // The roles that may be owned by an element: by the uid they store, by the supplier name
@@ -122,22 +116,22 @@ struct ModelIndex {
     // An entry whose first is not known (count, but no first) stays so until it is looked up.
     void Add(Names& n, Element* e, const Text& key, bool inOrder = false)
     {
-        Entry& entry = n[key];
+        Names::Slot& entry = n.Get(key);
         const bool unknown = entry.count > 0 && !entry.first;
         if (!unknown && (entry.count == 0 || (!inOrder && Before(e, entry.first)))) entry.first = e;
         ++entry.count;
     }
     void Remove(Names& n, Element* e, const Text& key)
     {
-        auto it = n.find(key);
-        if (it == n.end()) return;
-        if (--it->second.count == 0) {
-            n.erase(it);
-        } else if (it->second.first == e) {
+        Names::Slot* entry = n.Find(key);
+        if (!entry) return;
+        if (--entry->count == 0) {
+            n.Erase(entry);
+        } else if (entry->first == e) {
             // The next of that key is not known without a walk: the key's next lookup makes
             // it, so that a merge that renames or removes many elements walks the model only
             // for the keys looked up afterwards, not once for each change.
-            it->second.first = nullptr;
+            entry->first = nullptr;
         }
     }
     static void Drop(Refs& r, const Text& key, Element* e)
@@ -190,11 +184,10 @@ struct ModelIndex {
     }
     Element* Find(Names& n, std::string_view key)
     {
-        auto it = n.find(key);
-        if (it == n.end()) return nullptr;
-        Entry& entry = it->second;
-        if (!entry.first && entry.count > 0 && model) entry.first = FirstWith(n, key, model);
-        return entry.first;
+        Names::Slot* entry = n.Find(key);
+        if (!entry) return nullptr;
+        if (!entry->first && entry->count > 0 && model) entry->first = FirstWith(n, key, model);
+        return entry->first;
     }
     // The first element in model order that bears the key of that table.
     Element* FirstWith(const Names& n, std::string_view key, Element* e) const
@@ -461,8 +454,8 @@ ModelIndex& IndexOf(Element* model)
     ModelIndex& ix = MadeIndex(*model);
     ix.model = model;
     if (!ix.valid) {
-        ix.byUid = {};
-        for (auto& n : ix.byName) n = {};
+        ix.byUid.Clear();
+        for (auto& n : ix.byName) n.Clear();
         ix.rolesByOwnerUid.clear();
         ix.rolesBySupplier.clear();
         ix.assocsByLink.clear();
@@ -474,9 +467,9 @@ ModelIndex& IndexOf(Element* model)
         size_t all = 0;
         for (int k = 0; k < kKindCount; ++k) {
             all += perKind[k];
-            if (IsLookupKind(static_cast<Kind>(k))) ix.byName[k].reserve(perKind[k]);
+            if (IsLookupKind(static_cast<Kind>(k))) ix.byName[k].Reserve(perKind[k]);
         }
-        ix.byUid.reserve(all);
+        ix.byUid.Reserve(all);
         ix.rolesByOwnerUid.reserve(perKind[static_cast<int>(Kind::Role)]);
         ix.rolesBySupplier.reserve(perKind[static_cast<int>(Kind::Role)]);
         ix.AddTree(model, true);

@@ -1,7 +1,11 @@
 // The element storage: shared texts and lists whose snapshots share their items until the list
 // changes.
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 
+#include "platform/tool/nametable.h"
 #include "platform/tool/sharedlist.h"
 #include "platform/tool/text.h"
 #include "tests/tool/tooltest.h"
@@ -73,6 +77,33 @@ TEST(Text, CopiesShareTheCharactersAndAChangeTakesItsOwn)
     EXPECT_EQ(Text("same"), Text(std::string("same")));
     EXPECT_TRUE(Text("").empty());
     EXPECT_STREQ(Text().c_str(), "");
+}
+
+// Keys taken out in a random order out of long probe runs: after each one every key still in
+// is found with its count, and no key taken out is.
+TEST(NameTable, FindsEveryKeyStillInAfterEachErase)
+{
+    vemo::NameTable table;
+    std::vector<std::string> keys{""}; // an element may have an empty name
+    for (int i = 0; i < 300; ++i) keys.push_back("key " + std::to_string(i));
+    for (size_t i = 0; i < keys.size(); ++i) table.Get(Text(keys[i])).count = static_cast<int>(i) + 1;
+    std::vector<size_t> order(keys.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    std::set<size_t> in(order.begin(), order.end());
+    for (size_t gone : order) {
+        table.Erase(table.Find(keys[gone]));
+        in.erase(gone);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const vemo::NameTable::Slot* s = table.Find(keys[i]);
+            ASSERT_EQ(s != nullptr, in.count(i) > 0) << "\"" << keys[i] << "\" after \"" << keys[gone] << "\" went";
+            if (s) {
+                EXPECT_EQ(s->count, static_cast<int>(i) + 1);
+            }
+        }
+    }
+    table.Get(Text("again")).count = 1;
+    EXPECT_EQ(table.Find("again")->count, 1);
 }
 
 using Storage = ToolTest;
