@@ -182,7 +182,8 @@ struct ModelIndex {
         for (auto& list : e->lists)
             for (auto& child : list) RemoveTree(child.get());
     }
-    Element* Find(Names& n, std::string_view key)
+    template <class Key> // a view, or a text (which may match a key by its pointer)
+    Element* Find(Names& n, const Key& key)
     {
         Names::Slot* entry = n.Find(key);
         if (!entry) return nullptr;

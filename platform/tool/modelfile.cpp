@@ -294,6 +294,7 @@ public:
         // The elements came in model order unless some element's children came out of list
         // order, or parts were made up (they join at the ends of their lists).
         if (root->kind == Kind::Model && !CompleteModel(*root) && m_inListOrder) IndexSetKinds(*root, m_made);
+        ShareUids();
         return root;
     }
 
@@ -334,6 +335,25 @@ private:
         }
         Advance();
         return t;
+    }
+
+    // A reference names an element by its unique id: it takes that id's own text, so that the
+    // lookups match the two by the pointer alone. An id read later is taken by ShareUids.
+    Text TakeRef(Element& e, std::string_view what)
+    {
+        if (m_tok.kind == tkString)
+            if (auto it = m_uids.find(m_tok.text); it != m_uids.end()) {
+                Advance();
+                return it->first;
+            }
+        if (m_laterRefs.empty() || m_laterRefs.back() != &e) m_laterRefs.push_back(&e);
+        return TakeText(what, true);
+    }
+    void ShareUids()
+    {
+        for (Element* e : m_laterRefs)
+            for (size_t i = 0; i < e->refs.size(); ++i)
+                if (auto it = m_uids.find(e->refs[i].view()); it != m_uids.end()) e->refs.set(i, it->first);
     }
 
     short TakeShort(std::string_view what)
@@ -538,7 +558,7 @@ private:
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
                 if (!RepeatedRefs(kind) && !e->refs.empty())
                     throw ParseError{keyLine, "one \"" + std::string(key) + "\" in " + WithArticle(d.caption)};
-                e->refs.push_back(TakeText(key, true));
+                e->refs.push_back(TakeRef(*e, key));
             } else {
                 int f = 0;
                 while (f < d.nFields && key != d.fields[f].key) ++f;
@@ -603,6 +623,7 @@ private:
     int m_childLine = 1; // the line on which the element just read began
     std::unordered_map<Text, int, TextHash, std::equal_to<>> m_uids;
     std::unordered_set<Text, TextHash, std::equal_to<>> m_shared; // the texts TakeText shares
+    std::vector<Element*> m_laterRefs; // elements with references read before the ids they name
     // Every element in the order it was read, with its kind.
     std::vector<std::pair<Element*, Kind>> m_made;
     bool m_inListOrder = true; // every element's children came list by list

@@ -1,6 +1,7 @@
 // The model's lookups by unique id and by name (see element.cpp).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,14 @@ public:
         uint32_t hash = 0; // 0: the slot is free
     };
 
-    Slot* Find(std::string_view key)
+    // A key: a view, or a text, which matches the key of a slot that shares it without a look
+    // at the characters.
+    template <class Key>
+    Slot* Find(const Key& key)
     {
         if (m_slots.empty()) return nullptr;
-        const uint32_t h = Hash(key);
-        for (size_t i = h & Mask();; i = (i + 1) & Mask()) {
+        const uint32_t h = Hash(std::string_view(key));
+        for (size_t i = Home(h);; i = Next(i)) {
             Slot& s = m_slots[i];
             if (s.hash == 0) return nullptr;
             if (s.hash == h && s.key == key) return &s;
@@ -52,9 +56,8 @@ public:
         // Backward shift: each later slot of the run moves up when the free place does not lie
         // before its own place, so that no probe ever stops short of a key.
         size_t i = static_cast<size_t>(gone - m_slots.data());
-        for (size_t j = (i + 1) & Mask(); m_slots[j].hash != 0; j = (j + 1) & Mask()) {
-            const size_t home = m_slots[j].hash & Mask();
-            if (((j - home) & Mask()) >= ((j - i) & Mask())) {
+        for (size_t j = Next(i); m_slots[j].hash != 0; j = Next(j)) {
+            if (Distance(Home(m_slots[j].hash), j) >= Distance(i, j)) {
                 m_slots[i] = std::move(m_slots[j]);
                 i = j;
             }
@@ -62,12 +65,12 @@ public:
         m_slots[i] = Slot();
         --m_size;
     }
-    // Room for n keys, at most three quarters full.
+    // Room for n keys, at most three quarters full: a table asked for room for all its keys
+    // at once takes just that much, one growing key by key doubles.
     void Reserve(size_t n)
     {
-        size_t capacity = m_slots.empty() ? 16 : m_slots.size();
-        while (n * 4 > capacity * 3) capacity *= 2;
-        if (capacity == m_slots.size()) return;
+        if (n * 4 <= m_slots.size() * 3) return;
+        const size_t capacity = std::max({size_t{16}, n * 4 / 3 + 1, m_slots.size() * 2});
         std::vector<Slot> old(capacity);
         old.swap(m_slots);
         for (Slot& s : old)
@@ -82,19 +85,22 @@ public:
 private:
     static uint32_t Hash(std::string_view key)
     {
-        return static_cast<uint32_t>(TextHash()(key)) | 0x80000000u; // never 0; the low bits pick the slot
+        return static_cast<uint32_t>(TextHash()(key)) | 1u; // never 0
     }
-    size_t Mask() const { return m_slots.size() - 1; }
+    // The slot a hash starts at: the hash scaled to the table (any size, no division).
+    size_t Home(uint32_t h) const { return static_cast<size_t>((uint64_t{h} * m_slots.size()) >> 32); }
+    size_t Next(size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
+    // How many steps of probing lead from slot `from` to slot `to`.
+    size_t Distance(size_t from, size_t to) const { return to >= from ? to - from : to + m_slots.size() - from; }
     Slot& FreeSlot(uint32_t h)
     {
-        size_t i = h & Mask();
-        while (m_slots[i].hash != 0) i = (i + 1) & Mask();
+        size_t i = Home(h);
+        while (m_slots[i].hash != 0) i = Next(i);
         return m_slots[i];
     }
 
-    std::vector<Slot> m_slots; // a power of two of them
+    std::vector<Slot> m_slots;
     size_t m_size = 0;
 };
-
 
 } // namespace vemo
