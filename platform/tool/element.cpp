@@ -209,26 +209,22 @@ struct ModelIndex {
     }
 };
 
-const ElementLayout& LayoutOf(Kind k)
-{
-    static const auto layouts = [] {
-        std::array<ElementLayout, kKindCount> all{};
-        for (int k = 0; k < kKindCount; ++k) {
-            const KindDef& d = Def(static_cast<Kind>(k));
-            ElementLayout& l = all[static_cast<size_t>(k)];
-            if (d.nFields > ElementLayout::kMaxFields) std::abort();
-            int texts = 0, numbers = 0;
-            for (int f = 0; f < d.nFields; ++f)
-                l.slot[f] = static_cast<uint8_t>(d.fields[f].type == fStr ? texts++ : numbers++);
-            l.texts = static_cast<uint8_t>(texts);
-            l.textsAt = static_cast<uint16_t>(d.nLists * sizeof(SharedList<Ref<Element>>));
-            l.numbersAt = static_cast<uint16_t>(l.textsAt + texts * sizeof(Text));
-            l.bytes = static_cast<uint16_t>(l.numbersAt + numbers * sizeof(short));
-        }
-        return all;
-    }();
-    return layouts[static_cast<size_t>(k)];
-}
+const std::array<ElementLayout, kKindCount> kElementLayouts = [] {
+    std::array<ElementLayout, kKindCount> all{};
+    for (int k = 0; k < kKindCount; ++k) {
+        const KindDef& d = Def(static_cast<Kind>(k));
+        ElementLayout& l = all[static_cast<size_t>(k)];
+        if (d.nFields > ElementLayout::kMaxFields) std::abort();
+        int texts = 0, numbers = 0;
+        for (int f = 0; f < d.nFields; ++f)
+            l.slot[f] = static_cast<uint8_t>(d.fields[f].type == fStr ? texts++ : numbers++);
+        l.texts = static_cast<uint8_t>(texts);
+        l.textsAt = static_cast<uint16_t>(d.nLists * sizeof(SharedList<Ref<Element>>));
+        l.numbersAt = static_cast<uint16_t>(l.textsAt + texts * sizeof(Text));
+        l.bytes = static_cast<uint16_t>(l.numbersAt + numbers * sizeof(short));
+    }
+    return all;
+}();
 
 void* Element::operator new(size_t size, Kind kind)
 {
@@ -705,7 +701,14 @@ void IndexReset(Element& e)
 void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>& inModelOrder)
 {
     ModelIndex& ix = MadeIndex(model);
-    for (auto& list : ix.byKind) list.clear();
+    // Each list made at its size at once: grown by doubling, a model's lists would hold up to
+    // twice the room they need.
+    size_t perKind[kKindCount] = {};
+    for (const auto& made : inModelOrder) ++perKind[static_cast<int>(made.second)];
+    for (int k = 0; k < kKindCount; ++k) {
+        ix.byKind[k] = {};
+        ix.byKind[k].reserve(std::min(perKind[k], static_cast<size_t>(kMaxItems)));
+    }
     for (const auto& [e, kind] : inModelOrder) {
         auto& list = ix.byKind[static_cast<int>(kind)];
         if (list.size() < static_cast<size_t>(kMaxItems)) list.push_back(e);

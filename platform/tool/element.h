@@ -4,6 +4,7 @@
 // class holds any kind.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -189,7 +190,9 @@ struct ElementLayout {
     uint16_t textsAt, numbersAt, bytes;
     uint8_t texts;
 };
-const ElementLayout& LayoutOf(Kind k);
+// Made from the kinds' tables when the program starts (no element is made before).
+extern const std::array<ElementLayout, kKindCount> kElementLayouts;
+inline const ElementLayout& LayoutOf(Kind k) { return kElementLayouts[static_cast<size_t>(k)]; }
 
 class ExternalDocument : public ToolObject {
 public:

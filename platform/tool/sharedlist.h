@@ -4,9 +4,11 @@
 // copy of its own, so that every snapshot keeps exactly what it saw.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace vemo {
@@ -74,27 +76,30 @@ public:
     void swap(SharedList& o) noexcept { std::swap(m_block, o.m_block); }
 
 private:
+    // Eight bytes ahead of the items: the tool's lists hold at most 32,767 items.
     struct Block {
         uint32_t shares; // how many lists hold it
-        uint32_t size;
-        uint32_t capacity;
-        uint32_t unused;
+        uint16_t size;
+        uint16_t capacity;
     };
+    static constexpr size_t kMaxCapacity = UINT16_MAX;
     static T* Items(Block* b) { return reinterpret_cast<T*>(b + 1); }
     static Block* Allocate(size_t capacity)
     {
         auto* b = static_cast<Block*>(::operator new(sizeof(Block) + capacity * sizeof(T)));
         b->shares = 1;
         b->size = 0;
-        b->capacity = static_cast<uint32_t>(capacity);
+        b->capacity = static_cast<uint16_t>(capacity);
         return b;
     }
     // Makes the block the list's own, with room for `room` items.
     void Own(size_t room)
     {
         if (m_block && m_block->shares == 1 && room <= m_block->capacity) return;
+        if (room > kMaxCapacity) throw std::length_error("SharedList");
+        // 1, 3, 7, 15 ... items: with the header, blocks of 16, 32, 64, 128 ... bytes.
         size_t capacity = m_block ? m_block->capacity : 0;
-        while (capacity < room) capacity = capacity ? capacity * 2 : 2;
+        while (capacity < room) capacity = std::min(capacity * 2 + 1, kMaxCapacity);
         Block* b = Allocate(capacity);
         if (m_block) {
             const size_t n = m_block->size;
@@ -105,7 +110,7 @@ private:
                 for (size_t i = 0; i < n; ++i) new (Items(b) + i) T(Items(m_block)[i]);
                 --m_block->shares;
             }
-            b->size = static_cast<uint32_t>(n);
+            b->size = static_cast<uint16_t>(n);
         }
         m_block = b;
     }
