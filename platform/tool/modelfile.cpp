@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/tool/element.h"
+#include "platform/tool/nametable.h"
 #include "platform/tool/units.h"
 #include "platform/win/savefile.h"
 
@@ -275,7 +276,7 @@ class Parser {
 public:
     Parser(const Instance& inst, const char* data, size_t size) : m_inst(inst), m_lex(data, size)
     {
-        m_uids.reserve(size / 128); // an element takes some lines of text: room without regrowing
+        m_uids.Reserve(size / 128); // an element takes some lines of text: room without regrowing
         m_made.reserve(size / 128);
         Advance();
     }
@@ -342,9 +343,9 @@ private:
     Text TakeRef(Element& e, std::string_view what)
     {
         if (m_tok.kind == tkString)
-            if (auto it = m_uids.find(m_tok.text); it != m_uids.end()) {
+            if (const NameTable::Slot* id = m_uids.Find(m_tok.text)) {
                 Advance();
-                return it->first;
+                return id->key;
             }
         if (m_laterRefs.empty() || m_laterRefs.back() != &e) m_laterRefs.push_back(&e);
         return TakeText(what, true);
@@ -353,7 +354,7 @@ private:
     {
         for (Element* e : m_laterRefs)
             for (size_t i = 0; i < e->refs.size(); ++i)
-                if (auto it = m_uids.find(e->refs[i].view()); it != m_uids.end()) e->refs.set(i, it->first);
+                if (const NameTable::Slot* id = m_uids.Find(e->refs[i])) e->refs.set(i, id->key);
     }
 
     short TakeShort(std::string_view what)
@@ -541,10 +542,12 @@ private:
             if (key == "uid") {
                 e->uid = TakeText("uid", false);
                 uidSeen = true;
-                auto [it, fresh] = m_uids.emplace(e->uid, keyLine);
-                if (!fresh)
+                NameTable::Slot& id = m_uids.Get(e->uid);
+                if (id.count != 0)
                     throw ParseError{keyLine, "a unique id of its own, found \"" + e->uid + "\" already given on line " +
-                                                  std::to_string(it->second)};
+                                                  std::to_string(id.count)};
+                id.first = e.get();
+                id.count = keyLine;
             } else if (key == "stereotype") {
                 e->stereotype = TakeText(key, true);
             } else if (key == "documentation") {
@@ -612,7 +615,7 @@ private:
         for (const char* c = name; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
         char text[17];
         std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(hash));
-        if (m_uids.emplace(text, 0).second) e->uid = text;
+        if (!m_uids.Find(text)) m_uids.Get(e->uid = text);
         return e;
     }
 
@@ -621,7 +624,9 @@ private:
     Token m_tok;
     int m_rootLine = 1;
     int m_childLine = 1; // the line on which the element just read began
-    std::unordered_map<Text, int, TextHash, std::equal_to<>> m_uids;
+    // The unique ids read: each with its element and, as its count, the line that gave it (0 for
+    // the ids of parts made up).
+    NameTable m_uids;
     std::unordered_set<Text, TextHash, std::equal_to<>> m_shared; // the texts TakeText shares
     std::vector<Element*> m_laterRefs; // elements with references read before the ids they name
     // Every element in the order it was read, with its kind.
