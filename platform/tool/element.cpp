@@ -383,7 +383,7 @@ std::string FreshUid()
 Ref<Element> NewElement(const Instance& inst, Kind kind, Text name)
 {
     Ref<Element> e(new (kind) Element(inst, kind));
-    e->name = std::move(name);
+    e->name = name;
     e->uid = FreshUid();
     if (kind == Kind::StateMachine) e->Adopt(L::SmDiagram, NewElement(inst, Kind::StateDiagram, name));
     return e;

@@ -108,7 +108,8 @@ TEST(NameTable, FindsEveryKeyStillInAfterEachErase)
 
 using Storage = ToolTest;
 
-constexpr DISPID kActiveModel = 209, kRootCategory = 422, kClasses = 413, kAddClass = 421, kName = 100;
+constexpr DISPID kActiveModel = 209, kRootCategory = 422, kClasses = 413, kAddClass = 421, kName = 100,
+                 kStateMachine = 463, kCreateStateMachine = 12598, kStateDiagram = 202;
 
 // A snapshot of a child list fetched before the list grew keeps its items, and every item is
 // released once nothing holds it.
@@ -130,6 +131,20 @@ TEST_F(Storage, SnapshotsKeepTheirItemsWhileTheListGrows)
         EXPECT_EQ(two.Item(1).m_lpDispatch, a.m_lpDispatch);
         a.Put(kName, "A2");
         EXPECT_EQ(two.Item(1).Str(kName), "A2");
+    }
+    ExpectAllReleased();
+}
+
+// A new state machine's diagram takes the machine's name, as the machine's text is handed on.
+TEST_F(Storage, ANewStateMachinesDiagramHasItsName)
+{
+    {
+        D app = NewTool();
+        D cls = app.Obj(kActiveModel).Obj(kRootCategory).CallObj(kAddClass, VTS_BSTR, "A");
+        cls.CallVoid(kCreateStateMachine);
+        D machine = cls.Obj(kStateMachine);
+        EXPECT_EQ(machine.Str(kName), "State/Activity Model");
+        EXPECT_EQ(machine.Obj(kStateDiagram).Str(kName), "State/Activity Model");
     }
     ExpectAllReleased();
 }
