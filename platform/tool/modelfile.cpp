@@ -546,7 +546,6 @@ private:
                 if (id.count != 0)
                     throw ParseError{keyLine, "a unique id of its own, found \"" + e->uid + "\" already given on line " +
                                                   std::to_string(id.count)};
-                id.first = e.get();
                 id.count = keyLine;
             } else if (key == "stereotype") {
                 e->stereotype = TakeText(key, true);
@@ -615,7 +614,10 @@ private:
         for (const char* c = name; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
         char text[17];
         std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(hash));
-        if (!m_uids.Find(text)) m_uids.Get(e->uid = text);
+        if (!m_uids.Find(text)) {
+            e->uid = text;
+            m_uids.Get(e->uid);
+        }
         return e;
     }
 
@@ -624,8 +626,8 @@ private:
     Token m_tok;
     int m_rootLine = 1;
     int m_childLine = 1; // the line on which the element just read began
-    // The unique ids read: each with its element and, as its count, the line that gave it (0 for
-    // the ids of parts made up).
+    // The unique ids read, each with the line that gave it as its count (0 for the ids of parts
+    // made up).
     NameTable m_uids;
     std::unordered_set<Text, TextHash, std::equal_to<>> m_shared; // the texts TakeText shares
     std::vector<Element*> m_laterRefs; // elements with references read before the ids they name
