@@ -1,10 +1,13 @@
 // Elements, unique ids, enumerations and the model-wide lookups.
 #include "platform/tool/element.h"
+#include "platform/tool/nametable.h"
 
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <unordered_map>
 #include <unistd.h>
 
@@ -80,18 +83,12 @@ bool Before(Element* a, Element* b)
 
 struct ModelIndex {
     bool valid = false;
-    // Per key: the first element in model order and how many bear the key. One map, so that
-    // indexing an element hashes its key once.
-    struct Entry {
-        Element* first = nullptr;
-        int count = 0;
-    };
-    typedef std::unordered_map<std::string, Entry> Names;
+    typedef NameTable Names;
     Names byUid;
     Names byName[kKindCount];
     // The roles that may be owned by an element: by the uid they store, by the supplier name
     // they give; the associations by the uid of their link class. Each in indexing order.
-    typedef std::unordered_map<std::string, std::vector<Element*>> Refs;
+    typedef std::unordered_map<Text, std::vector<Element*>, TextHash, std::equal_to<>> Refs;
     Refs rolesByOwnerUid, rolesBySupplier, assocsByLink, relationsBySupplierUid;
     // Every role and relation holds what it names by reference (LinkAllByName ran since the last
     // change that could bring in one that does not).
@@ -117,27 +114,27 @@ struct ModelIndex {
 
     // `inOrder`: elements come in model order (a full walk), so an earlier one never follows.
     // An entry whose first is not known (count, but no first) stays so until it is looked up.
-    void Add(Names& n, Element* e, const std::string& key, bool inOrder = false)
+    void Add(Names& n, Element* e, const Text& key, bool inOrder = false)
     {
-        Entry& entry = n[key];
+        Names::Slot& entry = n.Get(key);
         const bool unknown = entry.count > 0 && !entry.first;
         if (!unknown && (entry.count == 0 || (!inOrder && Before(e, entry.first)))) entry.first = e;
         ++entry.count;
     }
-    void Remove(Names& n, Element* e, const std::string& key)
+    void Remove(Names& n, Element* e, const Text& key)
     {
-        auto it = n.find(key);
-        if (it == n.end()) return;
-        if (--it->second.count == 0) {
-            n.erase(it);
-        } else if (it->second.first == e) {
+        Names::Slot* entry = n.Find(key);
+        if (!entry) return;
+        if (--entry->count == 0) {
+            n.Erase(entry);
+        } else if (entry->first == e) {
             // The next of that key is not known without a walk: the key's next lookup makes
             // it, so that a merge that renames or removes many elements walks the model only
             // for the keys looked up afterwards, not once for each change.
-            it->second.first = nullptr;
+            entry->first = nullptr;
         }
     }
-    static void Drop(Refs& r, const std::string& key, Element* e)
+    static void Drop(Refs& r, const Text& key, Element* e)
     {
         auto it = r.find(key);
         if (it == r.end()) return;
@@ -150,7 +147,7 @@ struct ModelIndex {
     {
         if (e->kind == Kind::Role) {
             if (!e->refs.empty()) rolesByOwnerUid[e->refs[0]].push_back(e);
-            rolesBySupplier[e->vals[F::RolSupplierName].s].push_back(e);
+            rolesBySupplier[e->Str(F::RolSupplierName)].push_back(e);
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             assocsByLink[e->refs[0]].push_back(e);
         } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
@@ -161,7 +158,7 @@ struct ModelIndex {
     {
         if (e->kind == Kind::Role) {
             if (!e->refs.empty()) Drop(rolesByOwnerUid, e->refs[0], e);
-            Drop(rolesBySupplier, e->vals[F::RolSupplierName].s, e);
+            Drop(rolesBySupplier, e->Str(F::RolSupplierName), e);
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             Drop(assocsByLink, e->refs[0], e);
         } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
@@ -185,16 +182,16 @@ struct ModelIndex {
         for (auto& list : e->lists)
             for (auto& child : list) RemoveTree(child.get());
     }
-    Element* Find(Names& n, const std::string& key)
+    template <class Key> // a view, or a text (which may match a key by its pointer)
+    Element* Find(Names& n, const Key& key)
     {
-        auto it = n.find(key);
-        if (it == n.end()) return nullptr;
-        Entry& entry = it->second;
-        if (!entry.first && entry.count > 0 && model) entry.first = FirstWith(n, key, model);
-        return entry.first;
+        Names::Slot* entry = n.Find(key);
+        if (!entry) return nullptr;
+        if (!entry->first && entry->count > 0 && model) entry->first = FirstWith(n, key, model);
+        return entry->first;
     }
     // The first element in model order that bears the key of that table.
-    Element* FirstWith(const Names& n, const std::string& key, Element* e) const
+    Element* FirstWith(const Names& n, std::string_view key, Element* e) const
     {
         const bool match = &n == &byUid ? e->uid == key
                                         : static_cast<int>(e->kind) == &n - byName && e->name == key;
@@ -205,22 +202,55 @@ struct ModelIndex {
         return nullptr;
     }
     Element* model = nullptr;  // the model the index is of
-    static const std::vector<Element*>* Of(const Refs& r, const std::string& key)
+    static const std::vector<Element*>* Of(const Refs& r, const Text& key)
     {
         auto it = r.find(key);
         return it == r.end() ? nullptr : &it->second;
     }
 };
 
-Element::Element(Instance i, Kind k) : ToolObject(std::move(i)), kind(k)
-{
-    const KindDef& d = Def(k);
-    vals.Reset(static_cast<size_t>(d.nFields));
-    for (int f = 0; f < d.nFields; ++f) {
-        vals[static_cast<size_t>(f)].n = d.fields[f].def;
-        if (d.fields[f].text) vals[static_cast<size_t>(f)].s = d.fields[f].text;
+const std::array<ElementLayout, kKindCount> kElementLayouts = [] {
+    std::array<ElementLayout, kKindCount> all{};
+    for (int k = 0; k < kKindCount; ++k) {
+        const KindDef& d = Def(static_cast<Kind>(k));
+        ElementLayout& l = all[static_cast<size_t>(k)];
+        if (d.nFields > ElementLayout::kMaxFields) std::abort();
+        int texts = 0, numbers = 0;
+        for (int f = 0; f < d.nFields; ++f)
+            l.slot[f] = static_cast<uint8_t>(d.fields[f].type == fStr ? texts++ : numbers++);
+        l.texts = static_cast<uint8_t>(texts);
+        l.textsAt = static_cast<uint16_t>(d.nLists * sizeof(SharedList<Ref<Element>>));
+        l.numbersAt = static_cast<uint16_t>(l.textsAt + texts * sizeof(Text));
+        l.bytes = static_cast<uint16_t>(l.numbersAt + numbers * sizeof(short));
     }
-    lists.Reset(static_cast<size_t>(d.nLists));
+    return all;
+}();
+
+void* Element::operator new(size_t size, Kind kind)
+{
+    return ::operator new(size + LayoutOf(kind).bytes);
+}
+void Element::operator delete(void* p)
+{
+    ::operator delete(p);
+}
+void Element::operator delete(void* p, Kind)
+{
+    ::operator delete(p);
+}
+
+Element::Element(Instance i, Kind k)
+    : ToolObject(std::move(i)), kind(k),
+      lists(reinterpret_cast<SharedList<Ref<Element>>*>(this + 1), static_cast<size_t>(Def(k).nLists))
+{
+    static_assert(alignof(SharedList<Ref<Element>>) <= alignof(Element) && alignof(Text) <= alignof(Element));
+    for (auto& list : lists) new (&list) SharedList<Ref<Element>>();
+    for (int t = 0; t < LayoutOf(k).texts; ++t) new (Texts() + t) Text();
+    const KindDef& d = Def(k);
+    for (int f = 0; f < d.nFields; ++f) {
+        if (d.fields[f].type != fStr) Num(f) = d.fields[f].def;
+        else if (d.fields[f].text) Str(f) = d.fields[f].text;
+    }
 }
 
 const ElementExtras Element::kNoExtras;
@@ -240,6 +270,8 @@ Element::~Element()
     }
     for (auto& list : lists)
         for (auto& child : list) child->parent = nullptr;
+    for (auto& list : lists) list.~SharedList();
+    for (int t = 0; t < LayoutOf(kind).texts; ++t) Texts()[t].~Text();
 }
 
 const std::shared_ptr<Element*>& Element::Handle()
@@ -288,7 +320,7 @@ Element* Element::Adopt(int list, Ref<Element> child, int pos)
     child->parent = this;
     Element* c = child.get();
     if (pos < 0 || pos >= static_cast<int>(l.size())) l.push_back(std::move(child));
-    else l.insert(l.begin() + pos, std::move(child));
+    else l.insert(static_cast<size_t>(pos), std::move(child));
     IndexAdded(*c);
     return c;
 }
@@ -310,7 +342,10 @@ void Element::TakeContents(Element& from)
     uid = std::move(from.uid);
     stereotype = std::move(from.stereotype);
     doc = std::move(from.doc);
-    vals = std::move(from.vals);
+    for (int f = 0; f < def().nFields; ++f) {
+        if (def().fields[f].type == fStr) Str(f) = std::move(from.Str(f));
+        else Num(f) = from.Num(f);
+    }
     if (m_extras || from.m_extras) {
         ElementExtras& mine = ChangeExtras();
         ElementExtras& theirs = from.ChangeExtras();
@@ -325,11 +360,9 @@ void Element::TakeContents(Element& from)
     refs = std::move(from.refs);
     for (auto& list : lists)
         for (auto& child : list) MarkGone(*child);
-    lists = std::move(from.lists);
+    for (size_t l = 0; l < lists.size(); ++l) lists[l] = std::move(from.lists[l]);
     for (auto& list : lists)
         for (auto& child : list) child->parent = this;
-    from.lists.Reset(static_cast<size_t>(from.def().nLists));
-    from.vals.Reset(static_cast<size_t>(from.def().nFields));
     IndexReset(*this);
 }
 
@@ -347,9 +380,9 @@ std::string FreshUid()
     return text;
 }
 
-Ref<Element> NewElement(const Instance& inst, Kind kind, const std::string& name)
+Ref<Element> NewElement(const Instance& inst, Kind kind, Text name)
 {
-    Ref<Element> e(new Element(inst, kind));
+    Ref<Element> e(new (kind) Element(inst, kind));
     e->name = name;
     e->uid = FreshUid();
     if (kind == Kind::StateMachine) e->Adopt(L::SmDiagram, NewElement(inst, Kind::StateDiagram, name));
@@ -418,8 +451,8 @@ ModelIndex& IndexOf(Element* model)
     ModelIndex& ix = MadeIndex(*model);
     ix.model = model;
     if (!ix.valid) {
-        ix.byUid = {};
-        for (auto& n : ix.byName) n = {};
+        ix.byUid.Clear();
+        for (auto& n : ix.byName) n.Clear();
         ix.rolesByOwnerUid.clear();
         ix.rolesBySupplier.clear();
         ix.assocsByLink.clear();
@@ -431,9 +464,9 @@ ModelIndex& IndexOf(Element* model)
         size_t all = 0;
         for (int k = 0; k < kKindCount; ++k) {
             all += perKind[k];
-            if (IsLookupKind(static_cast<Kind>(k))) ix.byName[k].reserve(perKind[k]);
+            if (IsLookupKind(static_cast<Kind>(k))) ix.byName[k].Reserve(perKind[k]);
         }
-        ix.byUid.reserve(all);
+        ix.byUid.Reserve(all);
         ix.rolesByOwnerUid.reserve(perKind[static_cast<int>(Kind::Role)]);
         ix.rolesBySupplier.reserve(perKind[static_cast<int>(Kind::Role)]);
         ix.AddTree(model, true);
@@ -464,7 +497,7 @@ Element* HeldIn(ModelIndex& ix, Element* e)
         Element* target = e->refs.empty() ? nullptr : ix.Find(ix.byUid, e->refs[0]);
         return target && CanHold(*e, *target) ? target : nullptr;
     }
-    const std::string& n = e->vals[kSupplierNameField].s;
+    const Text& n = e->Str(kSupplierNameField);
     for (Kind k : {Kind::Class, Kind::UseCase})
         if (Element* target = ix.Find(ix.byName[static_cast<int>(k)], n); target && CanHold(*e, *target))
             return target;
@@ -512,22 +545,22 @@ Element* HeldBy(Element* e)
     return model ? HeldIn(IndexOf(model), e) : nullptr;
 }
 
-const std::string& ShownSupplierName(Element& e)
+const Text& ShownSupplierName(Element& e)
 {
     Element* held = IsLinked(e) ? HeldBy(&e) : nullptr;
-    return held ? held->name : e.vals[kSupplierNameField].s;
+    return held ? held->name : e.Str(kSupplierNameField);
 }
 
-void SetSupplierNameAndLink(Element& e, const std::string& name)
+void SetSupplierNameAndLink(Element& e, const Text& name)
 {
     Element* model = e.ModelOf();
     if (!model) {
-        e.vals[kSupplierNameField].s = name;
+        e.Str(kSupplierNameField) = name;
         return;
     }
     ModelIndex& ix = IndexOf(model);
     ix.RemoveRefs(&e);
-    e.vals[kSupplierNameField].s = name;
+    e.Str(kSupplierNameField) = name;
     LinkIn(ix, &e);
     ix.AddRefs(&e);
 }
@@ -549,14 +582,14 @@ void HeldRenamed(Element& e)
     for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, e.uid), ModelIndex::Of(ix.relationsBySupplierUid, e.uid)})
         if (list) holders.insert(holders.end(), list->begin(), list->end());
     for (Element* h : holders) {
-        if (HeldIn(ix, h) != &e || h->vals[kSupplierNameField].s == e.name) continue;
+        if (HeldIn(ix, h) != &e || h->Str(kSupplierNameField) == e.name) continue;
         ix.RemoveRefs(h);
-        h->vals[kSupplierNameField].s = e.name;
+        h->Str(kSupplierNameField) = e.name;
         ix.AddRefs(h);
     }
 }
 
-void HeldReidentified(Element& e, const std::string& old)
+void HeldReidentified(Element& e, const Text& old)
 {
     Element* model = e.ModelOf();
     if (!model || old.empty() || old == e.uid) return;
@@ -567,12 +600,12 @@ void HeldReidentified(Element& e, const std::string& old)
     for (Element* h : holders) {
         if (h->refs.empty() || h->refs[0] != old || !CanHold(*h, e)) continue;
         ix.RemoveRefs(h);
-        h->refs[0] = e.uid;
+        h->refs.set(0, e.uid);
         ix.AddRefs(h);
     }
 }
 
-void IndexRenamed(Element& e, const std::string& old)
+void IndexRenamed(Element& e, const Text& old)
 {
     if (!IsLookupKind(e.kind) || old == e.name) return;
     ModelIndex* ix = LiveIndex(e);
@@ -582,7 +615,7 @@ void IndexRenamed(Element& e, const std::string& old)
     ix->Add(n, &e, e.name);
 }
 
-void IndexReidentified(Element& e, const std::string& old)
+void IndexReidentified(Element& e, const Text& old)
 {
     if (old == e.uid) return;
     ModelIndex* ix = LiveIndex(e);
@@ -668,7 +701,14 @@ void IndexReset(Element& e)
 void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>& inModelOrder)
 {
     ModelIndex& ix = MadeIndex(model);
-    for (auto& list : ix.byKind) list.clear();
+    // Each list made at its size at once: grown by doubling, a model's lists would hold up to
+    // twice the room they need.
+    size_t perKind[kKindCount] = {};
+    for (const auto& made : inModelOrder) ++perKind[static_cast<int>(made.second)];
+    for (int k = 0; k < kKindCount; ++k) {
+        ix.byKind[k] = {};
+        ix.byKind[k].reserve(std::min(perKind[k], static_cast<size_t>(kMaxItems)));
+    }
     for (const auto& [e, kind] : inModelOrder) {
         auto& list = ix.byKind[static_cast<int>(kind)];
         if (list.size() < static_cast<size_t>(kMaxItems)) list.push_back(e);
@@ -687,14 +727,14 @@ const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind)
     return ix.byKind[static_cast<int>(kind)];
 }
 
-Element* FindByUid(Element* model, const std::string& uid)
+Element* FindByUid(Element* model, std::string_view uid)
 {
     if (!model || uid.empty()) return nullptr;
     ModelIndex& ix = IndexOf(model);
     return ix.Find(ix.byUid, uid);
 }
 
-Element* FindByName(Element* model, Kind kind, const std::string& name)
+Element* FindByName(Element* model, Kind kind, std::string_view name)
 {
     if (!model) return nullptr;
     ModelIndex& ix = IndexOf(model);

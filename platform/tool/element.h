@@ -4,10 +4,13 @@
 // class holds any kind.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/tool/sharedlist.h"
+#include "platform/tool/text.h"
 #include "platform/tool/toolobject.h"
 
 namespace vemo {
@@ -148,11 +151,6 @@ enum Event { EvAction };
 enum Diagram { DiaNotes };
 } // namespace L
 
-struct Value {
-    std::string s;
-    short n = 0;
-};
-
 struct Property {
     std::string name, value;
 };
@@ -164,28 +162,37 @@ struct PropertySet {
 class Element;
 class View;
 
-// As many slots as an element's kind has, made once: the room of a vector without its capacity.
+// As many slots as an element's kind has, in the element's own allocation (see Element).
 template <class T>
 class Slots {
 public:
-    // Drops what the slots hold and makes n empty ones.
-    void Reset(size_t n)
-    {
-        m_items.reset(n ? new T[n]() : nullptr);
-        m_count = static_cast<uint32_t>(n);
-    }
+    Slots(T* items, size_t n) : m_items(items), m_count(static_cast<uint32_t>(n)) {}
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
     size_t size() const { return m_count; }
     T& operator[](size_t i) { return m_items[i]; }
     const T& operator[](size_t i) const { return m_items[i]; }
-    T* begin() { return m_items.get(); }
-    T* end() { return m_items.get() + m_count; }
-    const T* begin() const { return m_items.get(); }
-    const T* end() const { return m_items.get() + m_count; }
+    T* begin() { return m_items; }
+    T* end() { return m_items + m_count; }
+    const T* begin() const { return m_items; }
+    const T* end() const { return m_items + m_count; }
 
 private:
-    std::unique_ptr<T[]> m_items;
-    uint32_t m_count = 0;
+    T* m_items;
+    uint32_t m_count;
 };
+
+// Where an element of one kind keeps its lists and fields, behind the element itself: its lists,
+// then the texts of its text fields, then the numbers of its bool, short and enum fields.
+struct ElementLayout {
+    static constexpr int kMaxFields = 16;
+    uint8_t slot[kMaxFields]; // per field: its place among the texts or among the numbers
+    uint16_t textsAt, numbersAt, bytes;
+    uint8_t texts;
+};
+// Made from the kinds' tables when the program starts (no element is made before).
+extern const std::array<ElementLayout, kKindCount> kElementLayouts;
+inline const ElementLayout& LayoutOf(Kind k) { return kElementLayouts[static_cast<size_t>(k)]; }
 
 class ExternalDocument : public ToolObject {
 public:
@@ -215,10 +222,15 @@ struct ElementExtras {
     std::unique_ptr<struct ModelIndex> index;
 };
 
-class Element : public ToolObject {
+// An element and its lists and fields are one allocation, of the size its kind needs: a model
+// holds a million elements, and most kinds have few fields and lists. Made with new (kind).
+class Element final : public ToolObject {
 public:
     Element(Instance i, Kind k);
     ~Element() override;
+    static void* operator new(size_t size, Kind kind);
+    static void operator delete(void* p);
+    static void operator delete(void* p, Kind kind);
     const Interface& Iface() const override { return *Def(kind).iface; }
     const KindDef& def() const { return Def(kind); }
 
@@ -235,13 +247,18 @@ public:
     // Where the model's lookups put the element in model order (roles only).
     int32_t order = 0;
     Element* parent = nullptr; // the holder; cleared when the holder goes
-    Slots<std::vector<Ref<Element>>> lists;
-    Slots<Value> vals;
-    std::string name, uid, stereotype, doc;
+    Slots<SharedList<Ref<Element>>> lists;
+    // The fields, by their place in the kind's FieldDef table: the text of a text field, the
+    // number of a bool, short or enum field.
+    Text& Str(int field) { return Texts()[LayoutOf(kind).slot[field]]; }
+    const Text& Str(int field) const { return const_cast<Element*>(this)->Str(field); }
+    short& Num(int field) { return Numbers()[LayoutOf(kind).slot[field]]; }
+    short Num(int field) const { return const_cast<Element*>(this)->Num(field); }
+    Text name, uid, stereotype, doc;
     // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
     // of a role, the link class of an association, the supplier of a visibility, the nodes a
     // processor or device is connected to.
-    std::vector<std::string> refs;
+    SharedList<Text> refs;
 
     // The extras to read (empty ones when the element has none) and to change (made on first use).
     const ElementExtras& extras() const { return m_extras ? *m_extras : kNoExtras; }
@@ -258,6 +275,10 @@ public:
     void TakeContents(Element& from);
 
 private:
+    char* Behind() { return reinterpret_cast<char*>(this + 1); }
+    Text* Texts() { return reinterpret_cast<Text*>(Behind() + LayoutOf(kind).textsAt); }
+    short* Numbers() { return reinterpret_cast<short*>(Behind() + LayoutOf(kind).numbersAt); }
+
     static const ElementExtras kNoExtras;
     std::unique_ptr<ElementExtras> m_extras;
 };
@@ -284,8 +305,8 @@ public:
 // below, so that a run of changes and queries does not rebuild it each time.
 struct ModelIndex;
 // After e's name or unique id changed from `old`.
-void IndexRenamed(Element& e, const std::string& old);
-void IndexReidentified(Element& e, const std::string& old);
+void IndexRenamed(Element& e, const Text& old);
+void IndexReidentified(Element& e, const Text& old);
 // After a subtree was added to a model, before one is taken out of it.
 void IndexAdded(Element& e);
 void IndexRemoving(Element& e);
@@ -301,9 +322,9 @@ void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>&
 // The elements of one kind in a model (the model included), in model order, at most 32,767.
 const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind);
 
-Element* FindByUid(Element* model, const std::string& uid);
+Element* FindByUid(Element* model, std::string_view uid);
 // Names are looked up for classes, use cases, modules and subsystems.
-Element* FindByName(Element* model, Kind kind, const std::string& name);
+Element* FindByName(Element* model, Kind kind, std::string_view name);
 // Roles and has, uses and inherit relations hold their owner or supplier by reference: a rename
 // does not change what they hold, and the supplier name they show follows its name. Only a new
 // supplier name links one anew, by name: a role to the class (then the use case) of that name, a
@@ -314,15 +335,15 @@ bool HoldsByReference(Kind kind);
 // What a role or relation holds: its owner, its supplier; nullptr when none.
 Element* HeldBy(Element* e);
 // The supplier name a role or relation shows: the name of what it holds, else its own text.
-const std::string& ShownSupplierName(Element& e);
+const Text& ShownSupplierName(Element& e);
 // Gives a role or relation a supplier name and links it to the element of that name.
-void SetSupplierNameAndLink(Element& e, const std::string& name);
+void SetSupplierNameAndLink(Element& e, const Text& name);
 // Before a class or use case is renamed, or one joins the model: every role and relation that
 // still stands for one by name comes to hold it.
 void LinkAllByName(Element& model);
 // After a class or use case took a new name or id: what holds it shows the name and keeps it.
 void HeldRenamed(Element& e);
-void HeldReidentified(Element& e, const std::string& old);
+void HeldReidentified(Element& e, const Text& old);
 // The owner of a role.
 Element* RoleOwner(Element* role);
 // The roles an owner (class or use case) owns: in model order, those added later after them.
@@ -332,7 +353,7 @@ Element* LinkClassOf(Element* association);
 bool IsLinkClass(Element* cls);
 
 // A new element with a fresh unique id.
-Ref<Element> NewElement(const Instance& inst, Kind kind, const std::string& name);
+Ref<Element> NewElement(const Instance& inst, Kind kind, Text name);
 // A fresh unique id: the same length every time, unique in the process and practically across runs.
 std::string FreshUid();
 
@@ -361,7 +382,12 @@ class SnapshotCollection : public ToolObject { // the items as they were when fe
 public:
     explicit SnapshotCollection(Instance i) : ToolObject(std::move(i)) {}
     const Interface& Iface() const override;
+    // The items: those gathered, or a child list as it was (it shares the list's block until
+    // the list changes, so that a snapshot copies nothing).
     std::vector<Ref<ToolObject>> items; // the count-only model-wide lists stop at 32,767
+    SharedList<Ref<Element>> list;
+    size_t Count() const { return items.empty() ? list.size() : items.size(); }
+    ToolObject* Item(size_t i) const { return items.empty() ? list[i].get() : items[i].get(); }
 };
 
 class PropertyObject : public ToolObject {

@@ -21,9 +21,18 @@ int Slot(Call& c)
     return c.member.arg;
 }
 
+// Hands out an element's text straight from its characters, with no string made on the way.
+void ReturnText(Call& c, const Text& t)
+{
+    VariantClear(&c.result);
+    c.result.vt = VT_BSTR;
+    c.result.bstrVal = SysAllocStringA(t.c_str());
+    if (!c.result.bstrVal) throw std::bad_alloc();
+}
+
 // --- Members every element has ------------------------------------------------------------
 
-void GetName(Call& c) { c.Return(Self(c).name); }
+void GetName(Call& c) { ReturnText(c, Self(c).name); }
 bool IsHeldKind(const Element& e) { return e.kind == Kind::Class || e.kind == Kind::UseCase; }
 // What holds a class or use case keeps it through a new name or id.
 void PutName(Call& c)
@@ -31,7 +40,7 @@ void PutName(Call& c)
     Element& e = Self(c);
     Element* model = IsHeldKind(e) ? e.ModelOf() : nullptr;
     if (model) LinkAllByName(*model);
-    std::string old = std::move(e.name);
+    Text old = std::move(e.name);
     e.name = c.arg[0].s;
     IndexRenamed(e, old);
     if (model && old != e.name) HeldRenamed(e);
@@ -39,13 +48,13 @@ void PutName(Call& c)
 void SetUniqueID(Call& c)
 {
     Element& e = Self(c);
-    std::string old = std::move(e.uid);
+    Text old = std::move(e.uid);
     e.uid = c.arg[0].s;
     IndexReidentified(e, old);
     if (IsHeldKind(e)) HeldReidentified(e, old);
     c.Return(true);
 }
-void GetUniqueID(Call& c) { c.Return(Self(c).uid); }
+void GetUniqueID(Call& c) { ReturnText(c, Self(c).uid); }
 
 template <class Sets>
 auto FindSet(Sets& sets, const std::string& name) -> decltype(&sets[0])
@@ -103,9 +112,9 @@ void GetPropertySetNames(Call& c)
     c.Return(coll);
 }
 
-void GetDocumentation(Call& c) { c.Return(Self(c).doc); }
+void GetDocumentation(Call& c) { ReturnText(c, Self(c).doc); }
 void PutDocumentation(Call& c) { Self(c).doc = c.arg[0].s; }
-void GetStereotype(Call& c) { c.Return(Self(c).stereotype); }
+void GetStereotype(Call& c) { ReturnText(c, Self(c).stereotype); }
 void PutStereotype(Call& c) { Self(c).stereotype = c.arg[0].s; }
 
 void GetExternalDocuments(Call& c)
@@ -153,13 +162,13 @@ void OpenSpecification(Call& c)
 
 // --- Fields and lists -----------------------------------------------------------------------
 
-void GetStr(Call& c) { c.Return(Self(c).vals[Slot(c)].s); }
-void PutStr(Call& c) { Self(c).vals[Slot(c)].s = c.arg[0].s; }
+void GetStr(Call& c) { ReturnText(c, Self(c).Str(Slot(c))); }
+void PutStr(Call& c) { Self(c).Str(Slot(c)) = c.arg[0].s; }
 // The supplier name of a role or relation: that of what it holds; a new one links it anew.
-void GetSupplierName(Call& c) { c.Return(ShownSupplierName(Self(c))); }
+void GetSupplierName(Call& c) { ReturnText(c, ShownSupplierName(Self(c))); }
 void PutSupplierName(Call& c) { SetSupplierNameAndLink(Self(c), c.arg[0].s); }
-void GetBool(Call& c) { c.Return(Self(c).vals[Slot(c)].n != 0); }
-void PutBool(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].b ? 1 : 0; }
+void GetBool(Call& c) { c.Return(Self(c).Num(Slot(c)) != 0); }
+void PutBool(Call& c) { Self(c).Num(Slot(c)) = c.arg[0].b ? 1 : 0; }
 void GetEnum(Call& c)
 {
     Element& e = Self(c);
@@ -171,9 +180,7 @@ void GetList(Call& c)
 {
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
-    const auto& list = e.lists[static_cast<size_t>(Slot(c))];
-    coll->items.reserve(list.size());
-    for (auto& child : list) coll->items.emplace_back(child.get());
+    coll->list = e.lists[static_cast<size_t>(Slot(c))];
     c.Return(coll);
 }
 
@@ -256,7 +263,7 @@ void SaveUnitAs(Call& c)
 void AddScenarioDiagram(Call& c)
 {
     Element* d = AddNamed(c);
-    d->vals[F::SdType].n = c.arg[1].i;
+    d->Num(F::SdType) = c.arg[1].i;
     c.Return(d);
 }
 
@@ -265,15 +272,15 @@ void AddScenarioDiagram(Call& c)
 void AddOperation(Call& c)
 {
     Element* op = AddNamed(c);
-    op->vals[F::OpReturnType].s = c.arg[1].s;
+    op->Str(F::OpReturnType) = c.arg[1].s;
     c.Return(op);
 }
 
 void AddAttribute(Call& c)
 {
     Element* at = AddNamed(c);
-    at->vals[F::AttType].s = c.arg[1].s;
-    at->vals[F::AttInitValue].s = c.arg[2].s;
+    at->Str(F::AttType) = c.arg[1].s;
+    at->Str(F::AttInitValue) = c.arg[2].s;
     c.Return(at);
 }
 
@@ -282,8 +289,8 @@ void AddPositionedParameter(Call& c)
 {
     short pos = c.arg[3].i;
     Element* p = AddNamed(c, pos < 1 ? 0 : pos - 1);
-    p->vals[F::ParType].s = c.arg[1].s;
-    p->vals[F::ParInitValue].s = c.arg[2].s;
+    p->Str(F::ParType) = c.arg[1].s;
+    p->Str(F::ParInitValue) = c.arg[2].s;
     c.Return(p);
 }
 
@@ -322,7 +329,7 @@ void AddAssociation(Call& c)
     if (!pkg) Raise(kErrState, c.What() + ": the " + owner.def().caption + " \"" + owner.name + "\" is in no package.");
     Element* assoc = pkg->Adopt(L::CatAssociations, NewElement(owner.inst, Kind::Association, ""));
     Ref<Element> r1 = NewElement(owner.inst, Kind::Role, "");
-    r1->vals[F::RolSupplierName].s = owner.name;
+    r1->Str(F::RolSupplierName) = owner.name;
     r1->refs.assign(1, owner.uid);
     r1->linked = true;
     Ref<Element> r2 = NewElement(owner.inst, Kind::Role, c.arg[0].s);
@@ -426,13 +433,13 @@ void OwnerIsClass(Call& c)
 void GetRoleClassName(Call& c)
 {
     Element* o = RoleOwner(&Self(c));
-    c.Return(o ? o->name : Self(c).vals[F::RolSupplierName].s);
+    ReturnText(c, o ? o->name : Self(c).Str(F::RolSupplierName));
 }
 
 void AddKey(Call& c)
 {
     Element* key = AddNamed(c);
-    key->vals[F::AttType].s = c.arg[1].s;
+    key->Str(F::AttType) = c.arg[1].s;
     c.Return(key);
 }
 
@@ -597,13 +604,13 @@ void PlaceNode(Call& c)
 void AddNoteView(Call& c)
 {
     Element* note = AddNamed(c);
-    note->vals[F::NoteText].s = c.arg[0].s;
-    note->vals[F::NoteType].n = c.arg[1].i;
+    note->Str(F::NoteText) = c.arg[0].s;
+    note->Num(F::NoteType) = c.arg[1].i;
     c.Return(note);
 }
 
-void GetShort(Call& c) { c.Return(Self(c).vals[Slot(c)].n); }
-void PutShort(Call& c) { Self(c).vals[Slot(c)].n = c.arg[0].i; }
+void GetShort(Call& c) { c.Return(Self(c).Num(Slot(c))); }
+void PutShort(Call& c) { Self(c).Num(Slot(c)) = c.arg[0].i; }
 
 void ViewGet(Call& c) { c.Return(static_cast<View&>(c.self).geometry[Slot(c)]); }
 void ViewPut(Call& c) { static_cast<View&>(c.self).geometry[Slot(c)] = c.arg[0].i; }
@@ -632,7 +639,7 @@ void GetAllSubsystems(Call& c)
     c.Return(coll);
 }
 
-bool Contains(const std::vector<std::string>& refs, const std::string& uid)
+bool Contains(const SharedList<Text>& refs, const Text& uid)
 {
     return std::find(refs.begin(), refs.end(), uid) != refs.end();
 }
@@ -702,7 +709,7 @@ void AddVisibility(Call& c)
         return;
     }
     Element* v = m.Adopt(L::ModVisibilities, NewElement(m.inst, Kind::Visibility, ""));
-    v->vals[F::VisSupplierName].s = sup->name;
+    v->Str(F::VisSupplierName) = sup->name;
     v->refs.assign(1, sup->uid);
     c.Return(v);
 }
@@ -714,7 +721,7 @@ void PutVisibilitySupplierName(Call& c)
     Element& v = Self(c);
     const Element* before = VisibilitySupplier(v);
     const Kind kind = before ? before->kind : Kind::Subsystem;
-    v.vals[F::VisSupplierName].s = c.arg[0].s;
+    v.Str(F::VisSupplierName) = c.arg[0].s;
     Element* named = FindByName(v.ModelOf(), kind, c.arg[0].s);
     if (named)
         v.refs.assign(1, named->uid);
@@ -772,21 +779,21 @@ void Connect(Call& c)
 // The element a unique-id field names, or none.
 Element* RefField(Element& e, int field)
 {
-    return FindByUid(e.ModelOf(), e.vals[static_cast<size_t>(field)].s);
+    return FindByUid(e.ModelOf(), e.Str(field));
 }
 void GetRef(Call& c) { c.Return(RefField(Self(c), Slot(c))); }
 
-void ObjectClass(Call& c) { c.Return(FindByName(Self(c).ModelOf(), Kind::Class, Self(c).vals[F::ObjClassName].s)); }
+void ObjectClass(Call& c) { c.Return(FindByName(Self(c).ModelOf(), Kind::Class, Self(c).Str(F::ObjClassName))); }
 void ObjectIsClass(Call& c)
 {
     Element& o = Self(c);
-    c.Return(!o.vals[F::ObjClassName].s.empty() && FindByName(o.ModelOf(), Kind::Class, o.vals[F::ObjClassName].s));
+    c.Return(!o.Str(F::ObjClassName).empty() && FindByName(o.ModelOf(), Kind::Class, o.Str(F::ObjClassName)));
 }
 
 void AddObject(Call& c)
 {
     Element* o = AddNamed(c);
-    o->vals[F::ObjClassName].s = c.arg[1].s;
+    o->Str(F::ObjClassName) = c.arg[1].s;
     c.Return(o);
 }
 
@@ -803,7 +810,7 @@ void AddLink(Call& c)
     Element* sup = dynamic_cast<Element*>(o);
     if (c.arg[1].d && (!sup || sup->kind != Kind::Object)) Raise(kErrWrongObject, c.What() + ": the supplier is no object instance.");
     Element* link = AddNamed(c);
-    if (sup) link->vals[F::LnkSupplier].s = sup->uid;
+    if (sup) link->Str(F::LnkSupplier) = sup->uid;
     c.Return(link);
 }
 
@@ -822,8 +829,8 @@ void AddMessage(Call& c)
     Element* receiver = ObjectArg(c, 2, "receiver");
     short pos = c.arg[3].i;
     Element* m = AddNamed(c, pos < 1 ? 0 : pos - 1);
-    m->vals[F::MsgSender].s = sender->uid;
-    m->vals[F::MsgReceiver].s = receiver->uid;
+    m->Str(F::MsgSender) = sender->uid;
+    m->Str(F::MsgReceiver) = receiver->uid;
     c.Return(m);
 }
 
@@ -875,7 +882,7 @@ void AddTransition(Call& c)
     Element* target = dynamic_cast<Element*>(o);
     if (!target || target->kind != Kind::State) Raise(kErrWrongObject, c.What() + ": the target is no state.");
     Element* t = AddNamed(c);
-    t->vals[F::TrTarget].s = target->uid;
+    t->Str(F::TrTarget) = target->uid;
     t->Adopt(L::TrEvent, NewElement(src.inst, Kind::Event, c.arg[0].s));
     t->Adopt(L::TrAction, NewElement(src.inst, Kind::Action, ""));
     t->Adopt(L::TrSendAction, NewElement(src.inst, Kind::SendAction, ""));
@@ -913,18 +920,18 @@ void DocIsLink(Call& c) { c.Return(static_cast<ExternalDocument&>(c.self).link);
 void EnumGetValue(Call& c)
 {
     auto& v = static_cast<EnumValue&>(c.self);
-    c.Return(v.owner->vals[v.field].n);
+    c.Return(v.owner->Num(v.field));
 }
 void EnumSetValue(Call& c)
 {
     auto& v = static_cast<EnumValue&>(c.self);
-    v.owner->vals[v.field].n = c.arg[0].i;
+    v.owner->Num(v.field) = c.arg[0].i;
 }
 void EnumGetName(Call& c)
 {
     auto& v = static_cast<EnumValue&>(c.self);
     EnumKind en = v.owner->def().fields[v.field].en;
-    c.Return(EnumName(v.owner->ModelOf(), en, v.owner->vals[v.field].n));
+    c.Return(EnumName(v.owner->ModelOf(), en, v.owner->Num(v.field)));
 }
 
 void PropGetName(Call& c) { c.Return(static_cast<PropertyObject&>(c.self).prop.name); }
@@ -941,12 +948,12 @@ short CountOf(size_t n)
     return static_cast<short>(std::min(n, static_cast<size_t>(kMaxItems)));
 }
 
-void SnapCount(Call& c) { c.Return(CountOf(static_cast<SnapshotCollection&>(c.self).items.size())); }
+void SnapCount(Call& c) { c.Return(CountOf(static_cast<SnapshotCollection&>(c.self).Count())); }
 void SnapItem(Call& c)
 {
     auto& s = static_cast<SnapshotCollection&>(c.self);
-    CheckIndex(c, c.arg[0].i, s.items.size());
-    c.Return(s.items[static_cast<size_t>(c.arg[0].i - 1)]);
+    CheckIndex(c, c.arg[0].i, s.Count());
+    c.Return(s.Item(static_cast<size_t>(c.arg[0].i - 1)));
 }
 
 void LiveCount(Call& c)

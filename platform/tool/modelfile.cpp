@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <unistd.h>
 
 #include "platform/tool/element.h"
+#include "platform/tool/nametable.h"
 #include "platform/tool/units.h"
 #include "platform/win/savefile.h"
 
@@ -274,7 +276,7 @@ class Parser {
 public:
     Parser(const Instance& inst, const char* data, size_t size) : m_inst(inst), m_lex(data, size)
     {
-        m_uids.reserve(size / 128); // an element takes some lines of text: room without regrowing
+        m_uids.Reserve(size / 128); // an element takes some lines of text: room without regrowing
         m_made.reserve(size / 128);
         Advance();
     }
@@ -293,6 +295,7 @@ public:
         // The elements came in model order unless some element's children came out of list
         // order, or parts were made up (they join at the ends of their lists).
         if (root->kind == Kind::Model && !CompleteModel(*root) && m_inListOrder) IndexSetKinds(*root, m_made);
+        ShareUids();
         return root;
     }
 
@@ -314,6 +317,44 @@ private:
         std::string s(m_tok.text);
         Advance();
         return s;
+    }
+
+    // A text of an element. One that many elements repeat (a stereotype, a type, a supplier name,
+    // a reference) is kept once and shared by all of them.
+    Text TakeText(std::string_view what, bool shared)
+    {
+        if (m_tok.kind != tkString)
+            throw ParseError{m_tok.line, "a string for " + std::string(what) + ", found " + Found(m_tok)};
+        Text t;
+        if (!shared) {
+            t = m_tok.text;
+        } else if (auto it = m_shared.find(m_tok.text); it != m_shared.end()) {
+            t = *it;
+        } else {
+            t = m_tok.text;
+            m_shared.insert(t);
+        }
+        Advance();
+        return t;
+    }
+
+    // A reference names an element by its unique id: it takes that id's own text, so that the
+    // lookups match the two by the pointer alone. An id read later is taken by ShareUids.
+    Text TakeRef(Element& e, std::string_view what)
+    {
+        if (m_tok.kind == tkString)
+            if (const NameTable::Slot* id = m_uids.Find(m_tok.text)) {
+                Advance();
+                return id->key;
+            }
+        if (m_laterRefs.empty() || m_laterRefs.back() != &e) m_laterRefs.push_back(&e);
+        return TakeText(what, true);
+    }
+    void ShareUids()
+    {
+        for (Element* e : m_laterRefs)
+            for (size_t i = 0; i < e->refs.size(); ++i)
+                if (const NameTable::Slot* id = m_uids.Find(e->refs[i])) e->refs.set(i, id->key);
     }
 
     short TakeShort(std::string_view what)
@@ -459,12 +500,12 @@ private:
 
     Ref<Element> ReadElement(Kind kind, int line, int depth)
     {
-        Ref<Element> e(new Element(m_inst, kind));
+        Ref<Element> e(new (kind) Element(m_inst, kind));
         m_made.emplace_back(e.get(), kind);
         const KindDef& d = e->def();
         int lastList = 0;
         if (m_tok.kind == tkString) {
-            e->name.assign(m_tok.text);
+            e->name = m_tok.text;
             Advance();
         }
         bool uidSeen = false;
@@ -499,16 +540,17 @@ private:
             int keyLine = m_tok.line;
             Advance();
             if (key == "uid") {
-                e->uid = TakeString("uid");
+                e->uid = TakeText("uid", false);
                 uidSeen = true;
-                auto [it, fresh] = m_uids.emplace(e->uid, keyLine);
-                if (!fresh)
+                NameTable::Slot& id = m_uids.Get(e->uid);
+                if (id.count != 0)
                     throw ParseError{keyLine, "a unique id of its own, found \"" + e->uid + "\" already given on line " +
-                                                  std::to_string(it->second)};
+                                                  std::to_string(id.count)};
+                id.count = keyLine;
             } else if (key == "stereotype") {
-                e->stereotype = TakeString(key);
+                e->stereotype = TakeText(key, true);
             } else if (key == "documentation") {
-                e->doc = TakeString(key);
+                e->doc = TakeText(key, true);
             } else if (key == "unit" && (kind == Kind::Category || kind == Kind::Subsystem)) {
                 e->ChangeExtras().file = TakeString(key);
                 if (!e->controlled) m_units.push_back(e.get());
@@ -518,19 +560,18 @@ private:
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
                 if (!RepeatedRefs(kind) && !e->refs.empty())
                     throw ParseError{keyLine, "one \"" + std::string(key) + "\" in " + WithArticle(d.caption)};
-                e->refs.push_back(TakeString(key));
+                e->refs.push_back(TakeRef(*e, key));
             } else {
                 int f = 0;
                 while (f < d.nFields && key != d.fields[f].key) ++f;
                 if (f == d.nFields)
                     throw ParseError{keyLine, "a field of " + WithArticle(d.caption) + ", found the unknown field \"" +
                                                   std::string(key) + "\""};
-                Value& v = e->vals[static_cast<size_t>(f)];
                 switch (d.fields[f].type) {
-                case fStr: v.s = TakeString(key); break;
-                case fBool: v.n = TakeBool(key) ? 1 : 0; break;
+                case fStr: e->Str(f) = TakeText(key, true); break;
+                case fBool: e->Num(f) = TakeBool(key) ? 1 : 0; break;
                 case fShort:
-                case fEnum: v.n = TakeShort(key); break;
+                case fEnum: e->Num(f) = TakeShort(key); break;
                 }
             }
         }
@@ -573,7 +614,10 @@ private:
         for (const char* c = name; *c; ++c) hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
         char text[17];
         std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(hash));
-        if (m_uids.emplace(text, 0).second) e->uid = text;
+        if (!m_uids.Find(text)) {
+            e->uid = text;
+            m_uids.Get(e->uid);
+        }
         return e;
     }
 
@@ -582,7 +626,11 @@ private:
     Token m_tok;
     int m_rootLine = 1;
     int m_childLine = 1; // the line on which the element just read began
-    std::unordered_map<std::string, int> m_uids;
+    // The unique ids read, each with the line that gave it as its count (0 for the ids of parts
+    // made up).
+    NameTable m_uids;
+    std::unordered_set<Text, TextHash, std::equal_to<>> m_shared; // the texts TakeText shares
+    std::vector<Element*> m_laterRefs; // elements with references read before the ids they name
     // Every element in the order it was read, with its kind.
     std::vector<std::pair<Element*, Kind>> m_made;
     bool m_inListOrder = true; // every element's children came list by list
@@ -591,7 +639,7 @@ private:
 
 // --- Writing -----------------------------------------------------------------------------------
 
-void Quote(std::string& out, const std::string& s)
+void Quote(std::string& out, std::string_view s)
 {
     out += '"';
     for (unsigned char ch : s) {
@@ -619,7 +667,7 @@ void Indent(std::string& out, int depth)
     out.append(static_cast<size_t>(depth) * 4, ' ');
 }
 
-void Line(std::string& out, int depth, const char* key, const std::string& text)
+void Line(std::string& out, int depth, const char* key, std::string_view text)
 {
     Indent(out, depth);
     out += key;
@@ -649,14 +697,14 @@ void WriteElement(std::string& out, Element& e, int depth, bool top)
         if (!e.doc.empty()) Line(out, in, "documentation", e.doc);
         for (int f = 0; f < d.nFields; ++f) {
             const FieldDef& fd = d.fields[f];
-            const Value& v = e.vals[static_cast<size_t>(f)];
             if (fd.type == fStr) {
-                if (v.s != (fd.text ? fd.text : "")) Line(out, in, fd.key, v.s);
-            } else if (v.n != fd.def) {
+                const Text& text = e.Str(f);
+                if (text != (fd.text ? fd.text : "")) Line(out, in, fd.key, text);
+            } else if (const short n = e.Num(f); n != fd.def) {
                 Indent(out, in);
                 out += fd.key;
                 out += ' ';
-                out += fd.type == fBool ? (v.n ? "TRUE" : "FALSE") : std::to_string(v.n);
+                out += fd.type == fBool ? (n ? "TRUE" : "FALSE") : std::to_string(n);
                 out += '\n';
             }
         }
@@ -824,11 +872,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& text, std::stri
 namespace {
 // The first unique id that two elements of the tree to be written share, or "". A file with
 // one would be refused when read, so it is never written.
-void FindSharedUid(Element& e, bool top, std::unordered_map<std::string, Element*>& seen, std::string& shared)
+void FindSharedUid(Element& e, bool top, std::unordered_map<std::string_view, Element*>& seen, std::string& shared)
 {
     if (!shared.empty()) return;
     if (!seen.emplace(e.uid, &e).second) {
-        shared = e.uid;
+        shared = e.uid.str();
         return;
     }
     if (e.controlled && !top) return; // a stub: its contents are in its own file
@@ -838,7 +886,7 @@ void FindSharedUid(Element& e, bool top, std::unordered_map<std::string, Element
 
 bool SharedUid(Element& root, const std::string& path, std::string* why)
 {
-    std::unordered_map<std::string, Element*> seen;
+    std::unordered_map<std::string_view, Element*> seen;
     std::string shared;
     FindSharedUid(root, true, seen, shared);
     if (shared.empty()) return false;
