@@ -1,7 +1,9 @@
 #include "platform/afx/treectrl.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "platform/afx/coll.h"
 
@@ -15,7 +17,10 @@ struct CTreeCtrl::Node : HTREEITEM__ {
     UINT state = 0;
     int image = 0;
     int selectedImage = 0;
-    CString text;
+    uint32_t textLength = 0;
+    const char* text = "";  // NUL-terminated, in the control's text arena (or this empty text)
+
+    std::string_view Text() const { return std::string_view(text, textLength); }
 };
 
 namespace {
@@ -30,7 +35,7 @@ CTreeCtrl::Node* CTreeCtrl::N(HTREEITEM item)
     return (item && !IsSpecial(item)) ? static_cast<Node*>(item) : nullptr;
 }
 
-CTreeCtrl::CTreeCtrl() : m_nodes(new CNodePool<Node>), m_root(m_nodes->New()) {}
+CTreeCtrl::CTreeCtrl() : m_nodes(new CNodePool<Node>), m_texts(new CTextArena), m_root(m_nodes->New()) {}
 
 CTreeCtrl::~CTreeCtrl()
 {
@@ -44,6 +49,22 @@ LRESULT CTreeCtrl::Notify(UINT code, NMTREEVIEW& nm)
 {
     nm.hdr.code = code;
     return SendNotify(&nm.hdr);
+}
+
+void CTreeCtrl::SetText(Node* node, LPCTSTR text)
+{
+    const size_t length = text ? std::strlen(text) : 0;
+    if (length == 0) {
+        node->text = "";
+    } else if (length <= node->textLength) {
+        // Fits where the old text was, a place in the arena that is this node's alone.
+        char* own = const_cast<char*>(node->text);
+        std::memmove(own, text, length);
+        own[length] = '\0';
+    } else {
+        node->text = m_texts->Copy(text, length);
+    }
+    node->textLength = static_cast<uint32_t>(length);
 }
 
 CTreeCtrl::Node* CTreeCtrl::Parent(HTREEITEM parent) const
@@ -66,7 +87,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     Node* p = Parent(parent);
     Node* node = m_nodes->New();
     node->parent = p;
-    if (mask & TVIF_TEXT) node->text = text;
+    if (mask & TVIF_TEXT) SetText(node, text);
     if (mask & TVIF_IMAGE) node->image = image;
     if (mask & TVIF_SELECTEDIMAGE) node->selectedImage = selectedImage;
     if (mask & TVIF_STATE) node->state = state & stateMask & ~TVIS_SELECTED;
@@ -76,7 +97,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     if (after == TVI_FIRST) {
         before = nullptr;
     } else if (after == TVI_SORT) {
-        for (Node* c = p->first; c && c->text.str() <= node->text.str(); c = c->next) before = c;
+        for (Node* c = p->first; c && c->Text() <= node->Text(); c = c->next) before = c;
     } else if (Node* a = N(after); a && a->parent == p) {
         before = a;
     } else {
@@ -142,6 +163,7 @@ BOOL CTreeCtrl::DeleteAllItems()
     if (m_deleting) return FALSE;
     m_deleting = true;
     while (m_root->first) DeleteSubtree(m_root->first);
+    m_texts->Clear();  // no item is left to show a text
     m_deleting = false;
     Changed();
     return TRUE;
@@ -236,8 +258,8 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const { return N(item) && N(item
 void CTreeCtrl::FillItem(Node* node, TVITEM& item) const
 {
     if (item.mask & TVIF_TEXT && item.pszText && item.cchTextMax > 0) {
-        size_t n = std::min(static_cast<size_t>(item.cchTextMax - 1), node->text.str().size());
-        std::memcpy(item.pszText, node->text.str().data(), n);
+        size_t n = std::min(static_cast<size_t>(item.cchTextMax - 1), static_cast<size_t>(node->textLength));
+        std::memcpy(item.pszText, node->text, n);
         item.pszText[n] = '\0';
     }
     if (item.mask & TVIF_IMAGE) item.iImage = node->image;
@@ -259,7 +281,7 @@ BOOL CTreeCtrl::SetItem(const TVITEM* item)
 {
     Node* node = item ? N(item->hItem) : nullptr;
     if (!node) return FALSE;
-    if (item->mask & TVIF_TEXT) node->text = item->pszText;
+    if (item->mask & TVIF_TEXT) SetText(node, item->pszText);
     if (item->mask & TVIF_IMAGE) node->image = item->iImage;
     if (item->mask & TVIF_SELECTEDIMAGE) node->selectedImage = item->iSelectedImage;
     if (item->mask & TVIF_STATE) SetItemState(node, item->state, item->stateMask);
@@ -271,14 +293,20 @@ BOOL CTreeCtrl::SetItem(const TVITEM* item)
 CString CTreeCtrl::GetItemText(HTREEITEM item) const
 {
     Node* node = N(item);
-    return node ? node->text : CString();
+    return node ? CString(node->text, static_cast<int>(node->textLength)) : CString();
+}
+
+LPCTSTR CTreeCtrl::ItemText(HTREEITEM item) const
+{
+    Node* node = N(item);
+    return node ? node->text : "";
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
 {
     Node* node = N(item);
     if (!node) return FALSE;
-    node->text = text;
+    SetText(node, text);
     Changed();
     return TRUE;
 }

@@ -160,6 +160,39 @@ TEST(TreeCtrlTest, ItemFieldsAndStateImageBits)
     EXPECT_EQ(tree.GetParentItem(root), nullptr);
 }
 
+// Texts live in the control's own storage: a text changed to a shorter, a longer, an empty one
+// or to itself keeps every other item's text, and the storage is used again once the control
+// is emptied.
+TEST(TreeCtrlTest, TextsStayTheirOwnAcrossChanges)
+{
+    CTreeCtrl tree;
+    HTREEITEM a = tree.InsertItem("a text longer than a short string buffer");
+    HTREEITEM b = tree.InsertItem("b");
+    HTREEITEM c = tree.InsertItem("");
+    EXPECT_EQ(Children(tree, TVI_ROOT), "a text longer than a short string buffer b ");
+
+    ASSERT_TRUE(tree.SetItemText(a, "shorter"));
+    ASSERT_TRUE(tree.SetItemText(b, "b grows well past where it stood"));
+    ASSERT_TRUE(tree.SetItemText(c, "c"));
+    EXPECT_EQ(Children(tree, TVI_ROOT), "shorter b grows well past where it stood c");
+    ASSERT_TRUE(tree.SetItemText(a, "shorter again, and then longer than it ever was"));
+    ASSERT_TRUE(tree.SetItemText(b, tree.ItemText(b)));
+    ASSERT_TRUE(tree.SetItemText(c, ""));
+    EXPECT_STREQ(tree.ItemText(a), "shorter again, and then longer than it ever was");
+    EXPECT_STREQ(tree.ItemText(b), "b grows well past where it stood");
+    EXPECT_EQ(tree.GetItemText(c), "");
+    EXPECT_STREQ(tree.ItemText(NULL), "");
+
+    // Sorted insertion compares the stored texts.
+    tree.InsertItem("a first", TVI_ROOT, TVI_SORT);
+    EXPECT_EQ(Children(tree, TVI_ROOT).substr(0, 7), "a first");
+
+    ASSERT_TRUE(tree.DeleteAllItems());
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 5000; ++i) items.push_back(tree.InsertItem(("item " + std::to_string(i)).c_str()));
+    for (int i = 0; i < 5000; i += 999) EXPECT_EQ(tree.GetItemText(items[i]), ("item " + std::to_string(i)).c_str());
+}
+
 TEST(TreeCtrlTest, WalksFollowExpansion)
 {
     CTreeCtrl tree;
