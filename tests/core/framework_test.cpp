@@ -192,6 +192,56 @@ TEST(RequireInBase, AnswersFromTheItemMap)
     VdmDeleteTreeItems(missing);
 }
 
+// Side, kind and key each tell entries apart; an entry taken out by its whole key text leaves
+// every other one findable, however the table grew.
+TEST(ItemMap, EntriesStayFindableAcrossGrowthAndRemoval)
+{
+    VdmItemMap map;
+    const int n = 3000;
+    auto key = [](int i) { return "uid " + std::to_string(i); };
+    for (int i = 0; i < n; ++i) {
+        map.Slot(SideBase, KindClass, key(i)) = new VdmTreeItem(reinterpret_cast<HTREEITEM>(static_cast<uintptr_t>(i + 1)));
+        map.Slot(SideReference, KindClass, key(i)) = new VdmTreeItem(NULL);
+    }
+    map.Slot(SideBase, KindCategory, "") = new VdmTreeItem(NULL);
+    EXPECT_EQ(map.GetCount(), 2 * n + 1);
+    EXPECT_EQ(map.Find(SideBase, KindCategory, "uid 1"), nullptr);
+    EXPECT_NE(map.Find(SideBase, KindCategory, ""), nullptr);
+
+    for (int i = 0; i < n; i += 3) {
+        VdmTreeItem* entry = nullptr;
+        const CString whole = VdmItemMap::ItemKey(SideBase, KindClass, key(i));
+        ASSERT_TRUE(map.Lookup(whole, entry));
+        delete entry;
+        ASSERT_TRUE(map.RemoveKey(whole));
+        EXPECT_FALSE(map.RemoveKey(whole));
+    }
+    EXPECT_FALSE(map.RemoveKey("not a key"));
+    for (int i = 0; i < n; ++i) {
+        VdmTreeItem* entry = map.Find(SideBase, KindClass, key(i));
+        if (i % 3 == 0) {
+            EXPECT_EQ(entry, nullptr) << i;
+        } else {
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(entry->m_item, reinterpret_cast<HTREEITEM>(static_cast<uintptr_t>(i + 1)));
+        }
+        EXPECT_NE(map.Find(SideReference, KindClass, key(i)), nullptr) << i;
+    }
+
+    // A walk gives every entry once, under its whole key text.
+    int walked = 0, found = 0;
+    for (POSITION pos = map.GetStartPosition(); pos;) {
+        CString whole;
+        VdmTreeItem* entry = nullptr;
+        map.GetNextAssoc(pos, whole, entry);
+        VdmTreeItem* again = nullptr;
+        found += map.Lookup(whole, again) && again == entry;
+        ++walked;
+    }
+    EXPECT_EQ(walked, map.GetCount());
+    EXPECT_EQ(found, walked);
+}
+
 TEST(ItemMap, LaterRegistrationWinsAndAMissGivesNothingBack)
 {
     FakeComparison c;
