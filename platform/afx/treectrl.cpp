@@ -1,26 +1,27 @@
 #include "platform/afx/treectrl.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "platform/afx/coll.h"
 
+// 64 bytes, a cache line. The siblings' backward links close into a ring: the first child's prev
+// is the last child, which saves a pointer per node and keeps appending O(1).
 struct CTreeCtrl::Node : HTREEITEM__ {
+    UINT state = 0;  // first: it fills the handle type's padding
     Node* parent = nullptr;
     Node* first = nullptr;
-    Node* last = nullptr;
     Node* next = nullptr;
-    Node* prev = nullptr;
-    DWORD_PTR data = 0;  // before the text: a walk reading links and data stays in one cache line
-    UINT state = 0;
+    Node* prev = nullptr;  // the previous sibling; the first child's is the last child
+    DWORD_PTR data = 0;
     int image = 0;
     int selectedImage = 0;
-    uint32_t textLength = 0;
     const char* text = "";  // NUL-terminated, in the control's text arena (or this empty text)
 
-    std::string_view Text() const { return std::string_view(text, textLength); }
+    std::string_view Text() const { return std::string_view(text); }
+    Node* Last() const { return first ? first->prev : nullptr; }
+    Node* Previous() const { return parent->first == this ? nullptr : prev; }
 };
 
 namespace {
@@ -35,7 +36,10 @@ CTreeCtrl::Node* CTreeCtrl::N(HTREEITEM item)
     return (item && !IsSpecial(item)) ? static_cast<Node*>(item) : nullptr;
 }
 
-CTreeCtrl::CTreeCtrl() : m_nodes(new CNodePool<Node>), m_texts(new CTextArena), m_root(m_nodes->New()) {}
+CTreeCtrl::CTreeCtrl() : m_nodes(new CNodePool<Node>), m_texts(new CTextArena), m_root(m_nodes->New())
+{
+    static_assert(sizeof(Node) <= 64, "a node fills one cache line at most");
+}
 
 CTreeCtrl::~CTreeCtrl()
 {
@@ -56,7 +60,7 @@ void CTreeCtrl::SetText(Node* node, LPCTSTR text)
     const size_t length = text ? std::strlen(text) : 0;
     if (length == 0) {
         node->text = "";
-    } else if (length <= node->textLength) {
+    } else if (length <= std::strlen(node->text)) {
         // Fits where the old text was, a place in the arena that is this node's alone.
         char* own = const_cast<char*>(node->text);
         std::memmove(own, text, length);
@@ -64,7 +68,6 @@ void CTreeCtrl::SetText(Node* node, LPCTSTR text)
     } else {
         node->text = m_texts->Copy(text, length);
     }
-    node->textLength = static_cast<uint32_t>(length);
 }
 
 CTreeCtrl::Node* CTreeCtrl::Parent(HTREEITEM parent) const
@@ -101,12 +104,19 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     } else if (Node* a = N(after); a && a->parent == p) {
         before = a;
     } else {
-        before = p->last;  // TVI_LAST, or an item that is not a child of the parent
+        before = p->Last();  // TVI_LAST, or an item that is not a child of the parent
     }
-    node->prev = before;
-    node->next = before ? before->next : p->first;
-    if (node->next) node->next->prev = node; else p->last = node;
-    if (before) before->next = node; else p->first = node;
+    if (before) {
+        node->prev = before;
+        node->next = before->next;
+        if (node->next) node->next->prev = node; else p->first->prev = node;  // the new last
+        before->next = node;
+    } else {
+        node->next = p->first;
+        node->prev = p->first ? p->first->prev : node;  // the last child, or itself alone
+        if (p->first) p->first->prev = node;
+        p->first = node;
+    }
     ++m_count;
     Changed();
     return node;
@@ -125,8 +135,13 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
 void CTreeCtrl::Unlink(Node* node)
 {
     Node* p = node->parent;
-    if (node->prev) node->prev->next = node->next; else p->first = node->next;
-    if (node->next) node->next->prev = node->prev; else p->last = node->prev;
+    if (node == p->first) {
+        p->first = node->next;
+        if (node->next) node->next->prev = node->prev;  // the last child stays the ring's end
+    } else {
+        node->prev->next = node->next;
+        if (node->next) node->next->prev = node->prev; else p->first->prev = node->prev;  // the new last
+    }
     node->prev = node->next = nullptr;
 }
 
@@ -177,7 +192,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
 
     bool selectionGoes = false;
     for (Node* n = N(m_selected); n && n != m_root; n = n->parent) selectionGoes |= n == node;
-    Node* successor = node->next ? node->next : node->prev ? node->prev : node->parent;
+    Node* successor = node->next ? node->next : node->Previous() ? node->Previous() : node->parent;
     if (successor == m_root) successor = nullptr;
 
     m_deleting = true;
@@ -206,7 +221,7 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
 HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const
 {
     Node* node = N(item);
-    return node ? node->prev : NULL;
+    return node ? node->Previous() : NULL;
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const
@@ -230,9 +245,9 @@ HTREEITEM CTreeCtrl::GetPrevVisibleItem(HTREEITEM item) const
 {
     Node* node = N(item);
     if (!node) return NULL;
-    if (!node->prev) return node->parent == m_root ? NULL : node->parent;
-    Node* cur = node->prev;
-    while (cur->last && (cur->state & TVIS_EXPANDED)) cur = cur->last;
+    Node* cur = node->Previous();
+    if (!cur) return node->parent == m_root ? NULL : node->parent;
+    while (cur->first && (cur->state & TVIS_EXPANDED)) cur = cur->Last();
     return cur;
 }
 
@@ -258,7 +273,7 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const { return N(item) && N(item
 void CTreeCtrl::FillItem(Node* node, TVITEM& item) const
 {
     if (item.mask & TVIF_TEXT && item.pszText && item.cchTextMax > 0) {
-        size_t n = std::min(static_cast<size_t>(item.cchTextMax - 1), static_cast<size_t>(node->textLength));
+        size_t n = std::min(static_cast<size_t>(item.cchTextMax - 1), std::strlen(node->text));
         std::memcpy(item.pszText, node->text, n);
         item.pszText[n] = '\0';
     }
@@ -293,7 +308,7 @@ BOOL CTreeCtrl::SetItem(const TVITEM* item)
 CString CTreeCtrl::GetItemText(HTREEITEM item) const
 {
     Node* node = N(item);
-    return node ? CString(node->text, static_cast<int>(node->textLength)) : CString();
+    return node ? CString(node->text) : CString();
 }
 
 LPCTSTR CTreeCtrl::ItemText(HTREEITEM item) const
