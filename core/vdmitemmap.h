@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -65,7 +66,7 @@ private:
     size_t Probe(int side, int kind, std::string_view key, uint32_t hash) const;
     void Grow();
 
-    std::vector<Entry> m_entries;
+    std::deque<Entry> m_entries;  // in blocks: growing never copies them all, at the largest moment
     std::vector<Place> m_places;  // a power of two, at most half full
     CTextArena m_keys;            // the entries' key bytes
 };
