@@ -82,7 +82,7 @@ inline VdmBridge* BridgeOf(const CTreeCtrl& tree, HTREEITEM item)
 }
 
 // The shared key of every item whose kind has no key of its own.
-CString VdmDefaultKey();
+const CString& VdmDefaultKey();
 
 // ---- List filling -------------------------------------------------------------------------
 
