@@ -116,40 +116,33 @@ BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const C
 
 const char* VdmDoc::ReadingLine(int kind, LPCTSTR itemText)
 {
-    // The texts are loaded once a read, not for every item.
+    // The format is loaded and cut around its two %s (the kind's caption, then the item's text)
+    // once a read; the part before the item's text is made once per kind.
     if (m_readingFormat.IsEmpty()) {
         m_readingFormat.LoadString(IDS_FMT_READING_ITEM);
-        // A format of exactly two %s (caption, then item) is cut around the item's place.
         const std::string& format = m_readingFormat.str();
-        const size_t first = format.find("%s");
-        const size_t second = first == std::string::npos ? first : format.find("%s", first + 2);
-        m_readingPlain = second != std::string::npos &&
-                         std::count(format.begin(), format.end(), '%') == 2;
-        if (m_readingPlain) m_readingTail = format.substr(second + 2);
+        const size_t caption = format.find("%s");
+        const size_t item = caption == std::string::npos ? caption : format.find("%s", caption + 2);
+        m_readingPlain = item != std::string::npos && std::count(format.begin(), format.end(), '%') == 2;
+        if (m_readingPlain) {
+            m_readingPrefix = format.substr(0, caption);
+            m_readingMiddle = format.substr(caption + 2, item - caption - 2);
+            m_readingTail = format.substr(item + 2);
+        }
     }
     auto head = m_readingHeads.find(kind);
     if (head == m_readingHeads.end()) {
         CString caption;
         caption.LoadString(GetElementKindCaptionId(kind));
-        std::string text;
-        if (m_readingPlain) {
-            const std::string& format = m_readingFormat.str();
-            const size_t first = format.find("%s");
-            const size_t second = format.find("%s", first + 2);
-            text = format.substr(0, first) + caption.str() + format.substr(first + 2, second - first - 2);
-        } else {
-            text = caption.str();  // the caption only; the line is formatted in full below
-        }
-        head = m_readingHeads.emplace(kind, std::move(text)).first;
+        head = m_readingHeads.emplace(kind, m_readingPrefix + caption.str() + m_readingMiddle).first;
+        if (!m_readingPlain) head->second = caption.str();  // formatted in full below
     }
-    if (m_readingPlain) {
-        m_readingLine.assign(head->second);
-        m_readingLine.append(itemText);
-        m_readingLine.append(m_readingTail);
-    } else {
+    if (!m_readingPlain) {
         CString text;
         text.Format(m_readingFormat, head->second.c_str(), itemText);
         m_readingLine = text.str();
+    } else {
+        m_readingLine.assign(head->second).append(itemText).append(m_readingTail);
     }
     return m_readingLine.c_str();
 }

@@ -174,14 +174,14 @@ public:
     VdmTreeItem* m_foundItem = nullptr;
     int m_foundSide = 0;
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
-    // The running read's progress line of each kind up to the item's text, and the rest after it,
-    // made once a read from the line's format and the kind's caption; the line itself is made in
-    // one reused buffer, so that an item read costs no format and no allocation for it.
+    // The running read's progress line, made without a format for every item read: its format
+    // cut around the caption and the item's text, the line of each kind up to the item's text,
+    // and the line itself in one reused buffer.
+    CString m_readingFormat;
+    bool m_readingPlain = true;  // the format holds just the two texts; else each line is formatted
+    std::string m_readingPrefix, m_readingMiddle, m_readingTail;
     std::unordered_map<int, std::string> m_readingHeads;
-    std::string m_readingTail;
     std::string m_readingLine;
-    bool m_readingPlain = true;             // the format is one caption and one item text
-    CString m_readingFormat;                // the format, as loaded
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     CString m_readFailure;                  // why the last read failed, for the user; empty when it did not
     // The base side's unit (package or subsystem), which saves the base of a unit comparison. The
