@@ -3,6 +3,7 @@
 
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "core/vdmprogress.h"
 #include "res/resource.h"
 #include "tests/core/fake_elements.h"
 
@@ -190,6 +191,41 @@ TEST(RequireInBase, AnswersFromTheItemMap)
     // The kind is part of the key.
     EXPECT_FALSE(probe.RequireInBase(missing, KindCategory, "both"));
     VdmDeleteTreeItems(missing);
+}
+
+// While a read runs, each registered item of a kind that shows progress advances the bar and
+// shows the line the format makes of the kind's caption and the item's text.
+TEST(ItemMap, ReadProgressShowsEachItemsLine)
+{
+    struct Recorder : VdmProgress {
+        int steps = 0;
+        std::vector<std::string> lines;
+        void StepIt() override { ++steps; }
+        void SetText(LPCTSTR text) override { lines.push_back(text); }
+        void End(int) override {}
+    } progress;
+    std::vector<int> kinds;
+    for (int kind = VdmFirstKind; kind <= VdmLastKind && kinds.size() < 2; ++kind)
+        if (IsReadProgressKind(kind)) kinds.push_back(kind);
+    ASSERT_EQ(kinds.size(), 2u);
+
+    FakeComparison c;
+    c.doc.m_readProgress = &progress;
+    const char* texts[] = {"Kapittel \xc3\xa6 3", "", "100% [done] %s", "a b"};
+    std::vector<std::string> expected;
+    int n = 0;
+    for (const char* text : texts) {
+        for (int kind : kinds) {
+            HTREEITEM item = c.base.InsertItem(text);
+            EXPECT_TRUE(c.doc.RegisterTreeItem(c.base, item, kind, std::to_string(n++).c_str()));
+            CString line;
+            line.Format(Text(IDS_FMT_READING_ITEM), static_cast<LPCTSTR>(Text(GetElementKindCaptionId(kind))), text);
+            expected.push_back(line.str());
+        }
+    }
+    c.doc.m_readProgress = nullptr;
+    EXPECT_EQ(progress.steps, n);
+    EXPECT_EQ(progress.lines, expected);
 }
 
 // Side, kind and key each tell entries apart; an entry taken out by its whole key text leaves
