@@ -1,9 +1,9 @@
 // The document's item map: the registered tree item of each side, kind and matching key.
 //
-// Every item read is entered, so an entry costs no allocation of its own: the key's bytes are
+// Every item read is entered, so the map makes no allocation per entry: the key's bytes are
 // copied once into the map's text arena (freed in bulk with the map), and the side, kind and key
 // are hashed as they are, without a key text built for each entry or lookup. The entries' item
-// holders are the map's to delete (RemoveAll, the map's end).
+// holders (made by the caller) are the map's to delete (RemoveAll, the map's end).
 //
 // For a look at every entry (tests, diagnostics) the map also answers in whole key texts,
 // "side kind key", as ItemKey spells them.
