@@ -150,7 +150,7 @@ void OneSidedRows(VdmListRows& out, const VdmRows& rows, BOOL showProperties, bo
 
 }  // namespace
 
-CString VdmDefaultKey()
+const CString& VdmDefaultKey()
 {
     static const CString key = [] {
         CString text;

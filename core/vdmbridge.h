@@ -21,7 +21,7 @@ struct VdmListRow {
 };
 typedef std::vector<VdmListRow> VdmListRows;
 
-class VdmBridge {
+class VdmBridge final {
 public:
     // One-sided data (Base and Reference trees, new base items of a merge): holds the wrapper,
     // which must not be NULL.
@@ -31,8 +31,10 @@ public:
     VdmBridge(VdmBridge* baseData, VdmBridge* referenceData, int state);
     VdmBridge(const VdmBridge&) = delete;
     VdmBridge& operator=(const VdmBridge&) = delete;
-    // Lets go of both elements; the last holder deletes an element.
-    virtual ~VdmBridge();
+    // Lets go of both elements; the last holder deletes an element. Not virtual: nothing derives
+    // from the data of an item, of which a model has one per element and tree, so that it keeps
+    // no table pointer.
+    ~VdmBridge();
 
     // Stores the wrapper on the reference side or the base side and holds it. The field is
     // expected to be empty.
@@ -80,7 +82,7 @@ inline VdmBridge* BridgeOf(const CTreeCtrl& tree, HTREEITEM item)
 }
 
 // The shared key of every item whose kind has no key of its own.
-CString VdmDefaultKey();
+const CString& VdmDefaultKey();
 
 // ---- List filling -------------------------------------------------------------------------
 

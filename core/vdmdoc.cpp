@@ -40,14 +40,6 @@ VdmDoc::~VdmDoc()
 {
     if (g_current == this) g_current = nullptr;
     if (m_baseUnit && --m_baseUnit->m_refCount == 0) delete m_baseUnit;
-    POSITION pos = m_itemMap.GetStartPosition();
-    while (pos) {
-        CString key;
-        VdmTreeItem* entry = nullptr;
-        m_itemMap.GetNextAssoc(pos, key, entry);
-        delete entry;
-    }
-    m_itemMap.RemoveAll();
 }
 
 VdmDoc* VdmDoc::GetCurrent() { return g_current; }
@@ -93,16 +85,7 @@ CString VdmDoc::DocumentTitle(const CString& baseName, const CString& referenceN
     return baseName + separator + referenceName;
 }
 
-CString VdmDoc::ItemKey(int side, int kind, const CString& key)
-{
-    // "side kind key", built without a format: it is made for every item read and looked up.
-    std::string text = std::to_string(side);
-    text += ' ';
-    text += std::to_string(kind);
-    text += ' ';
-    text += key.str();
-    return CString(text);
-}
+CString VdmDoc::ItemKey(int side, int kind, const CString& key) { return VdmItemMap::ItemKey(side, kind, key.str()); }
 
 CTreeCtrl* VdmDoc::TreeOfSide(int side) const
 {
@@ -114,7 +97,7 @@ CTreeCtrl* VdmDoc::TreeOfSide(int side) const
 BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const CString& key)
 {
     int side = &tree == m_referenceTree ? SideReference : SideBase;
-    VdmTreeItem*& entry = m_itemMap[ItemKey(side, kind, key)];
+    VdmTreeItem*& entry = m_itemMap.Slot(side, kind, key.str());
     if (entry)
         entry->m_item = item;
     else
@@ -124,23 +107,51 @@ BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const C
     if (m_cancelled) return FALSE;
 
     if (m_readProgress && IsReadProgressKind(kind)) {
-        // The texts are loaded once a read, not for every item.
-        if (m_readingFormat.IsEmpty()) m_readingFormat.LoadString(IDS_FMT_READING_ITEM);
-        CString& caption = m_readingCaptions[kind];
-        if (caption.IsEmpty()) caption.LoadString(GetElementKindCaptionId(kind));
-        CString text;
-        text.Format(m_readingFormat, static_cast<LPCTSTR>(caption), static_cast<LPCTSTR>(tree.GetItemText(item)));
+        const char* line = ReadingLine(kind, tree.ItemText(item));
         m_readProgress->StepIt();
-        m_readProgress->SetText(text);
+        m_readProgress->SetText(line);
     }
     return TRUE;
 }
 
+const char* VdmDoc::ReadingLine(int kind, LPCTSTR itemText)
+{
+    // The format is loaded and cut around its two %s (the kind's caption, then the item's text)
+    // once a read; the part before the item's text is made once per kind.
+    if (m_readingFormat.IsEmpty()) {
+        m_readingFormat.LoadString(IDS_FMT_READING_ITEM);
+        const std::string& format = m_readingFormat.str();
+        const size_t caption = format.find("%s");
+        const size_t item = caption == std::string::npos ? caption : format.find("%s", caption + 2);
+        m_readingPlain = item != std::string::npos && std::count(format.begin(), format.end(), '%') == 2;
+        if (m_readingPlain) {
+            m_readingPrefix = format.substr(0, caption);
+            m_readingMiddle = format.substr(caption + 2, item - caption - 2);
+            m_readingTail = format.substr(item + 2);
+        }
+    }
+    auto head = m_readingHeads.find(kind);
+    if (head == m_readingHeads.end()) {
+        CString caption;
+        caption.LoadString(GetElementKindCaptionId(kind));
+        head = m_readingHeads.emplace(kind, m_readingPrefix + caption.str() + m_readingMiddle).first;
+        if (!m_readingPlain) head->second = caption.str();  // formatted in full below
+    }
+    if (!m_readingPlain) {
+        CString text;
+        text.Format(m_readingFormat, head->second.c_str(), itemText);
+        m_readingLine = text.str();
+    } else {
+        m_readingLine.assign(head->second).append(itemText).append(m_readingTail);
+    }
+    return m_readingLine.c_str();
+}
+
 HTREEITEM VdmDoc::FindTreeItem(int side, int kind, const CString& key)
 {
-    VdmTreeItem* entry = nullptr;
+    VdmTreeItem* entry = m_itemMap.Find(side, kind, key.str());
     // A miss clears the target, so that a give-back after it changes no other element.
-    if (!m_itemMap.Lookup(ItemKey(side, kind, key), entry)) {
+    if (!entry) {
         m_foundItem = nullptr;
         m_foundSide = 0;
         return NULL;
@@ -246,7 +257,7 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
         }
     }
     m_readingFormat.Empty();
-    m_readingCaptions.clear();
+    m_readingHeads.clear();
     const BOOL ran = VdmRunUnderProgress(
         static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0), captionId, m_readProgress,
         [&] {

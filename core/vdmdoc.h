@@ -6,6 +6,7 @@
 #include "platform/afx/treectrl.h"
 #include "core/vdmbridge.h"
 #include "core/vdmfiletype.h"
+#include "core/vdmitemmap.h"
 #include "core/vdmsettings.h"
 #include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
@@ -15,6 +16,7 @@
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +37,6 @@ struct VdmUnitMakers {
     VdmAutoWrapper* (*subsystem)(LPDISPATCH subsystem);
 };
 
-typedef CMap<CString, const char*, VdmTreeItem*, VdmTreeItem*> VdmItemMap;
-
 class VdmDoc : public CDocument {
     DECLARE_DYNCREATE(VdmDoc)
 public:
@@ -44,7 +44,7 @@ public:
     VdmDoc();
     VdmDoc(const VdmDoc&) = delete;
     VdmDoc& operator=(const VdmDoc&) = delete;
-    // Deletes the item map's entries; stops being the current document if it is.
+    // Stops being the current document if it is; the item map deletes its entries.
     ~VdmDoc() override;
 
     // The document of the running comparison, or NULL.
@@ -156,6 +156,8 @@ private:
                   const VdmUnitMakers& makers);
     // The model's units that are not loaded, loaded. FALSE: one did not load.
     BOOL LoadControlledUnits(IVemoApplication& tool);
+    // The progress line of a read for an item of that kind and text.
+    const char* ReadingLine(int kind, LPCTSTR itemText);
 
 public:
     // The tree of a side (16 or 32), or NULL.
@@ -172,8 +174,14 @@ public:
     VdmTreeItem* m_foundItem = nullptr;
     int m_foundSide = 0;
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
-    CString m_readingFormat;                 // the running read's progress text and kind captions
-    std::unordered_map<int, CString> m_readingCaptions;
+    // The running read's progress line, made without a format for every item read: its format
+    // cut around the caption and the item's text, the line of each kind up to the item's text,
+    // and the line itself in one reused buffer.
+    CString m_readingFormat;
+    bool m_readingPlain = true;  // the format holds just the two texts; else each line is formatted
+    std::string m_readingPrefix, m_readingMiddle, m_readingTail;
+    std::unordered_map<int, std::string> m_readingHeads;
+    std::string m_readingLine;
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     CString m_readFailure;                  // why the last read failed, for the user; empty when it did not
     // The base side's unit (package or subsystem), which saves the base of a unit comparison. The

@@ -234,7 +234,7 @@ HTREEITEM VdmTreeComparer::MergeReferenceOnlyItem(HTREEITEM item)
     m_differenceTree.GetItemImage(item, image, selectedImage);
     HTREEITEM after = InsertAfterFor(baseParent, kind);
     HTREEITEM baseItem = m_baseTree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM,
-                                               m_differenceTree.GetItemText(item), image, image,
+                                               m_differenceTree.ItemText(item), image, image,
                                                0, 0, reinterpret_cast<LPARAM>(baseData), baseParent, after);
     m_lastOfKind[baseParent][kind] = baseItem;
     m_baseTree.EnsureVisible(baseItem);

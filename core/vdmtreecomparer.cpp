@@ -284,7 +284,7 @@ HTREEITEM VdmTreeComparer::InsertPairItem(HTREEITEM base, HTREEITEM reference, H
     int image = 0, selectedImage = 0;
     m_baseTree.GetItemImage(base, image, selectedImage);
     HTREEITEM item = m_differenceTree.InsertItem(
-        kDifferenceItemMask, m_baseTree.GetItemText(base), image, selectedImage,
+        kDifferenceItemMask, m_baseTree.ItemText(base), image, selectedImage,
         INDEXTOSTATEIMAGEMASK(StateImageOf(state)), TVIS_STATEIMAGEMASK, reinterpret_cast<LPARAM>(data),
         differenceParent ? differenceParent : TVI_ROOT, TVI_LAST);
     baseData->m_state = state;
@@ -313,7 +313,7 @@ HTREEITEM VdmTreeComparer::InsertOneSidedItem(CTreeCtrl& source, HTREEITEM item,
     int image = 0, selectedImage = 0;
     source.GetItemImage(item, image, selectedImage);
     HTREEITEM inserted = m_differenceTree.InsertItem(
-        kDifferenceItemMask, source.GetItemText(item), image, selectedImage, INDEXTOSTATEIMAGEMASK(StateImageOf(state)),
+        kDifferenceItemMask, source.ItemText(item), image, selectedImage, INDEXTOSTATEIMAGEMASK(StateImageOf(state)),
         TVIS_STATEIMAGEMASK, reinterpret_cast<LPARAM>(data), differenceParent ? differenceParent : TVI_ROOT, TVI_LAST);
     if (!inserted) {
         delete data;
@@ -400,7 +400,7 @@ void VdmTreeComparer::ShowIdenticalRec(HTREEITEM base)
         int image = 0, selectedImage = 0;
         m_baseTree.GetItemImage(base, image, selectedImage);
         HTREEITEM item = m_differenceTree.InsertItem(
-            kDifferenceItemMask, m_baseTree.GetItemText(base), image, selectedImage, INDEXTOSTATEIMAGEMASK(Identical),
+            kDifferenceItemMask, m_baseTree.ItemText(base), image, selectedImage, INDEXTOSTATEIMAGEMASK(Identical),
             TVIS_STATEIMAGEMASK, reinterpret_cast<LPARAM>(data), differenceParent, after);
         baseData->m_counterpart = item;
         data->m_counterpart = reference;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -91,6 +92,45 @@ private:
     std::vector<Block> m_blocks;
     Slot* m_free = nullptr;
     size_t m_nextCount = 16;
+};
+
+// Storage for many short texts that go together: each is copied once, NUL-terminated, into
+// blocks that are freed all at once (Clear, the arena's end), so that a text costs no allocation
+// of its own. A text is never freed alone: its bytes stay until the arena is cleared.
+class CTextArena {
+public:
+    CTextArena() = default;
+    CTextArena(const CTextArena&) = delete;
+    CTextArena& operator=(const CTextArena&) = delete;
+
+    // A copy of the length bytes at text, followed by a NUL.
+    char* Copy(const char* text, size_t length)
+    {
+        if (length >= m_left) {
+            const size_t size = length + 1 > kBlock ? length + 1 : kBlock;
+            m_blocks.emplace_back(new char[size]);
+            m_free = m_blocks.back().get();
+            m_left = size;
+        }
+        char* at = m_free;
+        if (length) std::memcpy(at, text, length);
+        at[length] = '\0';
+        m_free += length + 1;
+        m_left -= length + 1;
+        return at;
+    }
+    void Clear()
+    {
+        m_blocks.clear();
+        m_free = nullptr;
+        m_left = 0;
+    }
+
+private:
+    static constexpr size_t kBlock = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_free = nullptr;
+    size_t m_left = 0;  // bytes free at m_free
 };
 
 template <class TYPE, class ARG_TYPE = const TYPE&>

@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "platform/afx/coll.h"
 
+// 64 bytes, a cache line. The siblings' backward links close into a ring: the first child's prev
+// is the last child, which saves a pointer per node and keeps appending O(1).
 struct CTreeCtrl::Node : HTREEITEM__ {
+    UINT state = 0;  // first: it fills the handle type's padding
     Node* parent = nullptr;
     Node* first = nullptr;
-    Node* last = nullptr;
     Node* next = nullptr;
-    Node* prev = nullptr;
-    DWORD_PTR data = 0;  // before the text: a walk reading links and data stays in one cache line
-    UINT state = 0;
+    Node* prev = nullptr;  // the previous sibling; the first child's is the last child
+    DWORD_PTR data = 0;
     int image = 0;
     int selectedImage = 0;
-    CString text;
+    const char* text = "";  // NUL-terminated, in the control's text arena (or this empty text)
+
+    std::string_view Text() const { return std::string_view(text); }
+    Node* Last() const { return first ? first->prev : nullptr; }
+    Node* Previous() const { return parent->first == this ? nullptr : prev; }
 };
 
 namespace {
@@ -30,7 +36,10 @@ CTreeCtrl::Node* CTreeCtrl::N(HTREEITEM item)
     return (item && !IsSpecial(item)) ? static_cast<Node*>(item) : nullptr;
 }
 
-CTreeCtrl::CTreeCtrl() : m_nodes(new CNodePool<Node>), m_root(m_nodes->New()) {}
+CTreeCtrl::CTreeCtrl() : m_nodes(new CNodePool<Node>), m_texts(new CTextArena), m_root(m_nodes->New())
+{
+    static_assert(sizeof(Node) <= 64, "a node fills one cache line at most");
+}
 
 CTreeCtrl::~CTreeCtrl()
 {
@@ -44,6 +53,21 @@ LRESULT CTreeCtrl::Notify(UINT code, NMTREEVIEW& nm)
 {
     nm.hdr.code = code;
     return SendNotify(&nm.hdr);
+}
+
+void CTreeCtrl::SetText(Node* node, LPCTSTR text)
+{
+    const size_t length = text ? std::strlen(text) : 0;
+    if (length == 0) {
+        node->text = "";
+    } else if (length <= std::strlen(node->text)) {
+        // Fits where the old text was, a place in the arena that is this node's alone.
+        char* own = const_cast<char*>(node->text);
+        std::memmove(own, text, length);
+        own[length] = '\0';
+    } else {
+        node->text = m_texts->Copy(text, length);
+    }
 }
 
 CTreeCtrl::Node* CTreeCtrl::Parent(HTREEITEM parent) const
@@ -66,7 +90,7 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     Node* p = Parent(parent);
     Node* node = m_nodes->New();
     node->parent = p;
-    if (mask & TVIF_TEXT) node->text = text;
+    if (mask & TVIF_TEXT) SetText(node, text);
     if (mask & TVIF_IMAGE) node->image = image;
     if (mask & TVIF_SELECTEDIMAGE) node->selectedImage = selectedImage;
     if (mask & TVIF_STATE) node->state = state & stateMask & ~TVIS_SELECTED;
@@ -76,16 +100,23 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
     if (after == TVI_FIRST) {
         before = nullptr;
     } else if (after == TVI_SORT) {
-        for (Node* c = p->first; c && c->text.str() <= node->text.str(); c = c->next) before = c;
+        for (Node* c = p->first; c && c->Text() <= node->Text(); c = c->next) before = c;
     } else if (Node* a = N(after); a && a->parent == p) {
         before = a;
     } else {
-        before = p->last;  // TVI_LAST, or an item that is not a child of the parent
+        before = p->Last();  // TVI_LAST, or an item that is not a child of the parent
     }
-    node->prev = before;
-    node->next = before ? before->next : p->first;
-    if (node->next) node->next->prev = node; else p->last = node;
-    if (before) before->next = node; else p->first = node;
+    if (before) {
+        node->prev = before;
+        node->next = before->next;
+        if (node->next) node->next->prev = node; else p->first->prev = node;  // the new last
+        before->next = node;
+    } else {
+        node->next = p->first;
+        node->prev = p->first ? p->first->prev : node;  // the last child, or itself alone
+        if (p->first) p->first->prev = node;
+        p->first = node;
+    }
     ++m_count;
     Changed();
     return node;
@@ -104,8 +135,13 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
 void CTreeCtrl::Unlink(Node* node)
 {
     Node* p = node->parent;
-    if (node->prev) node->prev->next = node->next; else p->first = node->next;
-    if (node->next) node->next->prev = node->prev; else p->last = node->prev;
+    if (node == p->first) {
+        p->first = node->next;
+        if (node->next) node->next->prev = node->prev;  // the last child stays the ring's end
+    } else {
+        node->prev->next = node->next;
+        if (node->next) node->next->prev = node->prev; else p->first->prev = node->prev;  // the new last
+    }
     node->prev = node->next = nullptr;
 }
 
@@ -142,6 +178,7 @@ BOOL CTreeCtrl::DeleteAllItems()
     if (m_deleting) return FALSE;
     m_deleting = true;
     while (m_root->first) DeleteSubtree(m_root->first);
+    m_texts->Clear();  // no item is left to show a text
     m_deleting = false;
     Changed();
     return TRUE;
@@ -155,7 +192,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
 
     bool selectionGoes = false;
     for (Node* n = N(m_selected); n && n != m_root; n = n->parent) selectionGoes |= n == node;
-    Node* successor = node->next ? node->next : node->prev ? node->prev : node->parent;
+    Node* successor = node->next ? node->next : node->Previous() ? node->Previous() : node->parent;
     if (successor == m_root) successor = nullptr;
 
     m_deleting = true;
@@ -184,7 +221,7 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
 HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const
 {
     Node* node = N(item);
-    return node ? node->prev : NULL;
+    return node ? node->Previous() : NULL;
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const
@@ -208,9 +245,9 @@ HTREEITEM CTreeCtrl::GetPrevVisibleItem(HTREEITEM item) const
 {
     Node* node = N(item);
     if (!node) return NULL;
-    if (!node->prev) return node->parent == m_root ? NULL : node->parent;
-    Node* cur = node->prev;
-    while (cur->last && (cur->state & TVIS_EXPANDED)) cur = cur->last;
+    Node* cur = node->Previous();
+    if (!cur) return node->parent == m_root ? NULL : node->parent;
+    while (cur->first && (cur->state & TVIS_EXPANDED)) cur = cur->Last();
     return cur;
 }
 
@@ -236,8 +273,8 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const { return N(item) && N(item
 void CTreeCtrl::FillItem(Node* node, TVITEM& item) const
 {
     if (item.mask & TVIF_TEXT && item.pszText && item.cchTextMax > 0) {
-        size_t n = std::min(static_cast<size_t>(item.cchTextMax - 1), node->text.str().size());
-        std::memcpy(item.pszText, node->text.str().data(), n);
+        size_t n = std::min(static_cast<size_t>(item.cchTextMax - 1), std::strlen(node->text));
+        std::memcpy(item.pszText, node->text, n);
         item.pszText[n] = '\0';
     }
     if (item.mask & TVIF_IMAGE) item.iImage = node->image;
@@ -259,7 +296,7 @@ BOOL CTreeCtrl::SetItem(const TVITEM* item)
 {
     Node* node = item ? N(item->hItem) : nullptr;
     if (!node) return FALSE;
-    if (item->mask & TVIF_TEXT) node->text = item->pszText;
+    if (item->mask & TVIF_TEXT) SetText(node, item->pszText);
     if (item->mask & TVIF_IMAGE) node->image = item->iImage;
     if (item->mask & TVIF_SELECTEDIMAGE) node->selectedImage = item->iSelectedImage;
     if (item->mask & TVIF_STATE) SetItemState(node, item->state, item->stateMask);
@@ -271,14 +308,20 @@ BOOL CTreeCtrl::SetItem(const TVITEM* item)
 CString CTreeCtrl::GetItemText(HTREEITEM item) const
 {
     Node* node = N(item);
-    return node ? node->text : CString();
+    return node ? CString(node->text) : CString();
+}
+
+LPCTSTR CTreeCtrl::ItemText(HTREEITEM item) const
+{
+    Node* node = N(item);
+    return node ? node->text : "";
 }
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
 {
     Node* node = N(item);
     if (!node) return FALSE;
-    node->text = text;
+    SetText(node, text);
     Changed();
     return TRUE;
 }

@@ -20,6 +20,7 @@
 class CImageList;
 template <class T>
 class CNodePool;
+class CTextArena;
 
 class CTreeCtrl {
 public:
@@ -64,6 +65,9 @@ public:
     BOOL GetItem(TVITEM* item) const;
     BOOL SetItem(const TVITEM* item);
     CString GetItemText(HTREEITEM item) const;
+    // The item's text lent, without a copy: valid until its text changes or the item goes ("" for
+    // no item).
+    LPCTSTR ItemText(HTREEITEM item) const;
     BOOL SetItemText(HTREEITEM item, LPCTSTR text);
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
@@ -103,6 +107,7 @@ private:
     void NotifyDelete(Node* node);
     BOOL ChangeSelection(HTREEITEM item, UINT action);
     void FillItem(Node* node, TVITEM& item) const;
+    void SetText(Node* node, LPCTSTR text);
     LRESULT Notify(UINT code, NMTREEVIEW& nm);
     void Changed() const
     {
@@ -110,6 +115,7 @@ private:
     }
 
     std::unique_ptr<CNodePool<Node>> m_nodes;  // the storage of every node, the hidden one too
+    std::unique_ptr<CTextArena> m_texts;       // the items' texts, freed together
     Node* m_root = nullptr;  // a hidden node above the root level
     HTREEITEM m_selected = NULL;
     HTREEITEM m_dropHilite = NULL;

@@ -123,7 +123,8 @@ bool TakeQueued(MSG* msg, HWND hwnd, UINT minFilter, UINT maxFilter, bool remove
         if (remove) q.quitPending = false;
         return true;
     }
-    if (!RangeMatches(minFilter, maxFilter, WM_TIMER)) return false;
+    // No timer, no clock read: the engine peeks once per item it reads.
+    if (q.timers.empty() || !RangeMatches(minFilter, maxFilter, WM_TIMER)) return false;
     const DWORD now = Now();
     Timer* best = nullptr;
     for (Timer& t : q.timers) {

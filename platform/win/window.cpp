@@ -153,10 +153,11 @@ void CollectTree(HWND hwnd, std::vector<HWND>& out)
 
 }  // namespace
 
-std::string ClassOf(HWND hwnd)
+const std::string& ClassOf(HWND hwnd)
 {
+    static const std::string none;
     Window* w = Find(hwnd);
-    return w ? w->className : std::string();
+    return w ? w->className : none;
 }
 
 std::string StoredText(HWND hwnd)

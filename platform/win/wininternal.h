@@ -15,8 +15,9 @@ struct MenuItem {
     std::string text;
 };
 
-// The window's class name ("" for a window that does not exist).
-std::string ClassOf(HWND hwnd);
+// The window's class name ("" for a window that does not exist), lent: it is asked for on every
+// change of a window's text, so it is not copied.
+const std::string& ClassOf(HWND hwnd);
 // The window's text as the window manager keeps it (no message sent).
 std::string StoredText(HWND hwnd);
 // The window's text through WM_GETTEXT.

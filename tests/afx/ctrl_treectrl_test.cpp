@@ -160,6 +160,77 @@ TEST(TreeCtrlTest, ItemFieldsAndStateImageBits)
     EXPECT_EQ(tree.GetParentItem(root), nullptr);
 }
 
+// Deleting any child keeps the sibling links consistent both ways, and the next item appended
+// still goes last.
+TEST(TreeCtrlTest, SiblingLinksHoldAcrossDeletions)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> deleted;
+        const char* expected;  // the children after the deletions and one append of "z"
+    } cases[] = {
+        {"first", {"a"}, "b c d z"},
+        {"middle", {"b"}, "a c d z"},
+        {"last", {"d"}, "a b c z"},
+        {"first and last", {"a", "d"}, "b c z"},
+        {"all", {"a", "b", "c", "d"}, "z"},
+        {"from the end", {"d", "c", "b"}, "a z"},
+    };
+    for (const Case& c : cases) {
+        CTreeCtrl tree;
+        HTREEITEM parent = tree.InsertItem("parent");
+        for (const char* text : {"a", "b", "c", "d"}) tree.InsertItem(text, parent);
+        for (const char* text : c.deleted) {
+            HTREEITEM i = tree.GetChildItem(parent);
+            while (i && tree.GetItemText(i) != text) i = tree.GetNextSiblingItem(i);
+            ASSERT_TRUE(tree.DeleteItem(i)) << c.name;
+        }
+        tree.InsertItem("z", parent);
+        EXPECT_EQ(Children(tree, parent), c.expected) << c.name;
+        std::string backwards;
+        HTREEITEM last = nullptr;
+        for (HTREEITEM i = tree.GetChildItem(parent); i; i = tree.GetNextSiblingItem(i)) last = i;
+        for (HTREEITEM i = last; i; i = tree.GetPrevSiblingItem(i)) backwards.insert(0, tree.GetItemText(i).str() + " ");
+        EXPECT_EQ(backwards, std::string(c.expected) + " ") << c.name;
+        tree.Expand(parent, TVE_EXPAND);
+        EXPECT_EQ(tree.GetPrevVisibleItem(last), tree.GetPrevSiblingItem(last) ? tree.GetPrevSiblingItem(last) : parent)
+            << c.name;
+    }
+}
+
+// Texts live in the control's own storage: a text changed to a shorter, a longer, an empty one
+// or to itself keeps every other item's text, and the storage is used again once the control
+// is emptied.
+TEST(TreeCtrlTest, TextsStayTheirOwnAcrossChanges)
+{
+    CTreeCtrl tree;
+    HTREEITEM a = tree.InsertItem("a text longer than a short string buffer");
+    HTREEITEM b = tree.InsertItem("b");
+    HTREEITEM c = tree.InsertItem("");
+    EXPECT_EQ(Children(tree, TVI_ROOT), "a text longer than a short string buffer b ");
+
+    ASSERT_TRUE(tree.SetItemText(a, "shorter"));
+    ASSERT_TRUE(tree.SetItemText(b, "b grows well past where it stood"));
+    ASSERT_TRUE(tree.SetItemText(c, "c"));
+    EXPECT_EQ(Children(tree, TVI_ROOT), "shorter b grows well past where it stood c");
+    ASSERT_TRUE(tree.SetItemText(a, "shorter again, and then longer than it ever was"));
+    ASSERT_TRUE(tree.SetItemText(b, tree.ItemText(b)));
+    ASSERT_TRUE(tree.SetItemText(c, ""));
+    EXPECT_STREQ(tree.ItemText(a), "shorter again, and then longer than it ever was");
+    EXPECT_STREQ(tree.ItemText(b), "b grows well past where it stood");
+    EXPECT_EQ(tree.GetItemText(c), "");
+    EXPECT_STREQ(tree.ItemText(NULL), "");
+
+    // Sorted insertion compares the stored texts.
+    tree.InsertItem("a first", TVI_ROOT, TVI_SORT);
+    EXPECT_EQ(Children(tree, TVI_ROOT).substr(0, 7), "a first");
+
+    ASSERT_TRUE(tree.DeleteAllItems());
+    std::vector<HTREEITEM> items;
+    for (int i = 0; i < 5000; ++i) items.push_back(tree.InsertItem(("item " + std::to_string(i)).c_str()));
+    for (int i = 0; i < 5000; i += 999) EXPECT_EQ(tree.GetItemText(items[i]), ("item " + std::to_string(i)).c_str());
+}
+
 TEST(TreeCtrlTest, WalksFollowExpansion)
 {
     CTreeCtrl tree;

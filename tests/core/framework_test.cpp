@@ -3,6 +3,7 @@
 
 #include "core/vdmfatal.h"
 #include "core/vdmkinds.h"
+#include "core/vdmprogress.h"
 #include "res/resource.h"
 #include "tests/core/fake_elements.h"
 
@@ -190,6 +191,91 @@ TEST(RequireInBase, AnswersFromTheItemMap)
     // The kind is part of the key.
     EXPECT_FALSE(probe.RequireInBase(missing, KindCategory, "both"));
     VdmDeleteTreeItems(missing);
+}
+
+// While a read runs, each registered item of a kind that shows progress advances the bar and
+// shows the line the format makes of the kind's caption and the item's text.
+TEST(ItemMap, ReadProgressShowsEachItemsLine)
+{
+    struct Recorder : VdmProgress {
+        int steps = 0;
+        std::vector<std::string> lines;
+        void StepIt() override { ++steps; }
+        void SetText(LPCTSTR text) override { lines.push_back(text); }
+        void End(int) override {}
+    } progress;
+    std::vector<int> kinds;
+    for (int kind = VdmFirstKind; kind <= VdmLastKind && kinds.size() < 2; ++kind)
+        if (IsReadProgressKind(kind)) kinds.push_back(kind);
+    ASSERT_EQ(kinds.size(), 2u);
+
+    FakeComparison c;
+    c.doc.m_readProgress = &progress;
+    const char* texts[] = {"Kapittel \xc3\xa6 3", "", "100% [done] %s", "a b"};
+    std::vector<std::string> expected;
+    int n = 0;
+    for (const char* text : texts) {
+        for (int kind : kinds) {
+            HTREEITEM item = c.base.InsertItem(text);
+            EXPECT_TRUE(c.doc.RegisterTreeItem(c.base, item, kind, std::to_string(n++).c_str()));
+            CString line;
+            line.Format(Text(IDS_FMT_READING_ITEM), static_cast<LPCTSTR>(Text(GetElementKindCaptionId(kind))), text);
+            expected.push_back(line.str());
+        }
+    }
+    c.doc.m_readProgress = nullptr;
+    EXPECT_EQ(progress.steps, n);
+    EXPECT_EQ(progress.lines, expected);
+}
+
+// Side, kind and key each tell entries apart; an entry taken out by its whole key text leaves
+// every other one findable, however the table grew.
+TEST(ItemMap, EntriesStayFindableAcrossGrowthAndRemoval)
+{
+    VdmItemMap map;
+    const int n = 3000;
+    auto key = [](int i) { return "uid " + std::to_string(i); };
+    for (int i = 0; i < n; ++i) {
+        map.Slot(SideBase, KindClass, key(i)) = new VdmTreeItem(reinterpret_cast<HTREEITEM>(static_cast<uintptr_t>(i + 1)));
+        map.Slot(SideReference, KindClass, key(i)) = new VdmTreeItem(NULL);
+    }
+    map.Slot(SideBase, KindCategory, "") = new VdmTreeItem(NULL);
+    EXPECT_EQ(map.GetCount(), 2 * n + 1);
+    EXPECT_EQ(map.Find(SideBase, KindCategory, "uid 1"), nullptr);
+    EXPECT_NE(map.Find(SideBase, KindCategory, ""), nullptr);
+
+    for (int i = 0; i < n; i += 3) {
+        VdmTreeItem* entry = nullptr;
+        const CString whole = VdmItemMap::ItemKey(SideBase, KindClass, key(i));
+        ASSERT_TRUE(map.Lookup(whole, entry));
+        delete entry;
+        ASSERT_TRUE(map.RemoveKey(whole));
+        EXPECT_FALSE(map.RemoveKey(whole));
+    }
+    EXPECT_FALSE(map.RemoveKey("not a key"));
+    for (int i = 0; i < n; ++i) {
+        VdmTreeItem* entry = map.Find(SideBase, KindClass, key(i));
+        if (i % 3 == 0) {
+            EXPECT_EQ(entry, nullptr) << i;
+        } else {
+            ASSERT_NE(entry, nullptr) << i;
+            EXPECT_EQ(entry->m_item, reinterpret_cast<HTREEITEM>(static_cast<uintptr_t>(i + 1)));
+        }
+        EXPECT_NE(map.Find(SideReference, KindClass, key(i)), nullptr) << i;
+    }
+
+    // A walk gives every entry once, under its whole key text.
+    int walked = 0, found = 0;
+    for (POSITION pos = map.GetStartPosition(); pos;) {
+        CString whole;
+        VdmTreeItem* entry = nullptr;
+        map.GetNextAssoc(pos, whole, entry);
+        VdmTreeItem* again = nullptr;
+        found += map.Lookup(whole, again) && again == entry;
+        ++walked;
+    }
+    EXPECT_EQ(walked, map.GetCount());
+    EXPECT_EQ(found, walked);
 }
 
 TEST(ItemMap, LaterRegistrationWinsAndAMissGivesNothingBack)
