@@ -212,10 +212,14 @@ void Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags, VARTYPE resultType
         value = converted;
     }
     switch (want) {
-    case VT_BSTR:
-        *static_cast<CString*>(result) = StringFromBstr(value.bstrVal);
+    case VT_BSTR: {
+        // Narrowed straight into the caller's string, without a copy between.
+        CString& text = *static_cast<CString*>(result);
+        const int room = static_cast<int>(SysStringLen(value.bstrVal));
+        text.ReleaseBuffer(static_cast<int>(TextFromBstr(value.bstrVal, text.GetBuffer(room))));
         SysFreeString(value.bstrVal);
         break;
+    }
     case VT_BOOL: *static_cast<BOOL*>(result) = value.boolVal != 0; break;
     case VT_I2: *static_cast<short*>(result) = value.iVal; break;
     case VT_I4: *static_cast<long*>(result) = value.lVal; break;

@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/afx/cstring.h"
+#include "platform/ole/asan.h"
 
 const IID IID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -44,9 +45,31 @@ BOOL GuidFromString(LPCTSTR text, GUID* g)
 namespace {
 long g_liveStrings = 0;
 
+// The strings of a call live only until the other side has read them, so freed short strings are
+// kept for the next ones instead of going back to the heap: most calls then allocate nothing for
+// their text. Every block kept has room for kKeptLength characters. Under AddressSanitizer a kept
+// block is poisoned, so that a use after SysFreeString is still caught.
+constexpr UINT kKeptLength = 63;
+constexpr size_t kKeptBlocks = 16;
+void* g_kept[kKeptBlocks];
+size_t g_keptCount = 0;
+
+size_t BlockBytes(UINT length)
+{
+    return sizeof(uint32_t) + (static_cast<size_t>(length) + 1) * sizeof(OLECHAR);
+}
+
 BSTR AllocBstr(UINT length)
 {
-    void* block = std::malloc(sizeof(uint32_t) + (static_cast<size_t>(length) + 1) * sizeof(OLECHAR));
+    void* block;
+    if (length > kKeptLength) {
+        block = std::malloc(BlockBytes(length));
+    } else if (g_keptCount > 0) {
+        block = g_kept[--g_keptCount];
+        ASAN_UNPOISON_MEMORY_REGION(block, BlockBytes(kKeptLength));
+    } else {
+        block = std::malloc(BlockBytes(kKeptLength));
+    }
     if (!block) return nullptr;
     *static_cast<uint32_t*>(block) = length;
     BSTR s = reinterpret_cast<BSTR>(static_cast<char*>(block) + sizeof(uint32_t));
@@ -76,7 +99,15 @@ void SysFreeString(BSTR s)
 {
     if (!s) return;
     --g_liveStrings;
-    std::free(reinterpret_cast<char*>(s) - sizeof(uint32_t));
+    void* block = reinterpret_cast<char*>(s) - sizeof(uint32_t);
+    // A string of at most kKeptLength characters has room for that many (a longer one cut at a null
+    // character has more).
+    if (SysStringLen(s) <= kKeptLength && g_keptCount < kKeptBlocks) {
+        ASAN_POISON_MEMORY_REGION(block, BlockBytes(kKeptLength));
+        g_kept[g_keptCount++] = block;
+        return;
+    }
+    std::free(block);
 }
 
 UINT SysStringLen(BSTR s)
@@ -87,9 +118,10 @@ UINT SysStringLen(BSTR s)
 
 namespace {
 // Text converts byte for byte, and ends at its length or at a null character should one come
-// first. Most texts are short names, so the conversion runs sixteen characters a step, then eight,
-// where the processor has SSE2 (every x86-64 has): one compare finds a null in the step, one
-// unpack or pack converts it. The last few, and other processors, go one character at a time.
+// first. Most texts are short names, so where the processor has SSE2 (every x86-64 has) the
+// conversion runs sixteen characters a step, then eight, then four: one compare finds a null in
+// the step, one unpack or pack converts it. The last few, and other processors, go one character
+// at a time.
 
 // Widens up to n bytes of text into out; the number written.
 UINT WidenText(const unsigned char* text, UINT n, OLECHAR* out)
@@ -108,6 +140,15 @@ UINT WidenText(const unsigned char* text, UINT n, OLECHAR* out)
         if ((_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)) & 0xFF) == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
             i += 8;
+        }
+    }
+    if (i + 4 <= n) {
+        int four;
+        std::memcpy(&four, text + i, sizeof four);
+        const __m128i bytes = _mm_cvtsi32_si128(four);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)) & 0xF) == 0) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+            i += 4;
         }
     }
 #endif
@@ -137,6 +178,14 @@ UINT NarrowText(const OLECHAR* text, UINT n, char* out)
             i += 8;
         }
     }
+    if (i + 4 <= n) {
+        const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi16(units, zero)) & 0xFF) == 0) {
+            const int four = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_and_si128(units, lowByte), zero));
+            std::memcpy(out + i, &four, sizeof four);
+            i += 4;
+        }
+    }
 #endif
     for (; i < n && text[i]; ++i) out[i] = static_cast<char>(text[i] & 0xFF);
     return i;
@@ -162,17 +211,23 @@ BSTR SysAllocStringA(LPCTSTR text, UINT length)
     return s;
 }
 
+UINT TextFromBstr(BSTR s, char* out)
+{
+    return NarrowText(s, SysStringLen(s), out);
+}
+
 std::string TextFromBstr(BSTR s)
 {
-    const UINT n = SysStringLen(s);
-    std::string out(n, '\0');
-    out.resize(NarrowText(s, n, out.data()));
+    std::string out(SysStringLen(s), '\0');
+    out.resize(TextFromBstr(s, out.data()));
     return out;
 }
 
 CString StringFromBstr(BSTR s)
 {
-    return CString(TextFromBstr(s));
+    CString text;
+    text.ReleaseBuffer(static_cast<int>(TextFromBstr(s, text.GetBuffer(static_cast<int>(SysStringLen(s))))));
+    return text;
 }
 
 long SysLiveStringCount()

@@ -86,6 +86,9 @@ class CString;
 CString StringFromBstr(BSTR bstr);
 // The same, as a std::string.
 std::string TextFromBstr(BSTR bstr);
+// The same into out, which has room for SysStringLen(bstr) bytes: the length of the text (no null
+// is written after it).
+UINT TextFromBstr(BSTR bstr, char* out);
 // The number of BSTRs allocated and not yet freed; tests use it to find leaks.
 long SysLiveStringCount();
 

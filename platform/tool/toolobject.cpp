@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "platform/afx/cstring.h"
+#include "platform/ole/asan.h"
 #include "platform/tool/vemotool.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#else
-#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
-#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
-#endif
 
 namespace vemo {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
@@ -107,5 +108,50 @@ TEST(BstrText, EveryByteValueSurvivesTheRoundTripAtEveryPlace)
         }
     }
 }
+
+// Freed short strings are kept for the next ones: whatever length comes next, around the longest
+// kept and past it, gets its own room, and the count of live strings stays right.
+TEST(BstrText, StringsMadeAfterOthersWereFreedHoldTheirOwnText)
+{
+    const long live = SysLiveStringCount();
+    std::vector<BSTR> held;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t length = 0; length <= 130; length += 1 + length / 8) {
+            const std::string text = Text(length, round);
+            held.push_back(SysAllocStringA(text.data(), static_cast<UINT>(text.size())));
+        }
+        for (size_t k = 0; k < held.size(); k += 2) {
+            SysFreeString(held[k]);
+            held[k] = nullptr;
+        }
+        for (size_t k = 0; k < held.size(); ++k) {
+            if (held[k]) continue;
+            const std::string text = Text(k % 140, round + 7);
+            held[k] = SysAllocStringA(text.data(), static_cast<UINT>(text.size()));
+        }
+        for (size_t k = 0; k < held.size(); k += 2) {
+            EXPECT_EQ(TextFromBstr(held[k]), Text(k % 140, round + 7)) << "string " << k;
+        }
+        EXPECT_EQ(SysLiveStringCount(), live + static_cast<long>(held.size()));
+        for (BSTR s : held) SysFreeString(s);
+        held.clear();
+    }
+    EXPECT_EQ(SysLiveStringCount(), live);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A string kept for reuse is still caught when it is read after it was freed.
+TEST(BstrTextDeathTest, ReadingAFreedShortStringIsCaught)
+{
+    EXPECT_DEATH(
+        {
+            BSTR s = SysAllocStringA("kept");
+            SysFreeString(s);
+            volatile OLECHAR first = s[0];
+            (void)first;
+        },
+        "use-after-poison");
+}
+#endif
 
 } // namespace
