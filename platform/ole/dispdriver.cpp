@@ -36,11 +36,6 @@ void AfxThrowOleDispatchException(WORD code, LPCTSTR description, UINT helpId)
 
 // ---------------------------------------------------------------------------------------------
 
-COleDispatchDriver::COleDispatchDriver(LPDISPATCH dispatch, BOOL autoRelease)
-    : m_lpDispatch(dispatch), m_bAutoRelease(autoRelease)
-{
-}
-
 COleDispatchDriver::COleDispatchDriver(const COleDispatchDriver& other)
     : m_lpDispatch(other.m_lpDispatch), m_bAutoRelease(TRUE)
 {
@@ -69,6 +64,13 @@ const COleDispatchDriver& COleDispatchDriver::operator=(LPDISPATCH dispatch)
     return *this;
 }
 
+void COleDispatchDriver::AttachDispatch(LPDISPATCH dispatch, BOOL autoRelease)
+{
+    ReleaseDispatch();
+    m_lpDispatch = dispatch;
+    m_bAutoRelease = autoRelease;
+}
+
 BOOL COleDispatchDriver::CreateDispatch(LPCTSTR progID, COleException* error)
 {
     CLSID clsid;
@@ -90,28 +92,6 @@ BOOL COleDispatchDriver::CreateDispatch(REFCLSID clsid, COleException* error)
     }
     AttachDispatch(static_cast<LPDISPATCH>(object), TRUE);
     return TRUE;
-}
-
-void COleDispatchDriver::AttachDispatch(LPDISPATCH dispatch, BOOL autoRelease)
-{
-    ReleaseDispatch();
-    m_lpDispatch = dispatch;
-    m_bAutoRelease = autoRelease;
-}
-
-LPDISPATCH COleDispatchDriver::DetachDispatch()
-{
-    LPDISPATCH p = m_lpDispatch;
-    m_lpDispatch = nullptr;
-    return p;
-}
-
-void COleDispatchDriver::ReleaseDispatch()
-{
-    if (m_lpDispatch) {
-        if (m_bAutoRelease) m_lpDispatch->Release();
-        m_lpDispatch = nullptr;
-    }
 }
 
 namespace {
@@ -229,10 +209,14 @@ void Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags, VARTYPE resultType
 }
 } // namespace
 
+void COleDispatchDriver::InvokeWithoutArgs(DISPID member, WORD flags, VARTYPE resultType, void* result)
+{
+    Dispatch(m_lpDispatch, member, flags, resultType, result, nullptr, 0);
+}
+
 void COleDispatchDriver::InvokeHelper(DISPID member, WORD flags, VARTYPE resultType, void* result,
                                       const BYTE* paramInfo, ...)
 {
-    // Most calls pass no argument: then there is no list to read.
     if (!paramInfo || !*paramInfo) {
         Dispatch(m_lpDispatch, member, flags, resultType, result, nullptr, 0);
         return;

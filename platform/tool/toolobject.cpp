@@ -193,6 +193,20 @@ bool ReadArg(const VARIANT& v, Type type, Arg& out)
     return S_OK;
 }
 
+// The messages of a call refused, kept out of the way of the calls that go through.
+[[gnu::noinline, gnu::cold]] HRESULT ArgumentRefused(Interface& itf, const Member& m, int i, EXCEPINFO* excepInfo)
+{
+    FillException(excepInfo, kErrType,
+                  MemberName(itf, &m, m.id) + ": argument " + std::to_string(i + 1) + " must be " +
+                      TypeName(ParamType(m, i)) + ".");
+    return DISP_E_EXCEPTION;
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void RaiseGone(Interface& itf, const Member& m)
+{
+    Raise(kErrGone, MemberName(itf, &m, m.id) + ": the object no longer exists.");
+}
+
 // The arguments of one call. Only the member's parameters are made: most calls have none, and
 // every Arg would build and destroy a string. Under AddressSanitizer the slots past them are
 // poisoned, so that a handler reading a parameter its member does not have is caught.
@@ -371,13 +385,9 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
     Call call{*this, *m, args.get(), {}};
     for (int i = 0; i < count; ++i) {
         UINT slot = cArgs - 1 - static_cast<UINT>(i); // arguments arrive last first
-        Type want = ParamType(*m, i);
-        if (!ReadArg(params->rgvarg[slot], want, call.arg[i])) {
+        if (!ReadArg(params->rgvarg[slot], ParamType(*m, i), call.arg[i])) {
             if (argErr) *argErr = slot;
-            FillException(excepInfo, kErrType,
-                          MemberName(itf, m, id) + ": argument " + std::to_string(i + 1) + " must be " +
-                              TypeName(want) + ".");
-            return DISP_E_EXCEPTION;
+            return ArgumentRefused(itf, *m, i, excepInfo);
         }
     }
 
@@ -389,7 +399,7 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
         ToolObject& o;
     } hold(*this);
     try {
-        if (gone) Raise(kErrGone, MemberName(itf, m, id) + ": the object no longer exists.");
+        if (gone) RaiseGone(itf, *m);
         m->fn(call);
     } catch (const ToolError& e) {
         VariantClear(&call.result);
