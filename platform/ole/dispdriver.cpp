@@ -64,13 +64,6 @@ const COleDispatchDriver& COleDispatchDriver::operator=(LPDISPATCH dispatch)
     return *this;
 }
 
-void COleDispatchDriver::AttachDispatch(LPDISPATCH dispatch, BOOL autoRelease)
-{
-    ReleaseDispatch();
-    m_lpDispatch = dispatch;
-    m_bAutoRelease = autoRelease;
-}
-
 BOOL COleDispatchDriver::CreateDispatch(LPCTSTR progID, COleException* error)
 {
     CLSID clsid;
@@ -92,6 +85,13 @@ BOOL COleDispatchDriver::CreateDispatch(REFCLSID clsid, COleException* error)
     }
     AttachDispatch(static_cast<LPDISPATCH>(object), TRUE);
     return TRUE;
+}
+
+void COleDispatchDriver::AttachDispatch(LPDISPATCH dispatch, BOOL autoRelease)
+{
+    ReleaseDispatch();
+    m_lpDispatch = dispatch;
+    m_bAutoRelease = autoRelease;
 }
 
 namespace {

@@ -44,7 +44,10 @@ class COleDispatchDriver {
 public:
     COleDispatchDriver() = default;
     // Takes over the interface; with autoRelease the driver releases it when done.
-    COleDispatchDriver(LPDISPATCH dispatch, BOOL autoRelease = TRUE) : m_lpDispatch(dispatch), m_bAutoRelease(autoRelease) {}
+    COleDispatchDriver(LPDISPATCH dispatch, BOOL autoRelease = TRUE)
+        : m_lpDispatch(dispatch), m_bAutoRelease(autoRelease)
+    {
+    }
     // A copy adds a reference of its own.
     COleDispatchDriver(const COleDispatchDriver& other);
     ~COleDispatchDriver() { ReleaseDispatch(); }

@@ -174,7 +174,8 @@ UINT NarrowText(const OLECHAR* text, UINT n, char* out)
     if (i + 8 <= n) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(units, zero)) == 0) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(_mm_and_si128(units, lowByte), zero));
+            const __m128i bytes = _mm_packus_epi16(_mm_and_si128(units, lowByte), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bytes);
             i += 8;
         }
     }

@@ -10,7 +10,6 @@
 #include "platform/ole/asan.h"
 #include "platform/tool/vemotool.h"
 
-
 namespace vemo {
 
 namespace {

@@ -114,7 +114,7 @@ struct Arg {
 struct Call {
     ToolObject& self;
     const Member& member;
-    Arg* arg; // the member's parameters, the first first: as many as the member has, no more
+    Arg* arg; // the member's parameters in their order: as many as it has, no more
     VARIANT result;
 
     void Return(std::string_view s);
