@@ -7,7 +7,7 @@
 //   VEMO_GET(kind, Name, id)             property get     -> GetProperty(id, vt, &result)
 //   VEMO_PUT(kind, Name, id)             property put     -> SetProperty(id, vt, value)
 //                                        (an object is put by reference: DISPATCH_PROPERTYPUTREF)
-//   VEMO_METHOD0(kind, Name, id)         method, no args  -> InvokeHelper(id, DISPATCH_METHOD, vt, &result, NULL)
+//   VEMO_METHOD0(kind, Name, id)         method, no args  -> InvokeWithoutArgs(id, DISPATCH_METHOD, vt, &result)
 //   VEMO_METHOD(kind, Name, id, (decl), VTS_..., args...)
 //                                        method with args -> InvokeHelper(..., parms, args...)
 //
@@ -24,7 +24,7 @@
 #include "platform/afx/cstring.h"
 #include "platform/ole/dispdriver.h"
 
-// Identifiers invoked without a driver member, through InvokeHelper with DISPATCH_METHOD (the
+// Identifiers invoked without a driver member, with DISPATCH_METHOD (the
 // functions VemoSetUniqueID, VemoGetModelFileName and VemoIsLoaded make these calls):
 //   VEMO_DISPID_SETUNIQUEID     on any element driver, VTS_BSTR unique id, VT_BOOL result (ignored)
 //   VEMO_DISPID_GETMODELFILENAME on IVemoModel, no arguments, VT_BSTR result (empty: never saved)
@@ -107,12 +107,12 @@ inline void VemoTakeOver(COleDispatchDriver& driver, LPDISPATCH dispatch)
 
 #define VEMO_METHOD0(kind, Name, id) VEMO_METHOD0_##kind(kind, Name, id)
 #define VEMO_METHOD0_VOID(kind, Name, id)                                                         \
-    void Name() { InvokeHelper(id, DISPATCH_METHOD, VT_EMPTY, NULL, NULL); }
+    void Name() { InvokeWithoutArgs(id, DISPATCH_METHOD, VT_EMPTY, NULL); }
 #define VEMO_METHOD0_RESULT(kind, Name, id)                                                       \
     VEMO_KEEP_##kind VEMO_T_##kind Name()                                                         \
     {                                                                                             \
         VEMO_T_##kind result VEMO_INIT_##kind;                                                    \
-        InvokeHelper(id, DISPATCH_METHOD, VEMO_VT_##kind, &result, NULL);                         \
+        InvokeWithoutArgs(id, DISPATCH_METHOD, VEMO_VT_##kind, &result);                          \
         return result;                                                                            \
     }
 #define VEMO_METHOD0_STR VEMO_METHOD0_RESULT

@@ -58,7 +58,7 @@ public:
 inline CString VemoGetModelFileName(IVemoModel& model)
 {
     CString path;
-    model.InvokeHelper(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &path, NULL);
+    model.InvokeWithoutArgs(VEMO_DISPID_GETMODELFILENAME, DISPATCH_METHOD, VT_BSTR, &path);
     return path;
 }
 
@@ -89,7 +89,7 @@ public:
 inline BOOL VemoIsLoaded(IVemoCategory& category)
 {
     BOOL loaded = FALSE;
-    category.InvokeHelper(VEMO_DISPID_ISLOADED, DISPATCH_METHOD, VT_BOOL, &loaded, NULL);
+    category.InvokeWithoutArgs(VEMO_DISPID_ISLOADED, DISPATCH_METHOD, VT_BOOL, &loaded);
     return loaded;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/ole/dispdriver.h"
 
 #include <cstring>
-#include <vector>
 
 #include "platform/ole/classtable.h"
 
@@ -36,11 +35,6 @@ void AfxThrowOleDispatchException(WORD code, LPCTSTR description, UINT helpId)
 }
 
 // ---------------------------------------------------------------------------------------------
-
-COleDispatchDriver::COleDispatchDriver(LPDISPATCH dispatch, BOOL autoRelease)
-    : m_lpDispatch(dispatch), m_bAutoRelease(autoRelease)
-{
-}
 
 COleDispatchDriver::COleDispatchDriver(const COleDispatchDriver& other)
     : m_lpDispatch(other.m_lpDispatch), m_bAutoRelease(TRUE)
@@ -100,21 +94,6 @@ void COleDispatchDriver::AttachDispatch(LPDISPATCH dispatch, BOOL autoRelease)
     m_bAutoRelease = autoRelease;
 }
 
-LPDISPATCH COleDispatchDriver::DetachDispatch()
-{
-    LPDISPATCH p = m_lpDispatch;
-    m_lpDispatch = nullptr;
-    return p;
-}
-
-void COleDispatchDriver::ReleaseDispatch()
-{
-    if (m_lpDispatch) {
-        if (m_bAutoRelease) m_lpDispatch->Release();
-        m_lpDispatch = nullptr;
-    }
-}
-
 namespace {
 // Gives the result its type's empty value: what a member returns when it makes no call.
 void SetEmptyResult(VARTYPE type, void* result)
@@ -131,28 +110,31 @@ void SetEmptyResult(VARTYPE type, void* result)
     }
 }
 
-// The arguments of one call: in place for the few a call has, else on the heap.
-struct ArgList {
-    explicit ArgList(size_t count) : count(count)
+// The arguments of one call, laid out last first as IDispatch expects: in place for the few a
+// call has, else on the heap. Strings made for the call are freed with it; objects were passed
+// without a reference.
+class ArgList {
+public:
+    explicit ArgList(UINT count) : m_count(count), m_args(count <= kInPlace ? m_local : new VARIANT[count])
     {
-        if (count > kInPlace) more.resize(count);
-        args = count > kInPlace ? more.data() : local;
-        for (size_t i = 0; i < count; ++i) VariantInit(&args[i]);
+        for (UINT i = 0; i < count; ++i) VariantInit(&m_args[i]);
     }
     ~ArgList()
     {
-        // Strings made for the call are freed; objects were passed without a reference.
-        for (size_t i = 0; i < count; ++i)
-            if (args[i].vt == VT_BSTR) SysFreeString(args[i].bstrVal);
+        for (UINT i = 0; i < m_count; ++i)
+            if (m_args[i].vt == VT_BSTR) SysFreeString(m_args[i].bstrVal);
+        if (m_args != m_local) delete[] m_args;
     }
     ArgList(const ArgList&) = delete;
     ArgList& operator=(const ArgList&) = delete;
 
-    static constexpr size_t kInPlace = 8;
-    size_t count;
-    VARIANT local[kInPlace];
-    std::vector<VARIANT> more;
-    VARIANT* args;
+    VARIANT* args() { return m_args; }
+
+private:
+    static constexpr UINT kInPlace = 8;
+    UINT m_count;
+    VARIANT* m_args;
+    VARIANT m_local[kInPlace];
 };
 
 [[noreturn]] void ThrowDispatchException(EXCEPINFO& info, HRESULT hr)
@@ -168,11 +150,77 @@ struct ArgList {
     SysFreeString(info.bstrHelpFile);
     throw e;
 }
+
+// Makes one call with its arguments laid out (none: args may be null) and hands the result over
+// as resultType asks. Every way in ends here; without an interface the result is its type's empty
+// value and no call is made.
+void Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags, VARTYPE resultType, void* result, VARIANT* args,
+              UINT count)
+{
+    if (!dispatch) {
+        SetEmptyResult(resultType, result);
+        return;
+    }
+    DISPPARAMS params{args, nullptr, count, 0};
+    DISPID named = DISPID_PROPERTYPUT;
+    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
+        params.cNamedArgs = 1;
+        params.rgdispidNamedArgs = &named;
+    }
+
+    VARIANT value;
+    VariantInit(&value);
+    EXCEPINFO info;
+    std::memset(&info, 0, sizeof info);
+    UINT argErr = 0;
+    const bool wantResult = resultType != VT_EMPTY;
+    HRESULT hr = dispatch->Invoke(member, IID_NULL, 0, flags, &params, wantResult ? &value : nullptr, &info, &argErr);
+    if (FAILED(hr)) {
+        VariantClear(&value);
+        if (hr == DISP_E_EXCEPTION) ThrowDispatchException(info, hr);
+        AfxThrowOleException(hr);
+    }
+    if (!wantResult) return;
+
+    VARTYPE want = resultType == VT_BSTRA ? VT_BSTR : resultType;
+    if (value.vt != want) {
+        VARIANT converted;
+        VariantInit(&converted);
+        hr = VariantChangeType(&converted, &value, 0, want);
+        VariantClear(&value);
+        if (FAILED(hr)) AfxThrowOleException(hr);
+        value = converted;
+    }
+    switch (want) {
+    case VT_BSTR: {
+        // Narrowed straight into the caller's string, without a copy between.
+        CString& text = *static_cast<CString*>(result);
+        const int room = static_cast<int>(SysStringLen(value.bstrVal));
+        text.ReleaseBuffer(static_cast<int>(TextFromBstr(value.bstrVal, text.GetBuffer(room))));
+        SysFreeString(value.bstrVal);
+        break;
+    }
+    case VT_BOOL: *static_cast<BOOL*>(result) = value.boolVal != 0; break;
+    case VT_I2: *static_cast<short*>(result) = value.iVal; break;
+    case VT_I4: *static_cast<long*>(result) = value.lVal; break;
+    case VT_DISPATCH: *static_cast<LPDISPATCH*>(result) = value.pdispVal; break;
+    default: VariantClear(&value); AfxThrowOleException(DISP_E_BADVARTYPE);
+    }
+}
+} // namespace
+
+void COleDispatchDriver::InvokeWithoutArgs(DISPID member, WORD flags, VARTYPE resultType, void* result)
+{
+    Dispatch(m_lpDispatch, member, flags, resultType, result, nullptr, 0);
 }
 
 void COleDispatchDriver::InvokeHelper(DISPID member, WORD flags, VARTYPE resultType, void* result,
                                       const BYTE* paramInfo, ...)
 {
+    if (!paramInfo || !*paramInfo) {
+        Dispatch(m_lpDispatch, member, flags, resultType, result, nullptr, 0);
+        return;
+    }
     va_list args;
     va_start(args, paramInfo);
     try {
@@ -187,16 +235,18 @@ void COleDispatchDriver::InvokeHelper(DISPID member, WORD flags, VARTYPE resultT
 void COleDispatchDriver::InvokeHelperV(DISPID member, WORD flags, VARTYPE resultType, void* result,
                                        const BYTE* paramInfo, va_list argv)
 {
-    if (!m_lpDispatch) {
-        SetEmptyResult(resultType, result);
+    UINT count = 0;
+    if (paramInfo)
+        while (paramInfo[count]) ++count;
+    if (!m_lpDispatch || count == 0) {
+        Dispatch(m_lpDispatch, member, flags, resultType, result, nullptr, 0);
         return;
     }
 
     // Read the arguments in order, then lay them out last first, as IDispatch expects.
-    size_t count = paramInfo ? std::strlen(reinterpret_cast<const char*>(paramInfo)) : 0;
     ArgList list(count);
-    for (size_t i = 0; i < count; ++i) {
-        VARIANT& v = list.args[count - 1 - i];
+    for (UINT i = 0; i < count; ++i) {
+        VARIANT& v = list.args()[count - 1 - i];
         switch (paramInfo[i]) {
         case VT_BSTRA:
             v.vt = VT_BSTR;
@@ -225,54 +275,12 @@ void COleDispatchDriver::InvokeHelperV(DISPID member, WORD flags, VARTYPE result
         default: AfxThrowOleException(DISP_E_BADVARTYPE);
         }
     }
-
-    DISPPARAMS params{list.args, nullptr, static_cast<UINT>(count), 0};
-    DISPID named = DISPID_PROPERTYPUT;
-    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
-        params.cNamedArgs = 1;
-        params.rgdispidNamedArgs = &named;
-    }
-
-    VARIANT value;
-    VariantInit(&value);
-    EXCEPINFO info;
-    std::memset(&info, 0, sizeof info);
-    UINT argErr = 0;
-    bool wantResult = resultType != VT_EMPTY;
-    HRESULT hr = m_lpDispatch->Invoke(member, IID_NULL, 0, flags, &params, wantResult ? &value : nullptr, &info,
-                                      &argErr);
-    if (FAILED(hr)) {
-        VariantClear(&value);
-        if (hr == DISP_E_EXCEPTION) ThrowDispatchException(info, hr);
-        AfxThrowOleException(hr);
-    }
-    if (!wantResult) return;
-
-    VARTYPE want = resultType == VT_BSTRA ? VT_BSTR : resultType;
-    if (value.vt != want) {
-        VARIANT converted;
-        VariantInit(&converted);
-        hr = VariantChangeType(&converted, &value, 0, want);
-        VariantClear(&value);
-        if (FAILED(hr)) AfxThrowOleException(hr);
-        value = converted;
-    }
-    switch (want) {
-    case VT_BSTR:
-        *static_cast<CString*>(result) = StringFromBstr(value.bstrVal);
-        VariantClear(&value);
-        break;
-    case VT_BOOL: *static_cast<BOOL*>(result) = value.boolVal != 0; break;
-    case VT_I2: *static_cast<short*>(result) = value.iVal; break;
-    case VT_I4: *static_cast<long*>(result) = value.lVal; break;
-    case VT_DISPATCH: *static_cast<LPDISPATCH*>(result) = value.pdispVal; break;
-    default: VariantClear(&value); AfxThrowOleException(DISP_E_BADVARTYPE);
-    }
+    Dispatch(m_lpDispatch, member, flags, resultType, result, list.args(), count);
 }
 
 void COleDispatchDriver::GetProperty(DISPID member, VARTYPE type, void* result) const
 {
-    const_cast<COleDispatchDriver*>(this)->InvokeHelper(member, DISPATCH_PROPERTYGET, type, result, NULL);
+    Dispatch(m_lpDispatch, member, DISPATCH_PROPERTYGET, type, result, nullptr, 0);
 }
 
 void COleDispatchDriver::SetProperty(DISPID member, UINT type, ...)

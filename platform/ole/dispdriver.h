@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <utility>
 
 #include "platform/afx/except.h"
 #include "platform/ole/oleauto.h"
@@ -43,7 +44,10 @@ class COleDispatchDriver {
 public:
     COleDispatchDriver() = default;
     // Takes over the interface; with autoRelease the driver releases it when done.
-    COleDispatchDriver(LPDISPATCH dispatch, BOOL autoRelease = TRUE);
+    COleDispatchDriver(LPDISPATCH dispatch, BOOL autoRelease = TRUE)
+        : m_lpDispatch(dispatch), m_bAutoRelease(autoRelease)
+    {
+    }
     // A copy adds a reference of its own.
     COleDispatchDriver(const COleDispatchDriver& other);
     ~COleDispatchDriver() { ReleaseDispatch(); }
@@ -54,14 +58,23 @@ public:
     BOOL CreateDispatch(REFCLSID clsid, COleException* error = NULL);
     void AttachDispatch(LPDISPATCH dispatch, BOOL autoRelease = TRUE);
     // Hands the interface back without releasing it.
-    LPDISPATCH DetachDispatch();
-    void ReleaseDispatch();
+    LPDISPATCH DetachDispatch() { return std::exchange(m_lpDispatch, nullptr); }
+    // Inline: every driver ends here, most of them holding an object.
+    void ReleaseDispatch()
+    {
+        if (m_lpDispatch) {
+            if (m_bAutoRelease) m_lpDispatch->Release();
+            m_lpDispatch = nullptr;
+        }
+    }
     operator LPDISPATCH() const { return m_lpDispatch; }
 
     // Calls one member. paramInfo names the argument types, one byte each (VTS_...),
     // and the arguments follow in that order. resultType VT_BSTR fills a CString,
     // VT_BOOL a BOOL, VT_I2 a short, VT_I4 a long, VT_DISPATCH an LPDISPATCH carrying one reference.
     void InvokeHelper(DISPID member, WORD flags, VARTYPE resultType, void* result, const BYTE* paramInfo, ...);
+    // The same for a call without arguments, which most calls are: no argument list to read.
+    void InvokeWithoutArgs(DISPID member, WORD flags, VARTYPE resultType, void* result);
     void InvokeHelperV(DISPID member, WORD flags, VARTYPE resultType, void* result, const BYTE* paramInfo,
                        va_list args);
     void GetProperty(DISPID member, VARTYPE type, void* result) const;

@@ -5,7 +5,12 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/afx/cstring.h"
+#include "platform/ole/asan.h"
 
 const IID IID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
@@ -40,9 +45,31 @@ BOOL GuidFromString(LPCTSTR text, GUID* g)
 namespace {
 long g_liveStrings = 0;
 
+// The strings of a call live only until the other side has read them, so freed short strings are
+// kept for the next ones instead of going back to the heap: most calls then allocate nothing for
+// their text. Every block kept has room for kKeptLength characters. Under AddressSanitizer a kept
+// block is poisoned, so that a use after SysFreeString is still caught.
+constexpr UINT kKeptLength = 63;
+constexpr size_t kKeptBlocks = 16;
+void* g_kept[kKeptBlocks];
+size_t g_keptCount = 0;
+
+size_t BlockBytes(UINT length)
+{
+    return sizeof(uint32_t) + (static_cast<size_t>(length) + 1) * sizeof(OLECHAR);
+}
+
 BSTR AllocBstr(UINT length)
 {
-    void* block = std::malloc(sizeof(uint32_t) + (static_cast<size_t>(length) + 1) * sizeof(OLECHAR));
+    void* block;
+    if (length > kKeptLength) {
+        block = std::malloc(BlockBytes(length));
+    } else if (g_keptCount > 0) {
+        block = g_kept[--g_keptCount];
+        ASAN_UNPOISON_MEMORY_REGION(block, BlockBytes(kKeptLength));
+    } else {
+        block = std::malloc(BlockBytes(kKeptLength));
+    }
     if (!block) return nullptr;
     *static_cast<uint32_t*>(block) = length;
     BSTR s = reinterpret_cast<BSTR>(static_cast<char*>(block) + sizeof(uint32_t));
@@ -72,7 +99,15 @@ void SysFreeString(BSTR s)
 {
     if (!s) return;
     --g_liveStrings;
-    std::free(reinterpret_cast<char*>(s) - sizeof(uint32_t));
+    void* block = reinterpret_cast<char*>(s) - sizeof(uint32_t);
+    // A string of at most kKeptLength characters has room for that many (a longer one cut at a null
+    // character has more).
+    if (SysStringLen(s) <= kKeptLength && g_keptCount < kKeptBlocks) {
+        ASAN_POISON_MEMORY_REGION(block, BlockBytes(kKeptLength));
+        g_kept[g_keptCount++] = block;
+        return;
+    }
+    std::free(block);
 }
 
 UINT SysStringLen(BSTR s)
@@ -81,36 +116,119 @@ UINT SysStringLen(BSTR s)
     return *reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(s) - sizeof(uint32_t));
 }
 
+namespace {
+// Text converts byte for byte, and ends at its length or at a null character should one come
+// first. Most texts are short names, so where the processor has SSE2 (every x86-64 has) the
+// conversion runs sixteen characters a step, then eight, then four: one compare finds a null in
+// the step, one unpack or pack converts it. The last few, and other processors, go one character
+// at a time.
+
+// Widens up to n bytes of text into out; the number written.
+UINT WidenText(const unsigned char* text, UINT n, OLECHAR* out)
+{
+    UINT i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)) != 0) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+    if (i + 8 <= n) {
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)) & 0xFF) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+            i += 8;
+        }
+    }
+    if (i + 4 <= n) {
+        int four;
+        std::memcpy(&four, text + i, sizeof four);
+        const __m128i bytes = _mm_cvtsi32_si128(four);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)) & 0xF) == 0) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+            i += 4;
+        }
+    }
+#endif
+    for (; i < n && text[i]; ++i) out[i] = text[i];
+    return i;
+}
+
+// Narrows up to n characters into out, each to its low byte; the number written.
+UINT NarrowText(const OLECHAR* text, UINT n, char* out)
+{
+    UINT i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lowByte = _mm_set1_epi16(0x00FF);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 8));
+        const __m128i nulls = _mm_or_si128(_mm_cmpeq_epi16(first, zero), _mm_cmpeq_epi16(second, zero));
+        if (_mm_movemask_epi8(nulls) != 0) break;
+        const __m128i bytes = _mm_packus_epi16(_mm_and_si128(first, lowByte), _mm_and_si128(second, lowByte));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
+    }
+    if (i + 8 <= n) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(units, zero)) == 0) {
+            const __m128i bytes = _mm_packus_epi16(_mm_and_si128(units, lowByte), zero);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bytes);
+            i += 8;
+        }
+    }
+    if (i + 4 <= n) {
+        const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi16(units, zero)) & 0xFF) == 0) {
+            const int four = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_and_si128(units, lowByte), zero));
+            std::memcpy(out + i, &four, sizeof four);
+            i += 4;
+        }
+    }
+#endif
+    for (; i < n && text[i]; ++i) out[i] = static_cast<char>(text[i] & 0xFF);
+    return i;
+}
+} // namespace
+
 BSTR SysAllocStringA(LPCTSTR text)
 {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text ? text : "");
-    UINT n = static_cast<UINT>(std::strlen(reinterpret_cast<const char*>(p)));
-    BSTR s = AllocBstr(n);
+    if (!text) text = "";
+    return SysAllocStringA(text, static_cast<UINT>(std::strlen(text)));
+}
+
+BSTR SysAllocStringA(LPCTSTR text, UINT length)
+{
+    BSTR s = AllocBstr(length);
     if (!s) throw std::bad_alloc();
-    for (UINT i = 0; i < n; ++i) s[i] = p[i];
+    const UINT n = WidenText(reinterpret_cast<const unsigned char*>(text), length, s);
+    if (n < length) {
+        // The text held a null character: the string ends there.
+        *reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(s) - sizeof(uint32_t)) = n;
+        s[n] = 0;
+    }
     return s;
+}
+
+UINT TextFromBstr(BSTR s, char* out)
+{
+    return NarrowText(s, SysStringLen(s), out);
 }
 
 std::string TextFromBstr(BSTR s)
 {
-    // The text ends at its length or at a null character should one come first: found four
-    // characters at a time, then the characters are narrowed in one loop the compiler vectorises.
-    const UINT n = SysStringLen(s);
-    UINT length = 0;
-    constexpr uint64_t kLow = 0x0001000100010001u, kHigh = 0x8000800080008000u;
-    for (uint64_t four; length + 4 <= n; length += 4) {
-        std::memcpy(&four, s + length, sizeof four);
-        if ((four - kLow) & ~four & kHigh) break;
-    }
-    while (length < n && s[length]) ++length;
-    std::string out(length, '\0');
-    for (UINT i = 0; i < length; ++i) out[i] = static_cast<char>(s[i] & 0xFF);
+    std::string out(SysStringLen(s), '\0');
+    out.resize(TextFromBstr(s, out.data()));
     return out;
 }
 
 CString StringFromBstr(BSTR s)
 {
-    return CString(TextFromBstr(s));
+    CString text;
+    text.ReleaseBuffer(static_cast<int>(TextFromBstr(s, text.GetBuffer(static_cast<int>(SysStringLen(s))))));
+    return text;
 }
 
 long SysLiveStringCount()
@@ -120,12 +238,6 @@ long SysLiveStringCount()
 
 // ---------------------------------------------------------------------------------------------
 // VARIANT
-
-void VariantInit(VARIANT* v)
-{
-    std::memset(v, 0, sizeof *v);
-    v->vt = VT_EMPTY;
-}
 
 HRESULT VariantClear(VARIANT* v)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/win/wintypes.h"
@@ -78,10 +79,16 @@ void SysFreeString(BSTR bstr);
 UINT SysStringLen(BSTR bstr);
 // Single-byte text to a new BSTR (nullptr text gives an empty BSTR), and back.
 BSTR SysAllocStringA(LPCTSTR text);
+// The same for text of a known length, which need not be searched for its end; a null
+// character within it still ends the string.
+BSTR SysAllocStringA(LPCTSTR text, UINT length);
 class CString;
 CString StringFromBstr(BSTR bstr);
 // The same, as a std::string.
 std::string TextFromBstr(BSTR bstr);
+// The same into out, which has room for SysStringLen(bstr) bytes: the length of the text (no null
+// is written after it).
+UINT TextFromBstr(BSTR bstr, char* out);
 // The number of BSTRs allocated and not yet freed; tests use it to find leaks.
 long SysLiveStringCount();
 
@@ -119,7 +126,11 @@ struct VARIANT {
 };
 typedef VARIANT VARIANTARG;
 
-void VariantInit(VARIANT* v);
+// Leaves VT_EMPTY, every byte zero. Inline: every call and every argument starts with it.
+inline void VariantInit(VARIANT* v)
+{
+    std::memset(v, 0, sizeof *v);
+}
 // Frees a BSTR, releases an interface, and leaves VT_EMPTY.
 HRESULT VariantClear(VARIANT* v);
 HRESULT VariantCopy(VARIANT* dest, const VARIANT* src);

@@ -155,19 +155,6 @@ public:
 
 const Interface& Application::Iface() const { return iApplication; }
 
-Hooks& TheHooks()
-{
-    static Hooks hooks = [] {
-        Hooks h;
-        h.failCall = EnvNumber("VEMO_FAIL_CALL");
-        h.stopCall = EnvNumber("VEMO_STOP_CALL");
-        if (const char* at = std::getenv("VEMO_STOP_AT")) h.stopAt = at;
-        h.noServer = EnvNumber("VEMO_NO_SERVER") != 0;
-        return h;
-    }();
-    return hooks;
-}
-
 void Report(const std::string& text)
 {
     g_reporter(text.c_str(), MB_OK | MB_ICONSTOP);

@@ -1,11 +1,13 @@
 #include "platform/tool/toolobject.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "platform/afx/cstring.h"
+#include "platform/ole/asan.h"
 #include "platform/tool/vemotool.h"
 
 namespace vemo {
@@ -13,6 +15,28 @@ namespace vemo {
 namespace {
 long g_liveObjects = 0;
 ToolObject* g_firstLive = nullptr;
+
+// The hooks are plain data. A call looks at them only when they may have changed since the last
+// call found none set: the environment is read at the first use, and whoever takes them from
+// TheHooks() may set one. So a call without hooks checks one flag.
+constinit Hooks g_hooks;
+bool g_hooksRead = false;
+bool g_hooksQuiet = false; // no hook is set, and none can have been set since
+
+long HookNumber(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : 0;
+}
+
+[[gnu::noinline, gnu::cold]] void ReadHookEnvironment()
+{
+    g_hooksRead = true;
+    g_hooks.failCall = HookNumber("VEMO_FAIL_CALL");
+    g_hooks.stopCall = HookNumber("VEMO_STOP_CALL");
+    if (const char* at = std::getenv("VEMO_STOP_AT")) g_hooks.stopAt = at;
+    g_hooks.noServer = HookNumber("VEMO_NO_SERVER") != 0;
+}
 
 const char kSource[] = "Vemo.Application";
 const char kHelpFile[] = "vemo.hlp";
@@ -45,21 +69,34 @@ std::string MemberName(const Interface& itf, const Member* m, DISPID id)
     for (size_t k = itf.count; k-- > 0;) itf.byId[static_cast<size_t>(itf.members[k].id - low)] = static_cast<uint16_t>(k + 1);
 }
 
-// The row that answers this DISPID under these flags: the first row of the DISPID, then the
-// few rows that share it (a get/put pair).
+// The row that answers this DISPID under these flags when the table has no index by DISPID (not
+// yet made, or too wide to make) or the DISPID lies outside it.
+[[gnu::noinline]] const Member* SearchMember(Interface& itf, DISPID id, WORD flags);
+
+// The row that answers this DISPID under these flags: the first row of the DISPID from the index,
+// then the few rows that share it (a get/put pair).
 inline const Member* FindMember(Interface& itf, DISPID id, WORD flags)
 {
-    if (!itf.sorted) [[unlikely]] IndexMembers(itf);
-    const Member* begin = itf.members;
-    const Member* end = begin + itf.count;
-    const Member* m;
-    if (!itf.byId.empty()) {
-        const size_t k = static_cast<size_t>(id) - static_cast<size_t>(itf.lowId);
-        if (id < itf.lowId || k >= itf.byId.size() || itf.byId[k] == 0) return nullptr;
-        m = begin + (itf.byId[k] - 1);
-    } else {
-        m = std::lower_bound(begin, end, id, [](const Member& a, DISPID v) { return a.id < v; });
+    const size_t k = static_cast<size_t>(id) - static_cast<size_t>(itf.lowId);
+    if (k >= itf.byId.size()) [[unlikely]] return SearchMember(itf, id, flags);
+    const size_t row = itf.byId[k];
+    if (row == 0) return nullptr;
+    const Member* end = itf.members + itf.count;
+    for (const Member* m = itf.members + (row - 1); m != end && m->id == id; ++m)
+        if (flags & m->shape) return m;
+    return nullptr;
+}
+
+const Member* SearchMember(Interface& itf, DISPID id, WORD flags)
+{
+    if (!itf.sorted) {
+        IndexMembers(itf);
+        return FindMember(itf, id, flags);
     }
+    if (!itf.byId.empty()) return nullptr; // outside the index: no such DISPID
+    const Member* end = itf.members + itf.count;
+    const Member* m = std::lower_bound(static_cast<const Member*>(itf.members), end, id,
+                                       [](const Member& a, DISPID v) { return a.id < v; });
     for (; m != end && m->id == id; ++m)
         if (flags & m->shape) return m;
     return nullptr;
@@ -130,7 +167,82 @@ bool ReadArg(const VARIANT& v, Type type, Arg& out)
     VariantClear(&c);
     return ok;
 }
+
+// The hooks that act on a call, in their order: the observer sees it, a stop (at a member, or from
+// a count on) ends it, a failing count raises. S_OK lets the call go on; when no hook is set, the
+// calls that follow skip this until the hooks are taken again.
+[[gnu::noinline]] HRESULT ApplyHooks(Interface& itf, DISPID id, WORD flags, const DISPPARAMS* params, long n,
+                                     EXCEPINFO* excepInfo)
+{
+    if (!g_hooksRead) ReadHookEnvironment();
+    if (!g_hooks.Armed()) {
+        g_hooksQuiet = true;
+        return S_OK;
+    }
+    if (g_hooks.observer) g_hooks.observer(id, flags, params);
+    if (!g_hooks.stopAt.empty() && g_hooks.stopCall == 0 && MemberName(itf, AnyMember(itf, id), id) == g_hooks.stopAt)
+        g_hooks.stopCall = n;
+    if (g_hooks.stopCall > 0 && n >= g_hooks.stopCall) return RPC_E_SERVER_UNAVAILABLE;
+    if (g_hooks.failCall > 0 && n == g_hooks.failCall) {
+        FillException(excepInfo, kErrHook,
+                      "Call " + std::to_string(n) + " to " + MemberName(itf, AnyMember(itf, id), id) +
+                          " failed (test hook).");
+        return DISP_E_EXCEPTION;
+    }
+    return S_OK;
+}
+
+// The messages of a call refused, kept out of the way of the calls that go through.
+[[gnu::noinline, gnu::cold]] HRESULT ArgumentRefused(Interface& itf, const Member& m, int i, EXCEPINFO* excepInfo)
+{
+    FillException(excepInfo, kErrType,
+                  MemberName(itf, &m, m.id) + ": argument " + std::to_string(i + 1) + " must be " +
+                      TypeName(ParamType(m, i)) + ".");
+    return DISP_E_EXCEPTION;
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void RaiseGone(Interface& itf, const Member& m)
+{
+    Raise(kErrGone, MemberName(itf, &m, m.id) + ": the object no longer exists.");
+}
+
+// The arguments of one call. Only the member's parameters are made: most calls have none, and
+// every Arg would build and destroy a string. Under AddressSanitizer the slots past them are
+// poisoned, so that a handler reading a parameter its member does not have is caught.
+class CallArgs {
+public:
+    explicit CallArgs(int count) : m_count(count)
+    {
+        for (int i = 0; i < count; ++i) new (&m_slots.arg[i]) Arg();
+        ASAN_POISON_MEMORY_REGION(m_slots.arg + count, sizeof(Arg) * static_cast<size_t>(kMax - count));
+    }
+    ~CallArgs()
+    {
+        ASAN_UNPOISON_MEMORY_REGION(m_slots.arg + m_count, sizeof(Arg) * static_cast<size_t>(kMax - m_count));
+        for (int i = m_count; i-- > 0;) m_slots.arg[i].~Arg();
+    }
+    CallArgs(const CallArgs&) = delete;
+    CallArgs& operator=(const CallArgs&) = delete;
+
+    Arg* get() { return m_slots.arg; }
+
+private:
+    static constexpr int kMax = 4; // Member::p
+    union Slots {
+        Slots() {}
+        ~Slots() {}
+        Arg arg[kMax];
+    } m_slots;
+    int m_count;
+};
 } // namespace
+
+Hooks& TheHooks()
+{
+    if (!g_hooksRead) [[unlikely]] ReadHookEnvironment();
+    g_hooksQuiet = false; // the caller may set a hook: the next call looks again
+    return g_hooks;
+}
 
 void FillException(EXCEPINFO* info, WORD code, const std::string& description)
 {
@@ -203,34 +315,38 @@ ToolObject* FromDispatch(IDispatch* d)
     return d ? dynamic_cast<ToolObject*>(d) : nullptr;
 }
 
-void Call::Return(const std::string& s)
+void Call::Return(std::string_view s)
 {
-    VariantClear(&result);
+    if (result.vt != VT_EMPTY) VariantClear(&result);
     result.vt = VT_BSTR;
-    result.bstrVal = SysAllocStringA(s.c_str());
-    if (!result.bstrVal) throw std::bad_alloc();
+    result.bstrVal = SysAllocStringA(s.data(), static_cast<UINT>(s.size()));
 }
 
 void Call::Return(bool b)
 {
-    VariantClear(&result);
+    if (result.vt != VT_EMPTY) VariantClear(&result);
     result.vt = VT_BOOL;
     result.boolVal = b ? VARIANT_TRUE : VARIANT_FALSE;
 }
 
 void Call::Return(short n)
 {
-    VariantClear(&result);
+    if (result.vt != VT_EMPTY) VariantClear(&result);
     result.vt = VT_I2;
     result.iVal = n;
 }
 
 void Call::Return(ToolObject* object)
 {
-    VariantClear(&result);
+    if (object) object->AddRef();
+    TakeResult(object);
+}
+
+void Call::TakeResult(ToolObject* object)
+{
+    if (result.vt != VT_EMPTY) VariantClear(&result);
     result.vt = VT_DISPATCH;
     result.pdispVal = object;
-    if (object) object->AddRef();
 }
 
 std::string Call::What() const
@@ -241,18 +357,11 @@ std::string Call::What() const
 HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                            EXCEPINFO* excepInfo, UINT* argErr)
 {
-    Hooks& hooks = TheHooks();
-    long n = ++hooks.calls;
-    if (hooks.observer) hooks.observer(id, flags, params);
+    const long n = ++g_hooks.calls;
     Interface& itf = const_cast<Interface&>(Iface());
-    if (!hooks.stopAt.empty() && hooks.stopCall == 0 && MemberName(itf, AnyMember(itf, id), id) == hooks.stopAt)
-        hooks.stopCall = n;
-    if (hooks.stopCall > 0 && n >= hooks.stopCall) return RPC_E_SERVER_UNAVAILABLE;
-    if (hooks.failCall > 0 && n == hooks.failCall) {
-        FillException(excepInfo, kErrHook,
-                      "Call " + std::to_string(n) + " to " + MemberName(itf, AnyMember(itf, id), id) +
-                          " failed (test hook).");
-        return DISP_E_EXCEPTION;
+    if (!g_hooksQuiet) [[unlikely]] {
+        const HRESULT hr = ApplyHooks(itf, id, flags, params, n, excepInfo);
+        if (hr != S_OK) return hr;
     }
     if (inst && inst->quit) return RPC_E_SERVER_UNAVAILABLE;
     const Member* m = FindMember(itf, id, flags);
@@ -271,23 +380,25 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
     if (static_cast<int>(cArgs) != count) return DISP_E_BADPARAMCOUNT;
     if (count > 0 && !params->rgvarg) return E_INVALIDARG;
 
-    Call call{*this, *m, {}, {}};
-    VariantInit(&call.result);
+    CallArgs args(count);
+    Call call{*this, *m, args.get(), {}};
     for (int i = 0; i < count; ++i) {
         UINT slot = cArgs - 1 - static_cast<UINT>(i); // arguments arrive last first
-        Type want = ParamType(*m, i);
-        if (!ReadArg(params->rgvarg[slot], want, call.arg[i])) {
+        if (!ReadArg(params->rgvarg[slot], ParamType(*m, i), call.arg[i])) {
             if (argErr) *argErr = slot;
-            FillException(excepInfo, kErrType,
-                          MemberName(itf, m, id) + ": argument " + std::to_string(i + 1) + " must be " +
-                              TypeName(want) + ".");
-            return DISP_E_EXCEPTION;
+            return ArgumentRefused(itf, *m, i, excepInfo);
         }
     }
 
-    Ref<ToolObject> keep(this); // a handler may drop the last other reference to its receiver
+    // A handler may drop the last other reference to its receiver: the call holds one of its own
+    // (directly: the counting members are final).
+    struct Hold {
+        explicit Hold(ToolObject& o) : o(o) { o.ToolObject::AddRef(); }
+        ~Hold() { o.ToolObject::Release(); }
+        ToolObject& o;
+    } hold(*this);
     try {
-        if (gone) Raise(kErrGone, MemberName(itf, m, id) + ": the object no longer exists.");
+        if (gone) RaiseGone(itf, *m);
         m->fn(call);
     } catch (const ToolError& e) {
         VariantClear(&call.result);
@@ -297,12 +408,8 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
         VariantClear(&call.result);
         return E_OUTOFMEMORY;
     }
-    if (result) {
-        VariantInit(result);
-        *result = call.result;
-    } else {
-        VariantClear(&call.result);
-    }
+    if (result) *result = call.result;
+    else VariantClear(&call.result);
     return S_OK;
 }
 

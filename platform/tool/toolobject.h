@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     ~Ref() { if (m_p) m_p->Release(); }
     Ref& operator=(Ref o) noexcept { std::swap(m_p, o.m_p); return *this; }
     T* get() const { return m_p; }
+    // Hands the reference over to the caller, who releases it.
+    T* Detach() { return std::exchange(m_p, nullptr); }
     T* operator->() const { return m_p; }
     T& operator*() const { return *m_p; }
     explicit operator bool() const { return m_p != nullptr; }
@@ -111,11 +114,12 @@ struct Arg {
 struct Call {
     ToolObject& self;
     const Member& member;
-    Arg arg[4];
+    Arg* arg; // the member's parameters in their order: as many as it has, no more
     VARIANT result;
 
-    void Return(const std::string& s);
-    void Return(const char* s) { Return(std::string(s)); }
+    void Return(std::string_view s);
+    void Return(const std::string& s) { Return(std::string_view(s)); }
+    void Return(const char* s) { Return(std::string_view(s)); }
     void Return(bool b);
     void Return(short n);
     void Return(int n) = delete;
@@ -123,8 +127,14 @@ struct Call {
     void Return(ToolObject* object);
     template <class T>
     void Return(const Ref<T>& object) { Return(static_cast<ToolObject*>(object.get())); }
+    // A reference the handler made for the result is handed out as it is.
+    template <class T>
+    void Return(Ref<T>&& object) { TakeResult(static_cast<ToolObject*>(object.Detach())); }
     // "Interface::Member", for messages.
     std::string What() const;
+
+private:
+    void TakeResult(ToolObject* object);
 };
 
 // Shared by every object of one tool instance: after QuitTool all of them answer
@@ -137,8 +147,9 @@ typedef std::shared_ptr<InstanceState> Instance;
 class ToolObject : public IDispatch {
 public:
     HRESULT QueryInterface(REFIID iid, void** object) override;
-    ULONG AddRef() override { return ++m_refs; }
-    ULONG Release() override;
+    // Final: Invoke holds its receiver with these directly, without a virtual call.
+    ULONG AddRef() final { return ++m_refs; }
+    ULONG Release() final;
     HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
                    EXCEPINFO* excepInfo, UINT* argErr) override;
 
@@ -177,7 +188,11 @@ struct Hooks {
     std::string stopAt;  // "Interface::Member": the first call of it sets stopCall
     bool noServer = false;
     void (*observer)(DISPID, WORD, const DISPPARAMS*) = nullptr;
+
+    // Whether a hook may act on a call; a call without one checks nothing else.
+    bool Armed() const { return observer || failCall > 0 || stopCall > 0 || !stopAt.empty(); }
 };
+// The hooks, as the environment sets them when the tool is first used.
 Hooks& TheHooks();
 
 // Fills an exception record as the tool raises it.
