@@ -95,6 +95,10 @@ struct ModelIndex {
     // they give; the associations by the uid of their link class. Each in indexing order.
     typedef RefsTable Refs;
     Refs rolesByOwnerUid, rolesBySupplier, assocsByLink, relationsBySupplierUid;
+    // How many roles in rolesBySupplier stand for what their supplier name names (they hold no
+    // reference yet): with none, a role owned by an element is among those that store its uid.
+    size_t rolesByName = 0;
+    static bool StandsByName(const Element& role) { return !role.linked && role.refs.empty(); }
     // Every role and relation holds what it names by reference (LinkAllByName ran since the last
     // change that could bring in one that does not).
     bool allLinked = false;
@@ -144,13 +148,17 @@ struct ModelIndex {
             entry->first = nullptr;
         }
     }
-    static void Drop(Refs& r, const Text& key, Element* e)
+    // Whether e was there.
+    static bool Drop(Refs& r, const Text& key, Element* e)
     {
         Refs::Slot* slot = r.Find(key);
-        if (!slot) return;
+        if (!slot) return false;
         auto& v = slot->items;
-        v.erase(std::remove(v.begin(), v.end(), e), v.end());
+        const auto gone = std::remove(v.begin(), v.end(), e);
+        const bool found = gone != v.end();
+        v.erase(gone, v.end());
         if (v.empty()) r.Erase(slot);
+        return found;
     }
     // The keys of what a role or an association refers to.
     void AddRefs(Element* e)
@@ -159,6 +167,7 @@ struct ModelIndex {
         if (e->kind == Kind::Role) {
             if (!e->refs.empty()) rolesByOwnerUid.Get(e->refs[0]).items.push_back(e);
             rolesBySupplier.Get(e->Str(F::RolSupplierName)).items.push_back(e);
+            if (StandsByName(*e)) ++rolesByName;
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             assocsByLink.Get(e->refs[0]).items.push_back(e);
         } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
@@ -170,7 +179,7 @@ struct ModelIndex {
         Changed();
         if (e->kind == Kind::Role) {
             if (!e->refs.empty()) Drop(rolesByOwnerUid, e->refs[0], e);
-            Drop(rolesBySupplier, e->Str(F::RolSupplierName), e);
+            if (Drop(rolesBySupplier, e->Str(F::RolSupplierName), e) && StandsByName(*e)) --rolesByName;
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             Drop(assocsByLink, e->refs[0], e);
         } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
@@ -476,6 +485,7 @@ ModelIndex& IndexOf(Element* model)
         ix.rolesBySupplier.Clear();
         ix.assocsByLink.Clear();
         ix.relationsBySupplierUid.Clear();
+        ix.rolesByName = 0;
         ix.nextOrder = 0;
         // Room for every key at once: a large model would otherwise rehash each table many times.
         size_t perKind[kKindCount] = {};
@@ -801,9 +811,10 @@ std::vector<Element*> RolesOwnedBy(Element* owner)
     Element* model = owner->ModelOf();
     if (!model || !MayHold(*model, &ModelIndex::roles, IsRole)) return roles;
     ModelIndex& ix = IndexOf(model);
-    // The candidates: roles that store the owner's uid or give its name; each is kept when it
-    // resolves to the owner.
-    for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, owner->uid), ModelIndex::Of(ix.rolesBySupplier, owner->name)})
+    // The candidates: roles that store the owner's uid, and those that give its name while some
+    // role stands for its owner by name; each is kept when it resolves to the owner.
+    for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, owner->uid),
+                             ix.rolesByName ? ModelIndex::Of(ix.rolesBySupplier, owner->name) : nullptr})
         if (list)
             for (Element* r : *list)
                 if (std::find(roles.begin(), roles.end(), r) == roles.end() && HeldNow(ix, r) == owner) roles.push_back(r);

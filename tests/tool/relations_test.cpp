@@ -151,6 +151,32 @@ TEST_F(Relations, OwnersReadByIdFollowIdsChangedBeforeTheFirstLookup)
     }
 }
 
+// Read without a reference, a role is found among its owner's associations by its name alone,
+// beside one that holds its owner by reference.
+TEST_F(Relations, AClassFindsTheRolesThatNameItAndThoseThatHoldIt)
+{
+    const std::string path = Path("named.mdl");
+    std::ofstream(path) << R"((object Model uid "M"
+  (object Class_Category "Logical View" uid "LV"
+    (object Class "A" uid "CA")
+    (object Class "B" uid "CB")
+    (object Association "" uid "AS1" (object Role "a" uid "R1" supplierName "A") (object Role "b" uid "R2" owner "CB" supplierName "B"))
+    (object Association "" uid "AS2" (object Role "c" uid "R3" owner "CA" supplierName "A") (object Role "d" uid "R4" owner "CB" supplierName "B")))
+  (object Class_Category "Use Case View" uid "UV")
+  (object SubSystem "Component View" uid "CV")
+  (object DeploymentDiagram "Deployment View" uid "DV")))";
+    D read = app.CallObj(210, VTS_BSTR, path.c_str());
+    ASSERT_TRUE(read.m_lpDispatch);
+    D p = read.Obj(kRootCategory);
+    D a = p.Obj(413).Item(1);
+    D b = p.Obj(413).Item(2);
+    D owned = a.CallObj(kClassAssociations);
+    ASSERT_EQ(owned.Count(), 2);
+    EXPECT_EQ(owned.Item(1).CallStr(102), "AS1");
+    EXPECT_EQ(owned.Item(2).CallStr(102), "AS2");
+    EXPECT_EQ(b.CallObj(kClassAssociations).Count(), 2);
+}
+
 // Read without references, roles and relations stand for what their names name, and hold it from
 // the first rename on; a save writes what they hold, so a second reading finds it again.
 TEST_F(Relations, ReadWithoutReferencesTheyHoldWhatTheirNamesNamedAtTheFirstRename)
