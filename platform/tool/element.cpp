@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <unordered_map>
 #include <unistd.h>
 
 namespace vemo {
@@ -79,17 +78,27 @@ bool Before(Element* a, Element* b)
     return pa < pb;
 }
 
+// The last generation handed to a model's lookups (see HeldCache).
+uint64_t lastGeneration = 0;
+
 } // namespace
 
 struct ModelIndex {
     bool valid = false;
+    // Taken anew at every change of the lookups below, and when they are built.
+    uint64_t generation = 0;
+    void Changed() { generation = ++lastGeneration; }
     typedef NameTable Names;
     Names byUid;
     Names byName[kKindCount];
     // The roles that may be owned by an element: by the uid they store, by the supplier name
     // they give; the associations by the uid of their link class. Each in indexing order.
-    typedef std::unordered_map<Text, std::vector<Element*>, TextHash, std::equal_to<>> Refs;
+    typedef RefsTable Refs;
     Refs rolesByOwnerUid, rolesBySupplier, assocsByLink, relationsBySupplierUid;
+    // How many roles in rolesBySupplier stand for what their supplier name names (they hold no
+    // reference yet): with none, a role owned by an element is among those that store its uid.
+    size_t rolesByName = 0;
+    static bool StandsByName(const Element& role) { return !role.linked && role.refs.empty(); }
     // Every role and relation holds what it names by reference (LinkAllByName ran since the last
     // change that could bring in one that does not).
     bool allLinked = false;
@@ -98,6 +107,9 @@ struct ModelIndex {
     // use, dropped at every change of the tree.
     bool kindsValid = false;
     std::vector<Element*> byKind[kKindCount];
+    // byUid was handed over by the reader while the index was not built: the build takes it as
+    // it is. Dropped with the kinds, and at any change of a unique id, until then.
+    bool uidsGiven = false;
     // Whether the model may hold roles, and associations that name a link class: -1 not known
     // yet, 0 none, 1 some may (kept after a removal). A class's roles and whether it is a link
     // class then need no lookups in a model without them.
@@ -116,6 +128,7 @@ struct ModelIndex {
     // An entry whose first is not known (count, but no first) stays so until it is looked up.
     void Add(Names& n, Element* e, const Text& key, bool inOrder = false)
     {
+        Changed();
         Names::Slot& entry = n.Get(key);
         const bool unknown = entry.count > 0 && !entry.first;
         if (!unknown && (entry.count == 0 || (!inOrder && Before(e, entry.first)))) entry.first = e;
@@ -123,6 +136,7 @@ struct ModelIndex {
     }
     void Remove(Names& n, Element* e, const Text& key)
     {
+        Changed();
         Names::Slot* entry = n.Find(key);
         if (!entry) return;
         if (--entry->count == 0) {
@@ -134,45 +148,52 @@ struct ModelIndex {
             entry->first = nullptr;
         }
     }
-    static void Drop(Refs& r, const Text& key, Element* e)
+    // Whether e was there.
+    static bool Drop(Refs& r, const Text& key, Element* e)
     {
-        auto it = r.find(key);
-        if (it == r.end()) return;
-        auto& v = it->second;
-        v.erase(std::remove(v.begin(), v.end(), e), v.end());
-        if (v.empty()) r.erase(it);
+        Refs::Slot* slot = r.Find(key);
+        if (!slot) return false;
+        auto& v = slot->items;
+        const auto gone = std::remove(v.begin(), v.end(), e);
+        const bool found = gone != v.end();
+        v.erase(gone, v.end());
+        if (v.empty()) r.Erase(slot);
+        return found;
     }
     // The keys of what a role or an association refers to.
     void AddRefs(Element* e)
     {
+        Changed();
         if (e->kind == Kind::Role) {
-            if (!e->refs.empty()) rolesByOwnerUid[e->refs[0]].push_back(e);
-            rolesBySupplier[e->Str(F::RolSupplierName)].push_back(e);
+            if (!e->refs.empty()) rolesByOwnerUid.Get(e->refs[0]).items.push_back(e);
+            rolesBySupplier.Get(e->Str(F::RolSupplierName)).items.push_back(e);
+            if (StandsByName(*e)) ++rolesByName;
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
-            assocsByLink[e->refs[0]].push_back(e);
+            assocsByLink.Get(e->refs[0]).items.push_back(e);
         } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
-            relationsBySupplierUid[e->refs[0]].push_back(e);
+            relationsBySupplierUid.Get(e->refs[0]).items.push_back(e);
         }
     }
     void RemoveRefs(Element* e)
     {
+        Changed();
         if (e->kind == Kind::Role) {
             if (!e->refs.empty()) Drop(rolesByOwnerUid, e->refs[0], e);
-            Drop(rolesBySupplier, e->Str(F::RolSupplierName), e);
+            if (Drop(rolesBySupplier, e->Str(F::RolSupplierName), e) && StandsByName(*e)) --rolesByName;
         } else if (e->kind == Kind::Association && !e->refs.empty()) {
             Drop(assocsByLink, e->refs[0], e);
         } else if (HoldsByReference(e->kind) && !e->refs.empty()) {
             Drop(relationsBySupplierUid, e->refs[0], e);
         }
     }
-    void AddTree(Element* e, bool inOrder = false)
+    void AddTree(Element* e, bool inOrder = false, bool uids = true)
     {
-        if (!e->uid.empty()) Add(byUid, e, e->uid, inOrder);
+        if (uids && !e->uid.empty()) Add(byUid, e, e->uid, inOrder);
         if (IsLookupKind(e->kind)) Add(byName[static_cast<int>(e->kind)], e, e->name, inOrder);
         if (e->kind == Kind::Role) e->order = nextOrder++;
         AddRefs(e);
         for (auto& list : e->lists)
-            for (auto& child : list) AddTree(child.get(), inOrder);
+            for (auto& child : list) AddTree(child.get(), inOrder, uids);
     }
     void RemoveTree(Element* e)
     {
@@ -202,10 +223,10 @@ struct ModelIndex {
         return nullptr;
     }
     Element* model = nullptr;  // the model the index is of
-    static const std::vector<Element*>* Of(const Refs& r, const Text& key)
+    static const std::vector<Element*>* Of(Refs& r, const Text& key)
     {
-        auto it = r.find(key);
-        return it == r.end() ? nullptr : &it->second;
+        Refs::Slot* slot = r.Find(key);
+        return slot ? &slot->items : nullptr;
     }
 };
 
@@ -219,7 +240,11 @@ const std::array<ElementLayout, kKindCount> kElementLayouts = [] {
         for (int f = 0; f < d.nFields; ++f)
             l.slot[f] = static_cast<uint8_t>(d.fields[f].type == fStr ? texts++ : numbers++);
         l.texts = static_cast<uint8_t>(texts);
-        l.textsAt = static_cast<uint16_t>(d.nLists * sizeof(SharedList<Ref<Element>>));
+        const size_t listBytes = d.nLists * sizeof(SharedList<Ref<Element>>);
+        const bool cachesHeld = static_cast<Kind>(k) == Kind::Role;
+        l.cachesHeld = cachesHeld;
+        l.heldAt = static_cast<uint16_t>(listBytes);
+        l.textsAt = static_cast<uint16_t>(listBytes + (cachesHeld ? sizeof(HeldCache) : 0));
         l.numbersAt = static_cast<uint16_t>(l.textsAt + texts * sizeof(Text));
         l.bytes = static_cast<uint16_t>(l.numbersAt + numbers * sizeof(short));
     }
@@ -243,8 +268,10 @@ Element::Element(Instance i, Kind k)
     : ToolObject(std::move(i)), kind(k),
       lists(reinterpret_cast<SharedList<Ref<Element>>*>(this + 1), static_cast<size_t>(Def(k).nLists))
 {
-    static_assert(alignof(SharedList<Ref<Element>>) <= alignof(Element) && alignof(Text) <= alignof(Element));
+    static_assert(alignof(SharedList<Ref<Element>>) <= alignof(Element) && alignof(Text) <= alignof(Element) &&
+                  alignof(HeldCache) <= alignof(Element) && sizeof(SharedList<Ref<Element>>) % alignof(HeldCache) == 0);
     for (auto& list : lists) new (&list) SharedList<Ref<Element>>();
+    if (LayoutOf(k).cachesHeld) new (&Held()) HeldCache();
     for (int t = 0; t < LayoutOf(k).texts; ++t) new (Texts() + t) Text();
     const KindDef& d = Def(k);
     for (int f = 0; f < d.nFields; ++f) {
@@ -451,12 +478,14 @@ ModelIndex& IndexOf(Element* model)
     ModelIndex& ix = MadeIndex(*model);
     ix.model = model;
     if (!ix.valid) {
-        ix.byUid.Clear();
+        const bool uidsGiven = std::exchange(ix.uidsGiven, false);
+        if (!uidsGiven) ix.byUid.Clear();
         for (auto& n : ix.byName) n.Clear();
-        ix.rolesByOwnerUid.clear();
-        ix.rolesBySupplier.clear();
-        ix.assocsByLink.clear();
-        ix.relationsBySupplierUid.clear();
+        ix.rolesByOwnerUid.Clear();
+        ix.rolesBySupplier.Clear();
+        ix.assocsByLink.Clear();
+        ix.relationsBySupplierUid.Clear();
+        ix.rolesByName = 0;
         ix.nextOrder = 0;
         // Room for every key at once: a large model would otherwise rehash each table many times.
         size_t perKind[kKindCount] = {};
@@ -466,10 +495,14 @@ ModelIndex& IndexOf(Element* model)
             all += perKind[k];
             if (IsLookupKind(static_cast<Kind>(k))) ix.byName[k].Reserve(perKind[k]);
         }
-        ix.byUid.Reserve(all);
-        ix.rolesByOwnerUid.reserve(perKind[static_cast<int>(Kind::Role)]);
-        ix.rolesBySupplier.reserve(perKind[static_cast<int>(Kind::Role)]);
-        ix.AddTree(model, true);
+        if (!uidsGiven) ix.byUid.Reserve(all);
+        // A role names one owner: at most as many keys as roles, or as elements that may own one.
+        const size_t owners = std::min(perKind[static_cast<int>(Kind::Role)],
+                                       perKind[static_cast<int>(Kind::Class)] + perKind[static_cast<int>(Kind::UseCase)]);
+        ix.rolesByOwnerUid.Reserve(owners);
+        ix.rolesBySupplier.Reserve(owners);
+        ix.AddTree(model, true, !uidsGiven);
+        ix.Changed();
         ix.valid = true;
     }
     return ix;
@@ -502,6 +535,18 @@ Element* HeldIn(ModelIndex& ix, Element* e)
         if (Element* target = ix.Find(ix.byName[static_cast<int>(k)], n); target && CanHold(*e, *target))
             return target;
     return nullptr;
+}
+
+// HeldIn, answered from e's HeldCache when the lookups did not change since it was filled.
+Element* HeldNow(ModelIndex& ix, Element* e)
+{
+    if (!LayoutOf(e->kind).cachesHeld) return HeldIn(ix, e);
+    HeldCache& cache = e->Held();
+    if (cache.generation != ix.generation) {
+        cache.held = HeldIn(ix, e);
+        cache.generation = ix.generation;
+    }
+    return cache.held;
 }
 
 // Makes e hold what it names now (unlinked) or what its new name names (after a new name).
@@ -542,7 +587,7 @@ bool HoldsByReference(Kind kind)
 Element* HeldBy(Element* e)
 {
     Element* model = e->ModelOf();
-    return model ? HeldIn(IndexOf(model), e) : nullptr;
+    return model ? HeldNow(IndexOf(model), e) : nullptr;
 }
 
 const Text& ShownSupplierName(Element& e)
@@ -582,7 +627,7 @@ void HeldRenamed(Element& e)
     for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, e.uid), ModelIndex::Of(ix.relationsBySupplierUid, e.uid)})
         if (list) holders.insert(holders.end(), list->begin(), list->end());
     for (Element* h : holders) {
-        if (HeldIn(ix, h) != &e || h->Str(kSupplierNameField) == e.name) continue;
+        if (HeldNow(ix, h) != &e || h->Str(kSupplierNameField) == e.name) continue;
         ix.RemoveRefs(h);
         h->Str(kSupplierNameField) = e.name;
         ix.AddRefs(h);
@@ -618,6 +663,7 @@ void IndexRenamed(Element& e, const Text& old)
 void IndexReidentified(Element& e, const Text& old)
 {
     if (old == e.uid) return;
+    if (ModelIndex* made = IndexIfMade(e.ModelOf())) made->uidsGiven = false;
     ModelIndex* ix = LiveIndex(e);
     if (!ix) return;
     if (!old.empty()) ix->Remove(ix->byUid, &e, old);
@@ -625,10 +671,14 @@ void IndexReidentified(Element& e, const Text& old)
 }
 
 namespace {
-void DropKinds(Element& e)
+// What the reader handed over holds no more once the tree changes.
+void DropGiven(Element& e)
 {
     Element* model = e.ModelOf();
-    if (ModelIndex* ix = IndexIfMade(model)) ix->kindsValid = false;
+    if (ModelIndex* ix = IndexIfMade(model)) {
+        ix->kindsValid = false;
+        ix->uidsGiven = false;
+    }
 }
 
 bool IsRole(const Element& e) { return e.kind == Kind::Role; }
@@ -664,14 +714,14 @@ void NoteHeld(Element& e, bool subtree)
 
 void IndexAdded(Element& e)
 {
-    DropKinds(e);
+    DropGiven(e);
     NoteHeld(e, true);
     if (ModelIndex* ix = LiveIndex(e)) ix->AddTree(&e);
 }
 
 void IndexRemoving(Element& e)
 {
-    DropKinds(e);
+    DropGiven(e);
     if (ModelIndex* ix = LiveIndex(e)) ix->RemoveTree(&e);
 }
 
@@ -691,7 +741,9 @@ void IndexReset(Element& e)
     Element* model = e.ModelOf();
     if (ModelIndex* ix = IndexIfMade(model)) {
         ix->valid = false;
+        ix->Changed();
         ix->kindsValid = false;
+        ix->uidsGiven = false;
         ix->roles = -1;
         ix->linkClasses = -1;
         ix->allLinked = false;
@@ -714,6 +766,16 @@ void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>&
         if (list.size() < static_cast<size_t>(kMaxItems)) list.push_back(e);
     }
     ix.kindsValid = true;
+}
+
+void IndexSetUids(Element& model, NameTable& uids)
+{
+    ModelIndex& ix = MadeIndex(model);
+    if (ix.valid) return;
+    uids.ForEach([](NameTable::Slot& s) { s.count = 1; });
+    uids.Shrink();
+    ix.byUid = std::move(uids);
+    ix.uidsGiven = true;
 }
 
 const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind)
@@ -749,12 +811,13 @@ std::vector<Element*> RolesOwnedBy(Element* owner)
     Element* model = owner->ModelOf();
     if (!model || !MayHold(*model, &ModelIndex::roles, IsRole)) return roles;
     ModelIndex& ix = IndexOf(model);
-    // The candidates: roles that store the owner's uid or give its name; each is kept when it
-    // resolves to the owner.
-    for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, owner->uid), ModelIndex::Of(ix.rolesBySupplier, owner->name)})
+    // The candidates: roles that store the owner's uid, and those that give its name while some
+    // role stands for its owner by name; each is kept when it resolves to the owner.
+    for (const auto* list : {ModelIndex::Of(ix.rolesByOwnerUid, owner->uid),
+                             ix.rolesByName ? ModelIndex::Of(ix.rolesBySupplier, owner->name) : nullptr})
         if (list)
             for (Element* r : *list)
-                if (std::find(roles.begin(), roles.end(), r) == roles.end() && HeldIn(ix, r) == owner) roles.push_back(r);
+                if (std::find(roles.begin(), roles.end(), r) == roles.end() && HeldNow(ix, r) == owner) roles.push_back(r);
     std::sort(roles.begin(), roles.end(), [](Element* a, Element* b) { return a->order < b->order; });
     return roles;
 }

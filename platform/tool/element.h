@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tool/nametable.h"
 #include "platform/tool/sharedlist.h"
 #include "platform/tool/text.h"
 #include "platform/tool/toolobject.h"
@@ -184,11 +185,21 @@ private:
 
 // Where an element of one kind keeps its lists and fields, behind the element itself: its lists,
 // then the texts of its text fields, then the numbers of its bool, short and enum fields.
+// A role also keeps there what it last resolved to (see HeldCache), between its lists and its texts.
 struct ElementLayout {
     static constexpr int kMaxFields = 16;
     uint8_t slot[kMaxFields]; // per field: its place among the texts or among the numbers
-    uint16_t textsAt, numbersAt, bytes;
+    uint16_t heldAt, textsAt, numbersAt, bytes;
     uint8_t texts;
+    bool cachesHeld; // the kind keeps a HeldCache at heldAt
+};
+// What a role held when the lookups of its model were last at `generation`: every change of the
+// lookups takes a new generation (unique in the process), so that a role asked again before any
+// change answers without a lookup. A model holds some hundred thousand roles, each asked for its
+// owner several times, and a lookup by unique id misses the cache two or three times.
+struct HeldCache {
+    Element* held = nullptr;
+    uint64_t generation = 0; // 0: never resolved
 };
 // Made from the kinds' tables when the program starts (no element is made before).
 extern const std::array<ElementLayout, kKindCount> kElementLayouts;
@@ -254,6 +265,8 @@ public:
     const Text& Str(int field) const { return const_cast<Element*>(this)->Str(field); }
     short& Num(int field) { return Numbers()[LayoutOf(kind).slot[field]]; }
     short Num(int field) const { return const_cast<Element*>(this)->Num(field); }
+    // Roles only (see HeldCache).
+    HeldCache& Held() { return *reinterpret_cast<HeldCache*>(Behind() + LayoutOf(kind).heldAt); }
     Text name, uid, stereotype, doc;
     // Other elements this one refers to, by unique id: the assigned modules of a class, the owner
     // of a role, the link class of an association, the supplier of a visibility, the nodes a
@@ -319,6 +332,9 @@ void IndexReset(Element& e);
 // Hands the model its lookups by kind, from its elements in model order with their kinds (a
 // reader that met them in that order), so that the first lookup needs no walk over the tree.
 void IndexSetKinds(Element& model, const std::vector<std::pair<Element*, Kind>>& inModelOrder);
+// Hands the model its lookup by unique id, from a reader that met every element of the model
+// with its id, each id once: the slots hold the elements (their counts are set to 1 here).
+void IndexSetUids(Element& model, NameTable& uids);
 // The elements of one kind in a model (the model included), in model order, at most 32,767.
 const std::vector<Element*>& ElementsOfKind(Element& model, Kind kind);
 

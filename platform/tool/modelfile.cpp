@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unordered_map>
-#include <unordered_set>
 #include <unistd.h>
 
 #include "platform/tool/element.h"
@@ -294,8 +293,11 @@ public:
         if (m_tok.kind != tkEnd) throw ParseError{m_tok.line, "the end of the file, found " + Found(m_tok)};
         // The elements came in model order unless some element's children came out of list
         // order, or parts were made up (they join at the ends of their lists).
-        if (root->kind == Kind::Model && !CompleteModel(*root) && m_inListOrder) IndexSetKinds(*root, m_made);
+        // Then, and when every element came with its id, the ids read are the model's lookup.
+        const bool inModelOrder = root->kind == Kind::Model && !CompleteModel(*root) && m_inListOrder;
         ShareUids();
+        if (inModelOrder) IndexSetKinds(*root, m_made);
+        if (inModelOrder && m_allUidsRead) IndexSetUids(*root, m_uids);
         return root;
     }
 
@@ -328,11 +330,11 @@ private:
         Text t;
         if (!shared) {
             t = m_tok.text;
-        } else if (auto it = m_shared.find(m_tok.text); it != m_shared.end()) {
-            t = *it;
+        } else if (const SharedText* known = m_shared.Find(m_tok.text)) {
+            t = known->key;
         } else {
             t = m_tok.text;
-            m_shared.insert(t);
+            m_shared.Get(t);
         }
         Advance();
         return t;
@@ -547,6 +549,7 @@ private:
                     throw ParseError{keyLine, "a unique id of its own, found \"" + e->uid + "\" already given on line " +
                                                   std::to_string(id.count)};
                 id.count = keyLine;
+                id.first = e.get();
             } else if (key == "stereotype") {
                 e->stereotype = TakeText(key, true);
             } else if (key == "documentation") {
@@ -575,7 +578,10 @@ private:
                 }
             }
         }
-        if (!uidSeen) e->uid = FreshUid();
+        if (!uidSeen) {
+            e->uid = FreshUid();
+            m_allUidsRead = false;
+        }
         if (kind == Kind::StateMachine && e->lists[L::SmDiagram].empty()) { // a machine always has its diagram
             e->Adopt(L::SmDiagram, NewElement(m_inst, Kind::StateDiagram, e->name));
             m_inListOrder = false;
@@ -626,14 +632,19 @@ private:
     Token m_tok;
     int m_rootLine = 1;
     int m_childLine = 1; // the line on which the element just read began
-    // The unique ids read, each with the line that gave it as its count (0 for the ids of parts
-    // made up).
+    // The unique ids read, each with its element and the line that gave it as its count (0 for
+    // the ids of parts made up, which hold no element).
     NameTable m_uids;
-    std::unordered_set<Text, TextHash, std::equal_to<>> m_shared; // the texts TakeText shares
+    struct SharedText {
+        Text key;
+        uint32_t hash = 0;
+    };
+    TextTable<SharedText> m_shared; // the texts TakeText shares
     std::vector<Element*> m_laterRefs; // elements with references read before the ids they name
     // Every element in the order it was read, with its kind.
     std::vector<std::pair<Element*, Kind>> m_made;
     bool m_inListOrder = true; // every element's children came list by list
+    bool m_allUidsRead = true; // every element came with its unique id (none was given a fresh one)
     std::vector<Element*> m_units;
 };
 

@@ -12,39 +12,30 @@ namespace vemo {
 
 class Element;
 
-// Per key: the first element in model order that bears it and how many do. A model has about a
-// million keys, so the table is one array (open addressing, linear probing) rather than a node
-// per key: no allocation per key, and a lookup reads one slot where a node-based map reads a
-// bucket, a node and the key. A slot keeps the hash, so that a probe compares characters only on
-// a match; the key is the element's own text, shared.
-class NameTable {
+// A table keyed by texts. A model has about a million keys, so the table is one array (open
+// addressing, linear probing) rather than a node per key: no allocation per key, and a lookup
+// reads one slot where a node-based map reads a bucket, a node and the key. A slot keeps the
+// hash, so that a probe compares characters only on a match; the key is the element's own text,
+// shared. S: the slot, with a Text `key`, a uint32_t `hash` (0: the slot is free) and what the
+// table keeps per key.
+template <class S>
+class TextTable {
 public:
-    struct Slot {
-        Text key;
-        Element* first = nullptr;
-        int32_t count = 0;
-        uint32_t hash = 0; // 0: the slot is free
-    };
+    typedef S Slot;
 
     // A key: a view, or a text, which matches the key of a slot that shares it without a look
     // at the characters.
     template <class Key>
     Slot* Find(const Key& key)
     {
-        if (m_slots.empty()) return nullptr;
-        const uint32_t h = Hash(std::string_view(key));
-        for (size_t i = Home(h);; i = Next(i)) {
-            Slot& s = m_slots[i];
-            if (s.hash == 0) return nullptr;
-            if (s.hash == h && s.key == key) return &s;
-        }
+        return Find(key, Hash(std::string_view(key)));
     }
-    // The slot of the key; a new key gets one with no element and a count of 0.
+    // The slot of the key; a new key gets a slot of default values.
     Slot& Get(const Text& key)
     {
-        if (Slot* s = Find(key)) return *s;
-        Reserve(m_size + 1);
         const uint32_t h = Hash(key);
+        if (Slot* s = Find(key, h)) return *s;
+        Reserve(m_size + 1);
         Slot& s = FreeSlot(h);
         s.key = key;
         s.hash = h;
@@ -70,11 +61,20 @@ public:
     void Reserve(size_t n)
     {
         if (n * 4 <= m_slots.size() * 3) return;
-        const size_t capacity = std::max({size_t{16}, n * 4 / 3 + 1, m_slots.size() * 2});
-        std::vector<Slot> old(capacity);
-        old.swap(m_slots);
-        for (Slot& s : old)
-            if (s.hash != 0) FreeSlot(s.hash) = std::move(s);
+        Rehash(std::max({size_t{16}, n * 4 / 3 + 1, m_slots.size() * 2}));
+    }
+    // Room for the keys it holds, when it has a quarter more (a table reserved from a guess).
+    void Shrink()
+    {
+        const size_t capacity = std::max(size_t{16}, m_size * 4 / 3 + 1);
+        if (m_slots.size() > capacity + capacity / 4) Rehash(capacity);
+    }
+    // Calls f on every slot that holds a key.
+    template <class F>
+    void ForEach(F&& f)
+    {
+        for (Slot& s : m_slots)
+            if (s.hash != 0) f(s);
     }
     void Clear()
     {
@@ -83,6 +83,23 @@ public:
     }
 
 private:
+    template <class Key>
+    Slot* Find(const Key& key, uint32_t h)
+    {
+        if (m_slots.empty()) return nullptr;
+        for (size_t i = Home(h);; i = Next(i)) {
+            Slot& s = m_slots[i];
+            if (s.hash == 0) return nullptr;
+            if (s.hash == h && s.key == key) return &s;
+        }
+    }
+    void Rehash(size_t capacity)
+    {
+        std::vector<Slot> old(capacity);
+        old.swap(m_slots);
+        for (Slot& s : old)
+            if (s.hash != 0) FreeSlot(s.hash) = std::move(s);
+    }
     static uint32_t Hash(std::string_view key)
     {
         return static_cast<uint32_t>(TextHash()(key)) | 1u; // never 0
@@ -102,5 +119,22 @@ private:
     std::vector<Slot> m_slots;
     size_t m_size = 0;
 };
+
+// Per key: the first element in model order that bears it and how many do.
+struct NameSlot {
+    Text key;
+    Element* first = nullptr;
+    int32_t count = 0;
+    uint32_t hash = 0;
+};
+typedef TextTable<NameSlot> NameTable;
+
+// Per key: the elements that refer to it, in the order they were added.
+struct RefsSlot {
+    Text key;
+    std::vector<Element*> items;
+    uint32_t hash = 0;
+};
+typedef TextTable<RefsSlot> RefsTable;
 
 } // namespace vemo

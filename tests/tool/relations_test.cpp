@@ -99,6 +99,84 @@ TEST_F(Relations, RolesKeepTheirOwnerThroughARename)
     EXPECT_TRUE(Same(has.CallObj(kSupplierItem), customer));
 }
 
+// An owner asked for once is answered again after each change that moves it: a new supplier
+// name, a new unique id of the owner, an owner of the same id placed before it.
+TEST_F(Relations, ARolesOwnerFollowsEachChangeAfterItWasAskedFor)
+{
+    D assoc = order.CallObj(kAddAssociation, VTS_BSTR VTS_BSTR, "buyer", "Customer");
+    D role = assoc.Obj(kRole2);
+    EXPECT_TRUE(Same(role.Obj(kOwnerItem), customer));
+    role.Put(kSupplierName, "Order");
+    EXPECT_TRUE(Same(role.Obj(kOwnerItem), order));
+    EXPECT_EQ(order.CallObj(kClassAssociations).Count(), 1);
+    EXPECT_EQ(customer.CallObj(kClassAssociations).Count(), 0);
+    EXPECT_TRUE(order.CallBool(101, VTS_BSTR, "ORDER-2"));
+    EXPECT_TRUE(Same(role.Obj(kOwnerItem), order));
+    // A package placed before the class's own holds a class that takes the same id: the first
+    // in model order is the one held.
+    D early = pkg.CallObj(kAddCategory, VTS_BSTR, "Early");
+    D twin = early.CallObj(kAddClass, VTS_BSTR, "Twin");
+    EXPECT_TRUE(Same(role.Obj(kOwnerItem), order));
+    EXPECT_TRUE(twin.CallBool(101, VTS_BSTR, "ORDER-2"));
+    EXPECT_TRUE(Same(role.Obj(kOwnerItem), twin));
+    role.Put(kSupplierName, "Nobody");
+    EXPECT_EQ(role.Obj(kOwnerItem).m_lpDispatch, nullptr);
+}
+
+// A model just read answers by the ids it was read with, and by those given before any lookup.
+TEST_F(Relations, OwnersReadByIdFollowIdsChangedBeforeTheFirstLookup)
+{
+    const std::string path = Path("ids.mdl");
+    std::ofstream(path) << R"((object Model uid "M"
+  (object Class_Category "Logical View" uid "LV"
+    (object Class "A" uid "CA")
+    (object Class "B" uid "CB")
+    (object Association "" uid "AS" (object Role "a" uid "R1" owner "CA" supplierName "A") (object Role "b" uid "R2" owner "CB" supplierName "B")))
+  (object Class_Category "Use Case View" uid "UV")
+  (object SubSystem "Component View" uid "CV")
+  (object DeploymentDiagram "Deployment View" uid "DV")))";
+    for (bool changeFirst : {false, true}) {
+        D read = NewTool().CallObj(210, VTS_BSTR, path.c_str());
+        ASSERT_TRUE(read.m_lpDispatch);
+        D p = read.Obj(kRootCategory);
+        D a = p.Obj(413).Item(1);
+        if (changeFirst) EXPECT_TRUE(a.CallBool(101, VTS_BSTR, "CA-2"));
+        D assoc = p.Obj(kAssociationsOfPackage).Item(1);
+        EXPECT_EQ(assoc.Obj(kRole1).Obj(kOwnerItem).CallStr(102), changeFirst ? "CA-2" : "CA") << changeFirst;
+        EXPECT_EQ(assoc.Obj(kRole2).Obj(kOwnerItem).CallStr(102), "CB") << changeFirst;
+        // An added class of a taken id comes after the one read.
+        D c = p.CallObj(kAddClass, VTS_BSTR, "C");
+        EXPECT_TRUE(c.CallBool(101, VTS_BSTR, "CB"));
+        EXPECT_EQ(assoc.Obj(kRole2).Obj(kOwnerItem).Str(100), "B") << changeFirst;
+    }
+}
+
+// Read without a reference, a role is found among its owner's associations by its name alone,
+// beside one that holds its owner by reference.
+TEST_F(Relations, AClassFindsTheRolesThatNameItAndThoseThatHoldIt)
+{
+    const std::string path = Path("named.mdl");
+    std::ofstream(path) << R"((object Model uid "M"
+  (object Class_Category "Logical View" uid "LV"
+    (object Class "A" uid "CA")
+    (object Class "B" uid "CB")
+    (object Association "" uid "AS1" (object Role "a" uid "R1" supplierName "A") (object Role "b" uid "R2" owner "CB" supplierName "B"))
+    (object Association "" uid "AS2" (object Role "c" uid "R3" owner "CA" supplierName "A") (object Role "d" uid "R4" owner "CB" supplierName "B")))
+  (object Class_Category "Use Case View" uid "UV")
+  (object SubSystem "Component View" uid "CV")
+  (object DeploymentDiagram "Deployment View" uid "DV")))";
+    D read = app.CallObj(210, VTS_BSTR, path.c_str());
+    ASSERT_TRUE(read.m_lpDispatch);
+    D p = read.Obj(kRootCategory);
+    D a = p.Obj(413).Item(1);
+    D b = p.Obj(413).Item(2);
+    D owned = a.CallObj(kClassAssociations);
+    ASSERT_EQ(owned.Count(), 2);
+    EXPECT_EQ(owned.Item(1).CallStr(102), "AS1");
+    EXPECT_EQ(owned.Item(2).CallStr(102), "AS2");
+    EXPECT_EQ(b.CallObj(kClassAssociations).Count(), 2);
+}
+
 // Read without references, roles and relations stand for what their names name, and hold it from
 // the first rename on; a save writes what they hold, so a second reading finds it again.
 TEST_F(Relations, ReadWithoutReferencesTheyHoldWhatTheirNamesNamedAtTheFirstRename)
