@@ -140,7 +140,9 @@ TEST_F(Relations, OwnersReadByIdFollowIdsChangedBeforeTheFirstLookup)
         ASSERT_TRUE(read.m_lpDispatch);
         D p = read.Obj(kRootCategory);
         D a = p.Obj(413).Item(1);
-        if (changeFirst) EXPECT_TRUE(a.CallBool(101, VTS_BSTR, "CA-2"));
+        if (changeFirst) {
+            EXPECT_TRUE(a.CallBool(101, VTS_BSTR, "CA-2"));
+        }
         D assoc = p.Obj(kAssociationsOfPackage).Item(1);
         EXPECT_EQ(assoc.Obj(kRole1).Obj(kOwnerItem).CallStr(102), changeFirst ? "CA-2" : "CA") << changeFirst;
         EXPECT_EQ(assoc.Obj(kRole2).Obj(kOwnerItem).CallStr(102), "CB") << changeFirst;
