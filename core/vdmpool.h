@@ -7,8 +7,10 @@
 // One thread only, as the program's windows.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 #include "platform/afx/coll.h"
 
@@ -38,4 +40,48 @@ private:
     };
     static inline CNodePool<Slot>* s_pool = nullptr;  // none while no object is alive
     static inline size_t s_alive = 0;
+};
+
+namespace vdmpool_detail {
+template <size_t N>
+struct Bytes final {
+    alignas(16) unsigned char bytes[16 * N];
+};
+template <size_t... I>
+constexpr std::array<void* (*)(), sizeof...(I)> News(std::index_sequence<I...>)
+{
+    return {&VdmSlotPool<Bytes<I + 1>>::New...};
+}
+template <size_t... I>
+constexpr std::array<void (*)(void*), sizeof...(I)> Deletes(std::index_sequence<I...>)
+{
+    return {&VdmSlotPool<Bytes<I + 1>>::Delete...};
+}
+}  // namespace vdmpool_detail
+
+// The same for a class whose derived classes differ in size (the element kinds' wrappers): a
+// pool for each size up to kLargest bytes in steps of 16, chosen by the size that new and a
+// sized delete (the dynamic type's, through a virtual destructor) give. Larger objects get an
+// allocation of their own.
+//     static void* operator new(size_t size) { return VdmSizedPool::New(size); }
+//     static void operator delete(void* p, size_t size) { VdmSizedPool::Delete(p, size); }
+class VdmSizedPool {
+public:
+    static constexpr size_t kLargest = 256;
+
+    static void* New(size_t size) { return size > kLargest ? ::operator new(size) : kNew[Step(size)](); }
+    static void Delete(void* object, size_t size)
+    {
+        if (size > kLargest)
+            ::operator delete(object);
+        else
+            kDelete[Step(size)](object);
+    }
+
+private:
+    static constexpr size_t kSteps = kLargest / 16;
+    static constexpr size_t Step(size_t size) { return size ? (size - 1) / 16 : 0; }
+    static constexpr std::array<void* (*)(), kSteps> kNew = vdmpool_detail::News(std::make_index_sequence<kSteps>());
+    static constexpr std::array<void (*)(void*), kSteps> kDelete =
+        vdmpool_detail::Deletes(std::make_index_sequence<kSteps>());
 };
