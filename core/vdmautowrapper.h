@@ -7,6 +7,7 @@
 
 #include "core/vdmholder.h"
 #include "core/vdmkinds.h"
+#include "core/vdmpool.h"
 #include "platform/afx/treectrl.h"
 #include "core/vdmtreeitem.h"
 #include "platform/ole/oleauto.h"
@@ -24,6 +25,10 @@ public:
 
     // Slot 0: releases the interface.
     virtual ~VdmAutoWrapper();
+    // A model has a wrapper for every element, and they all go when the comparison ends: pooled
+    // by size, so that their end frees no allocation of each.
+    static void* operator new(size_t size) { return VdmSizedPool::New(size); }
+    static void operator delete(void* wrapper, size_t size) { VdmSizedPool::Delete(wrapper, size); }
     // Slot 1: inserts the element's item as the last child of parent, with data as its item data,
     // and then its children. FALSE: the reading was cancelled.
     virtual BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) = 0;

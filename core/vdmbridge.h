@@ -8,6 +8,7 @@
 #include "core/vdmautowrapper.h"
 #include "core/vdmholder.h"
 #include "core/vdmkinds.h"
+#include "core/vdmpool.h"
 #include "core/vdmstate.h"
 #include "platform/afx/commctrl.h"
 
@@ -35,6 +36,11 @@ public:
     // from the data of an item, of which a model has one per element and tree, so that it keeps
     // no table pointer.
     ~VdmBridge();
+
+    // Every item's data comes from one pool: a model has one per element and tree, and they go
+    // all together when a window ends, where a free of each would cost more than the rest.
+    static void* operator new(size_t) { return VdmSlotPool<VdmBridge>::New(); }
+    static void operator delete(void* data) { VdmSlotPool<VdmBridge>::Delete(data); }
 
     // Stores the wrapper on the reference side or the base side and holds it. The field is
     // expected to be empty.

@@ -2,13 +2,18 @@
 // of the lists of missing prerequisites. Whoever removes an entry from such a list deletes it.
 #pragma once
 
+#include "core/vdmpool.h"
 #include "platform/afx/coll.h"
 #include "platform/win/wintypes.h"
 
-class VdmTreeItem : public CObject {
+class VdmTreeItem final : public CObject {
 public:
     explicit VdmTreeItem(HTREEITEM item) : m_item(item) {}
     ~VdmTreeItem() override = default;
+
+    // One for every item read: from a pool, so that the item map's end frees no holder alone.
+    static void* operator new(size_t) { return VdmSlotPool<VdmTreeItem>::New(); }
+    static void operator delete(void* item) { VdmSlotPool<VdmTreeItem>::Delete(item); }
 
     HTREEITEM m_item;  // may be NULL
 };

@@ -65,6 +65,17 @@ void VdmTreeView::OnDeleteItem(NMHDR* header, LRESULT* result)
     *result = 0;
 }
 
+LRESULT VdmTreeView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // At the window's end the items' data go all at once, without a deletion notification
+    // routed through the window for each item.
+    if (message == WM_DESTROY) {
+        GetTreeCtrl().DeleteAllItemsWith(&VdmDeleteBridge);
+        if (m_pFrame) m_pFrame->ClearPanes();
+    }
+    return CTreeView::WindowProc(message, wParam, lParam);
+}
+
 void VdmTreeView::OnSelChanged(NMHDR* header, LRESULT* result)
 {
     *result = 0;

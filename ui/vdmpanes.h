@@ -26,6 +26,7 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView*, LPARAM, CObject*) override {}
     void OnDraw(CDC*) override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The enabling rules of the commands this pane carries.

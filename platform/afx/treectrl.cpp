@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/afx/coll.h"
 
@@ -179,6 +180,32 @@ BOOL CTreeCtrl::DeleteAllItems()
     m_deleting = true;
     while (m_root->first) DeleteSubtree(m_root->first);
     m_texts->Clear();  // no item is left to show a text
+    m_deleting = false;
+    Changed();
+    return TRUE;
+}
+
+BOOL CTreeCtrl::DeleteAllItemsWith(void (*dropData)(DWORD_PTR data))
+{
+    if (m_deleting) return FALSE;
+    m_deleting = true;
+    // Pre-order without unlinking: the nodes are not touched again once their data went.
+    for (Node* cur = m_root->first; cur;) {
+        dropData(cur->data);
+        if (cur->first) {
+            cur = cur->first;
+            continue;
+        }
+        while (cur != m_root && !cur->next) cur = cur->parent;
+        cur = cur == m_root ? nullptr : cur->next;
+    }
+    // The nodes hold nothing of their own: the pool and the arena free them block by block.
+    static_assert(std::is_trivially_destructible_v<Node>, "a node needs no destructor");
+    m_nodes = std::make_unique<CNodePool<Node>>();
+    m_root = m_nodes->New();
+    m_texts->Clear();
+    m_selected = m_dropHilite = NULL;
+    m_count = 0;
     m_deleting = false;
     Changed();
     return TRUE;

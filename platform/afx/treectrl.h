@@ -3,7 +3,8 @@
 // Items carry text, image, selected image, state bits (TVIS_*, the state-image index in
 // TVIS_STATEIMAGEMASK) and item data. Inserting as the last child and counting items cost O(1).
 // The control owns no item data: each item deleted (DeleteItem, DeleteAllItems, the control's
-// end) is first announced with TVN_DELETEITEM, children before their parent. A selection change
+// end) is first announced with TVN_DELETEITEM, children before their parent; only
+// DeleteAllItemsWith takes every item without a notification. A selection change
 // is announced with TVN_SELCHANGING (a nonzero answer keeps the old selection) and then
 // TVN_SELCHANGED.
 //
@@ -48,6 +49,10 @@ public:
     // selection moves to the next sibling, else the previous one, else the parent.
     BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
+    // Deletes every item without announcing any: each item's data is handed to dropData (parents
+    // before children), then the items go together. For the control's end, where its owner only
+    // frees the data and a notification routed for each item would cost more than the rest.
+    BOOL DeleteAllItemsWith(void (*dropData)(DWORD_PTR data));
 
     UINT GetCount() const { return m_count; }
     HTREEITEM GetRootItem() const;

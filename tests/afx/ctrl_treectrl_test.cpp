@@ -290,6 +290,48 @@ TEST(TreeCtrlTest, DeletionAnnouncesEveryItemChildrenFirst)
     EXPECT_EQ(rec.DeletedData(), (std::vector<LPARAM>{5, 6}));
 }
 
+std::vector<DWORD_PTR> g_dropped;
+void Drop(DWORD_PTR data) { g_dropped.push_back(data); }
+
+TEST(TreeCtrlTest, DeletingAllWithADropperHandsEveryDataOnceAndAnnouncesNone)
+{
+    g_dropped.clear();
+    Recorder rec;
+    CTreeCtrl tree;
+    rec.Attach(tree);
+    auto add = [&](const char* text, LPARAM data, HTREEITEM parent) {
+        return tree.InsertItem(TVIF_TEXT | TVIF_PARAM, text, 0, 0, 0, 0, data, parent, TVI_LAST);
+    };
+    HTREEITEM a = add("a", 1, TVI_ROOT);
+    HTREEITEM a1 = add("a1", 2, a);
+    HTREEITEM a11 = add("a11", 3, a1);
+    add("a111", 4, a11);
+    add("a2", 5, a);
+    HTREEITEM b = add("b", 6, TVI_ROOT);
+    add("b1", 7, b);
+    add("c", 8, TVI_ROOT);
+    tree.SelectItem(a11);
+    tree.SelectDropTarget(b);
+    rec.events.clear();
+
+    ASSERT_TRUE(tree.DeleteAllItemsWith(&Drop));
+    EXPECT_EQ(g_dropped, (std::vector<DWORD_PTR>{1, 2, 3, 4, 5, 6, 7, 8}));  // parents first
+    EXPECT_TRUE(rec.events.empty());
+    EXPECT_EQ(tree.GetCount(), 0u);
+    EXPECT_EQ(tree.GetRootItem(), nullptr);
+    EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+    EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+
+    // The emptied control takes new items as a fresh one does.
+    HTREEITEM d = add("d", 9, TVI_ROOT);
+    add("d1", 10, d);
+    EXPECT_EQ(Children(tree, TVI_ROOT), "d");
+    EXPECT_EQ(Children(tree, d), "d1");
+    EXPECT_EQ(tree.GetCount(), 2u);
+    EXPECT_TRUE(tree.DeleteAllItems());
+    EXPECT_EQ(rec.DeletedData(), (std::vector<LPARAM>{10, 9}));
+}
+
 TEST(TreeCtrlTest, DeletingFromADeleteHandlerIsRefused)
 {
     CTreeCtrl tree;
