@@ -27,8 +27,8 @@ public:
     virtual ~VdmAutoWrapper();
     // A model has a wrapper for every element, and they all go when the comparison ends: pooled
     // by size, so that their end frees no allocation of each.
-    static void* operator new(size_t size) { return VdmSizedPool::New(size); }
-    static void operator delete(void* wrapper, size_t size) { VdmSizedPool::Delete(wrapper, size); }
+    static void* operator new(size_t size) { return VdmSizedPool::ForObject(size); }
+    static void operator delete(void* wrapper, size_t size) { VdmSizedPool::ForObjectDelete(wrapper, size); }
     // Slot 1: inserts the element's item as the last child of parent, with data as its item data,
     // and then its children. FALSE: the reading was cancelled.
     virtual BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) = 0;

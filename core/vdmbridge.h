@@ -39,8 +39,8 @@ public:
 
     // Every item's data comes from one pool: a model has one per element and tree, and they go
     // all together when a window ends, where a free of each would cost more than the rest.
-    static void* operator new(size_t) { return VdmSlotPool<VdmBridge>::New(); }
-    static void operator delete(void* data) { VdmSlotPool<VdmBridge>::Delete(data); }
+    static void* operator new(size_t) { return VdmSlotPool<VdmBridge>::ForObject(); }
+    static void operator delete(void* data) { VdmSlotPool<VdmBridge>::ForObjectDelete(data); }
 
     // Stores the wrapper on the reference side or the base side and holds it. The field is
     // expected to be empty.

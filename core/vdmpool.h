@@ -2,9 +2,13 @@
 // and lets go of all together at its end (the items' data, the item map's holders): slots of a
 // node pool instead of an allocation each. The pool lives while one of its objects does; when
 // the last goes it gives its blocks back, so that a closed comparison keeps no memory.
-//     static void* operator new(size_t) { return VdmSlotPool<VdmBridge>::New(); }
-//     static void operator delete(void* p) { VdmSlotPool<VdmBridge>::Delete(p); }
+//     static void* operator new(size_t) { return VdmSlotPool<VdmBridge>::ForObject(); }
+//     static void operator delete(void* p) { VdmSlotPool<VdmBridge>::ForObjectDelete(p); }
 // One thread only, as the program's windows.
+//
+// Under AddressSanitizer the classes take an allocation of their own per object instead (through
+// ForObject/ForObjectDelete), so that the leak check still names every object never deleted; the
+// pools themselves stay under test there.
 #pragma once
 
 #include <array>
@@ -14,9 +18,25 @@
 
 #include "platform/afx/coll.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kVdmPoolObjects = false;
+#else
+inline constexpr bool kVdmPoolObjects = true;
+#endif
+
 template <class T>
 class VdmSlotPool {
 public:
+    // What a class's operator new and delete call.
+    static void* ForObject() { return kVdmPoolObjects ? New() : ::operator new(sizeof(T)); }
+    static void ForObjectDelete(void* object)
+    {
+        if (kVdmPoolObjects)
+            Delete(object);
+        else
+            ::operator delete(object);
+    }
+
     static void* New()
     {
         static_assert(std::is_final_v<T>, "one slot size serves every object of the class");
@@ -63,11 +83,21 @@ constexpr std::array<void (*)(void*), sizeof...(I)> Deletes(std::index_sequence<
 // pool for each size up to kLargest bytes in steps of 16, chosen by the size that new and a
 // sized delete (the dynamic type's, through a virtual destructor) give. Larger objects get an
 // allocation of their own.
-//     static void* operator new(size_t size) { return VdmSizedPool::New(size); }
-//     static void operator delete(void* p, size_t size) { VdmSizedPool::Delete(p, size); }
+//     static void* operator new(size_t size) { return VdmSizedPool::ForObject(size); }
+//     static void operator delete(void* p, size_t size) { VdmSizedPool::ForObjectDelete(p, size); }
 class VdmSizedPool {
 public:
     static constexpr size_t kLargest = 256;
+
+    // What a class's operator new and delete call.
+    static void* ForObject(size_t size) { return kVdmPoolObjects ? New(size) : ::operator new(size); }
+    static void ForObjectDelete(void* object, size_t size)
+    {
+        if (kVdmPoolObjects)
+            Delete(object, size);
+        else
+            ::operator delete(object);
+    }
 
     static void* New(size_t size) { return size > kLargest ? ::operator new(size) : kNew[Step(size)](); }
     static void Delete(void* object, size_t size)

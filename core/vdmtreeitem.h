@@ -12,8 +12,8 @@ public:
     ~VdmTreeItem() override = default;
 
     // One for every item read: from a pool, so that the item map's end frees no holder alone.
-    static void* operator new(size_t) { return VdmSlotPool<VdmTreeItem>::New(); }
-    static void operator delete(void* item) { VdmSlotPool<VdmTreeItem>::Delete(item); }
+    static void* operator new(size_t) { return VdmSlotPool<VdmTreeItem>::ForObject(); }
+    static void operator delete(void* item) { VdmSlotPool<VdmTreeItem>::ForObjectDelete(item); }
 
     HTREEITEM m_item;  // may be NULL
 };
