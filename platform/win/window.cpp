@@ -193,6 +193,15 @@ HWND OwnerOf(HWND hwnd)
 
 bool IsDialogWindow(HWND hwnd) { return ClassOf(hwnd) == DESK_DIALOG_CLASS; }
 
+bool IsTitledWindow(HWND hwnd)
+{
+    const Window* w = Find(hwnd);
+    if (!w) return false;
+    if (!IsChildStyle(w) || (w->exStyle & WS_EX_MDICHILD)) return true;
+    const Window* parent = Find(w->parent);
+    return parent && parent->className == DESK_MDICLIENT_CLASS;
+}
+
 HWND CurrentModalDialog()
 {
     if (HWND modal = GetModalWindow()) return modal;
@@ -487,7 +496,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETTEXT:
         w->text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : "";
-        DeskCurrent().WindowTextChanged(hwnd);
+        // A control's text is read when the desktop next draws the control (long work sets one
+        // per item); a title is news at once.
+        if (IsTitledWindow(hwnd)) DeskCurrent().WindowTextChanged(hwnd);
         return TRUE;
     case WM_GETTEXT: {
         if (wParam == 0 || !lParam) return 0;
