@@ -142,6 +142,13 @@ void SendMove(HWND hwnd)
 
 LRESULT DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, message, wParam, lParam); }
 
+bool Titled(const Window& w)
+{
+    if (!IsChildStyle(&w) || (w.exStyle & WS_EX_MDICHILD)) return true;
+    const Window* parent = Find(w.parent);
+    return parent && parent->className == DESK_MDICLIENT_CLASS;
+}
+
 void CollectTree(HWND hwnd, std::vector<HWND>& out)
 {
     out.push_back(hwnd);
@@ -196,10 +203,7 @@ bool IsDialogWindow(HWND hwnd) { return ClassOf(hwnd) == DESK_DIALOG_CLASS; }
 bool IsTitledWindow(HWND hwnd)
 {
     const Window* w = Find(hwnd);
-    if (!w) return false;
-    if (!IsChildStyle(w) || (w->exStyle & WS_EX_MDICHILD)) return true;
-    const Window* parent = Find(w->parent);
-    return parent && parent->className == DESK_MDICLIENT_CLASS;
+    return w && Titled(*w);
 }
 
 HWND CurrentModalDialog()
@@ -498,7 +502,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         w->text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : "";
         // A control's text is read when the desktop next draws the control (long work sets one
         // per item); a title is news at once.
-        if (IsTitledWindow(hwnd)) DeskCurrent().WindowTextChanged(hwnd);
+        if (Titled(*w)) DeskCurrent().WindowTextChanged(hwnd);
         return TRUE;
     case WM_GETTEXT: {
         if (wParam == 0 || !lParam) return 0;
