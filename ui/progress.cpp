@@ -28,7 +28,10 @@ BOOL VdmProgressDialog::OnInitDialog()
 {
     // The text line keeps the template's text until the work sets one.
     CString initial;
-    if (CWnd* text = GetDlgItem(IDC_PROGRESS_TEXT)) text->GetWindowText(initial);
+    if (CWnd* text = GetDlgItem(IDC_PROGRESS_TEXT)) {
+        m_textWindow = text->m_hWnd;
+        text->GetWindowText(initial);
+    }
     if (m_text.IsEmpty()) m_text = initial;
     CDialog::OnInitDialog();
     CString caption = m_caption;
@@ -71,7 +74,12 @@ void VdmProgressDialog::StepIt()
 void VdmProgressDialog::SetText(LPCTSTR text)
 {
     m_text = text;
-    if (m_hWnd) SetDlgItemText(IDC_PROGRESS_TEXT, text);
+    if (!m_hWnd) return;
+    // The work sets the line once per item: its window is not looked up each time.
+    if (m_textWindow)
+        ::SetWindowText(m_textWindow, text);
+    else
+        SetDlgItemText(IDC_PROGRESS_TEXT, text);
 }
 
 void VdmProgressDialog::SetPos(int pos)

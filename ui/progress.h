@@ -50,6 +50,7 @@ protected:
 
 private:
     CString m_caption;
+    HWND m_textWindow = NULL;  // the text line (1017), found once the dialog is up
     bool m_started = false;
     bool m_cancelled = false;
 };

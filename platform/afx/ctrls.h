@@ -126,5 +126,6 @@ public:
     int SetPos(int nPos) { return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos))); }
     int OffsetPos(int nPos) { return static_cast<int>(SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(nPos))); }
     int SetStep(int nStep) { return static_cast<int>(SendMessage(PBM_SETSTEP, static_cast<WPARAM>(nStep))); }
-    int StepIt() { return static_cast<int>(SendMessage(PBM_STEPIT)); }
+    // PBM_STEPIT; a plain bar steps without the routing of a message (see ctrlwnd.cpp).
+    int StepIt();
 };

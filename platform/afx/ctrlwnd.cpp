@@ -1,5 +1,6 @@
 // The window procedures of the control classes (see ctrls.h).
 #include <string>
+#include <typeinfo>
 
 #include "platform/afx/ctrls.h"
 #include "platform/win/screen.h"
@@ -305,6 +306,17 @@ BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 {
     AfxRegisterControlClasses();
     return CWnd::Create(PROGRESS_CLASS, "", dwStyle, rect, pParentWnd, nID);
+}
+
+int CProgressCtrl::StepIt()
+{
+    // Long work steps the bar once per item. A bar object of this class handles no message of
+    // its own, so while the window is still subclassed only by it, the step goes straight to
+    // the bar's procedure: the routing of a message would cost far more than the step itself.
+    if (m_hWnd && m_pfnSuper == &ProgressProc && typeid(*this) == typeid(CProgressCtrl) &&
+        ::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc))
+        return static_cast<int>(ProgressProc(m_hWnd, PBM_STEPIT, 0, 0));
+    return static_cast<int>(SendMessage(PBM_STEPIT));
 }
 
 void CProgressCtrl::GetRange(int& nLower, int& nUpper) const

@@ -658,11 +658,7 @@ UINT ScriptDesktop::PopupMenu(HMENU menu, HWND, int, int)
 
 bool ScriptDesktop::Announceable(HWND window) const
 {
-    // The cheap tests first: most windows whose text changes are controls.
-    const bool titled = !(GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD) ||
-                        (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_MDICHILD) ||
-                        win::ClassOf(GetParent(window)) == DESK_MDICLIENT_CLASS;
-    return titled && IsWindowVisible(window) && !win::StoredText(window).empty();
+    return win::IsTitledWindow(window) && IsWindowVisible(window) && !win::StoredText(window).empty();
 }
 
 void ScriptDesktop::WindowShown(HWND window)

@@ -35,8 +35,9 @@ public:
     virtual void ModalEnded(HWND window) {}
     virtual void WindowDestroying(HWND window) {}
     virtual void Invalidated(HWND window) {}
-    // A window became visible or hidden; a window's text changed (WM_SETTEXT reached
-    // DefWindowProc).
+    // A window became visible or hidden; the text of a titled window (win::IsTitledWindow)
+    // changed (WM_SETTEXT reached DefWindowProc). A control's new text is read when the
+    // control is drawn.
     virtual void WindowShown(HWND window) {}
     virtual void WindowHidden(HWND window) {}
     virtual void WindowTextChanged(HWND window) {}

@@ -101,6 +101,13 @@ void Taken(MSG* msg)
     if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) q.modifiers = msg->lPrivate;
 }
 
+// Nothing posted, no quit request and no timer: TakeQueued would find nothing.
+bool Empty()
+{
+    const Queue& q = Q();
+    return q.posted.empty() && !q.quitPending && q.timers.empty();
+}
+
 // Takes (or with remove false, copies) the next message the queue holds without asking the
 // desktop. FALSE when there is none.
 bool TakeQueued(MSG* msg, HWND hwnd, UINT minFilter, UINT maxFilter, bool remove)
@@ -233,9 +240,11 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT minFilter, UINT maxFilter, UINT remov
 {
     if (!msg) return FALSE;
     const bool remove = (removeMsg & PM_REMOVE) != 0;
-    if (TakeQueued(msg, hwnd, minFilter, maxFilter, remove)) return TRUE;
+    // Long work peeks once per item, mostly at an empty queue: one look says there is nothing
+    // to take before the desktop is asked, and again after it.
+    if (!Empty() && TakeQueued(msg, hwnd, minFilter, maxFilter, remove)) return TRUE;
     DeskCurrent().Poll();
-    return TakeQueued(msg, hwnd, minFilter, maxFilter, remove) ? TRUE : FALSE;
+    return !Empty() && TakeQueued(msg, hwnd, minFilter, maxFilter, remove) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* msg)

@@ -142,6 +142,13 @@ void SendMove(HWND hwnd)
 
 LRESULT DefaultProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, message, wParam, lParam); }
 
+bool Titled(const Window& w)
+{
+    if (!IsChildStyle(&w) || (w.exStyle & WS_EX_MDICHILD)) return true;
+    const Window* parent = Find(w.parent);
+    return parent && parent->className == DESK_MDICLIENT_CLASS;
+}
+
 void CollectTree(HWND hwnd, std::vector<HWND>& out)
 {
     out.push_back(hwnd);
@@ -192,6 +199,12 @@ HWND OwnerOf(HWND hwnd)
 }
 
 bool IsDialogWindow(HWND hwnd) { return ClassOf(hwnd) == DESK_DIALOG_CLASS; }
+
+bool IsTitledWindow(HWND hwnd)
+{
+    const Window* w = Find(hwnd);
+    return w && Titled(*w);
+}
 
 HWND CurrentModalDialog()
 {
@@ -487,7 +500,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETTEXT:
         w->text = lParam ? reinterpret_cast<LPCTSTR>(lParam) : "";
-        DeskCurrent().WindowTextChanged(hwnd);
+        // A control's text is read when the desktop next draws the control (long work sets one
+        // per item); a title is news at once.
+        if (Titled(*w)) DeskCurrent().WindowTextChanged(hwnd);
         return TRUE;
     case WM_GETTEXT: {
         if (wParam == 0 || !lParam) return 0;

@@ -15,8 +15,8 @@ struct MenuItem {
     std::string text;
 };
 
-// The window's class name ("" for a window that does not exist), lent: it is asked for on every
-// change of a window's text, so it is not copied.
+// The window's class name ("" for a window that does not exist), lent: it is asked for often,
+// so it is not copied.
 const std::string& ClassOf(HWND hwnd);
 // The window's text as the window manager keeps it (no message sent).
 std::string StoredText(HWND hwnd);
@@ -27,6 +27,9 @@ std::vector<HWND> TopLevelWindows();
 std::vector<HWND> ChildrenOf(HWND hwnd);
 HWND OwnerOf(HWND hwnd);
 bool IsDialogWindow(HWND hwnd);
+// A window whose text is a title: a top-level window, or a document window of an MDI client
+// (WS_EX_MDICHILD, or a child of the client). The desktop learns at once only of these texts.
+bool IsTitledWindow(HWND hwnd);
 // The modal prompt that waits for the user now: the innermost RunModalLoop window, else a visible
 // dialog whose owner is disabled. NULL when none.
 HWND CurrentModalDialog();

@@ -355,3 +355,46 @@ TEST_F(DialogTest, ProgressBarKeepsItsPositionWithinSixteenBitBounds)
     });
     dlg.DoModal();
 }
+
+namespace {
+
+// A bar whose object handles the step itself: it counts the steps and lets the bar step on.
+class CountingBar : public CProgressCtrl {
+public:
+    int m_steps = 0;
+
+protected:
+    LRESULT OnStepIt(WPARAM, LPARAM)
+    {
+        ++m_steps;
+        return Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CountingBar, CProgressCtrl)
+    ON_MESSAGE(PBM_STEPIT, OnStepIt)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST_F(DialogTest, ProgressBarOfADerivedClassGetsEachStepAsAMessage)
+{
+    // A plain bar steps past the routing of messages; an object that handles the step must
+    // still see every one.
+    TestDialog dlg;
+    Then([&] {
+        CountingBar bar;
+        ASSERT_TRUE(bar.SubclassWindow(Item(kBar)));
+        bar.SetRange(0, 10);
+        bar.SetPos(0);
+        bar.SetStep(2);
+        bar.StepIt();
+        bar.StepIt();
+        EXPECT_EQ(bar.m_steps, 2);
+        EXPECT_EQ(bar.GetPos(), 4);
+        bar.UnsubclassWindow();
+        Click(IDCANCEL);
+    });
+    dlg.DoModal();
+}
