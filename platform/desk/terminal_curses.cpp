@@ -11,6 +11,7 @@
 #include <langinfo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -71,10 +72,16 @@ public:
             pendingRelease_.reset();
             return e;
         }
+        // Long work looks for input between items, hundreds of thousands of times, and each look
+        // costs the terminal two system calls: a look that found nothing is not repeated within a
+        // millisecond, which no typist notices.
+        const auto now = std::chrono::steady_clock::now();
+        if (timeoutMs == 0 && now - lastEmptyLook_ < std::chrono::milliseconds(1)) return e;
         wtimeout(stdscr, timeoutMs);
         int code = wgetch(stdscr);
         if (code == ERR) {
             if (TerminalGone()) e.type = Event::Type::Hangup;
+            else if (timeoutMs == 0) lastEmptyLook_ = now;
             return e;
         }
         if (code == KEY_RESIZE) {
@@ -284,6 +291,7 @@ private:
     bool ended_ = false;
     SCREEN* screen_ = nullptr;
     std::optional<Event> pendingRelease_;
+    std::chrono::steady_clock::time_point lastEmptyLook_;
 };
 
 }  // namespace
