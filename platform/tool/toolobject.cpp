@@ -340,8 +340,8 @@ inline HRESULT RunHandler(ToolObject& self, Interface& itf, const Member& m, Arg
 
 // A call that passes arguments, or a member that takes some: they are checked against the
 // member's parameters and coerced to their types.
-[[gnu::noinline]] HRESULT InvokeWithArgs(ToolObject& self, Interface& itf, const Member& m, DISPPARAMS* params,
-                                         VARIANT* result, EXCEPINFO* excepInfo, UINT* argErr)
+inline HRESULT InvokeWithArgs(ToolObject& self, Interface& itf, const Member& m, DISPPARAMS* params,
+                           VARIANT* result, EXCEPINFO* excepInfo, UINT* argErr)
 {
     // A put takes its value as the one named argument DISPID_PROPERTYPUT.
     const UINT cArgs = params ? params->cArgs : 0;
