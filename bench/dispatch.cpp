@@ -1,10 +1,11 @@
 // The cost of one tool call through the drivers, for each shape the program makes most: a get of
-// a string, a short, a boolean or an object with no arguments, and an item by its index. Each
+// a string, a short, a boolean or an object with no arguments, an item by its index, and a list
+// (a collection made for the call and released after it). Each
 // shape runs the given number of calls; the time a call takes is printed. Run under
 // `valgrind --tool=callgrind` with two call counts, the difference of the totals divided by the
 // difference of the counts is the instructions a call.
 //
-//   bench_dispatch [--calls N] [SHAPE...]     SHAPE: string short bool object item (default all)
+//   bench_dispatch [--calls N] [SHAPE...]     SHAPE: string short bool object item list (default all)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,12 +43,19 @@ void CallItem(Tool& t)
     g_sink += package.m_lpDispatch != nullptr;
 }
 
+void CallList(Tool& t)
+{
+    IVemoItemCollection packages(t.root.GetCategories());
+    g_sink += packages.m_lpDispatch != nullptr;
+}
+
 struct Shape {
     const char* name;
     void (*call)(Tool&);
 };
 const Shape kShapes[] = {
     {"string", CallString}, {"short", CallShort}, {"bool", CallBool}, {"object", CallObject}, {"item", CallItem},
+    {"list", CallList},
 };
 
 } // namespace
@@ -65,7 +73,7 @@ int main(int argc, char** argv)
         for (const Shape& s : kShapes)
             if (std::strcmp(argv[i], s.name) == 0) found = &s;
         if (!found) {
-            std::fprintf(stderr, "usage: bench_dispatch [--calls N] [string|short|bool|object|item]...\n");
+            std::fprintf(stderr, "usage: bench_dispatch [--calls N] [string|short|bool|object|item|list]...\n");
             return 2;
         }
         chosen.push_back(found);

@@ -151,11 +151,10 @@ private:
     throw e;
 }
 
-// Makes one call with its arguments laid out (none: args may be null) and hands the result over
-// as resultType asks. Every way in ends here; without an interface the result is its type's empty
-// value and no call is made.
-void Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags, VARTYPE resultType, void* result, VARIANT* args,
-              UINT count)
+} // namespace
+
+void COleDispatchDriver::Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags, VARTYPE resultType, void* result,
+                                  VARIANT* args, UINT count)
 {
     if (!dispatch) {
         SetEmptyResult(resultType, result);
@@ -206,12 +205,6 @@ void Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags, VARTYPE resultType
     case VT_DISPATCH: *static_cast<LPDISPATCH*>(result) = value.pdispVal; break;
     default: VariantClear(&value); AfxThrowOleException(DISP_E_BADVARTYPE);
     }
-}
-} // namespace
-
-void COleDispatchDriver::InvokeWithoutArgs(DISPID member, WORD flags, VARTYPE resultType, void* result)
-{
-    Dispatch(m_lpDispatch, member, flags, resultType, result, nullptr, 0);
 }
 
 void COleDispatchDriver::InvokeHelper(DISPID member, WORD flags, VARTYPE resultType, void* result,
@@ -276,11 +269,6 @@ void COleDispatchDriver::InvokeHelperV(DISPID member, WORD flags, VARTYPE result
         }
     }
     Dispatch(m_lpDispatch, member, flags, resultType, result, list.args(), count);
-}
-
-void COleDispatchDriver::GetProperty(DISPID member, VARTYPE type, void* result) const
-{
-    Dispatch(m_lpDispatch, member, DISPATCH_PROPERTYGET, type, result, nullptr, 0);
 }
 
 void COleDispatchDriver::SetProperty(DISPID member, UINT type, ...)

@@ -74,12 +74,26 @@ public:
     // VT_BOOL a BOOL, VT_I2 a short, VT_I4 a long, VT_DISPATCH an LPDISPATCH carrying one reference.
     void InvokeHelper(DISPID member, WORD flags, VARTYPE resultType, void* result, const BYTE* paramInfo, ...);
     // The same for a call without arguments, which most calls are: no argument list to read.
-    void InvokeWithoutArgs(DISPID member, WORD flags, VARTYPE resultType, void* result);
+    // Inline, as GetProperty: a driver's member goes straight to the call.
+    void InvokeWithoutArgs(DISPID member, WORD flags, VARTYPE resultType, void* result)
+    {
+        Dispatch(m_lpDispatch, member, flags, resultType, result, nullptr, 0);
+    }
     void InvokeHelperV(DISPID member, WORD flags, VARTYPE resultType, void* result, const BYTE* paramInfo,
                        va_list args);
-    void GetProperty(DISPID member, VARTYPE type, void* result) const;
+    void GetProperty(DISPID member, VARTYPE type, void* result) const
+    {
+        Dispatch(m_lpDispatch, member, DISPATCH_PROPERTYGET, type, result, nullptr, 0);
+    }
     void SetProperty(DISPID member, UINT type, ...);
 
     LPDISPATCH m_lpDispatch = nullptr;
     BOOL m_bAutoRelease = TRUE;
+
+private:
+    // Makes one call with its arguments laid out (none: args may be null) and hands the result
+    // over as resultType asks. Every way in ends here; without an interface the result is its
+    // type's empty value and no call is made.
+    static void Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags, VARTYPE resultType, void* result,
+                         VARIANT* args, UINT count);
 };

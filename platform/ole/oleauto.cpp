@@ -110,12 +110,6 @@ void SysFreeString(BSTR s)
     std::free(block);
 }
 
-UINT SysStringLen(BSTR s)
-{
-    if (!s) return 0;
-    return *reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(s) - sizeof(uint32_t));
-}
-
 namespace {
 // Text converts byte for byte, and ends at its length or at a null character should one come
 // first. Most texts are short names, so where the processor has SSE2 (every x86-64 has) the

@@ -76,7 +76,14 @@ typedef const OLECHAR* LPCOLESTR;
 BSTR SysAllocString(LPCOLESTR text);
 BSTR SysAllocStringLen(LPCOLESTR text, UINT length);
 void SysFreeString(BSTR bstr);
-UINT SysStringLen(BSTR bstr);
+// Inline: every string handed over asks it.
+inline UINT SysStringLen(BSTR bstr)
+{
+    if (!bstr) return 0;
+    uint32_t length;
+    std::memcpy(&length, reinterpret_cast<const char*>(bstr) - sizeof length, sizeof length);
+    return length;
+}
 // Single-byte text to a new BSTR (nullptr text gives an empty BSTR), and back.
 BSTR SysAllocStringA(LPCTSTR text);
 // The same for text of a known length, which need not be searched for its end; a null

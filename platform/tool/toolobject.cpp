@@ -13,8 +13,6 @@
 namespace vemo {
 
 namespace {
-long g_liveObjects = 0;
-ToolObject* g_firstLive = nullptr;
 
 // The hooks are plain data. A call looks at them only when they may have changed since the last
 // call found none set: the environment is read at the first use, and whoever takes them from
@@ -54,12 +52,34 @@ std::string MemberName(const Interface& itf, const Member* m, DISPID id)
     return s;
 }
 
+bool IsPut(const Member& m)
+{
+    return m.shape == kPut || m.shape == kPutRef;
+}
+
+int ParamCount(const Member& m)
+{
+    if (IsPut(m)) return 1;
+    int n = 0;
+    while (n < 4 && m.p[n] != tNone) ++n;
+    return n;
+}
+
+Type ParamType(const Member& m, int i)
+{
+    return m.put ? m.result : m.p[i]; // a put's value has the property's type
+}
+
 // Sorts a table by DISPID and indexes it, so that a call finds its rows in one step. Once per
 // table: kept out of line, so that the lookup on every call stays small.
 [[gnu::noinline, gnu::cold]] void IndexMembers(Interface& itf)
 {
     std::stable_sort(itf.members, itf.members + itf.count, [](const Member& a, const Member& b) { return a.id < b.id; });
     itf.sorted = true;
+    for (Member* m = itf.members; m != itf.members + itf.count; ++m) {
+        m->put = IsPut(*m);
+        m->params = static_cast<uint8_t>(ParamCount(*m));
+    }
     if (itf.count == 0) return;
     const DISPID low = itf.members[0].id, high = itf.members[itf.count - 1].id;
     // A table whose DISPIDs spread too wide (or too many rows for the index) keeps the search.
@@ -81,8 +101,11 @@ inline const Member* FindMember(Interface& itf, DISPID id, WORD flags)
     if (k >= itf.byId.size()) [[unlikely]] return SearchMember(itf, id, flags);
     const size_t row = itf.byId[k];
     if (row == 0) return nullptr;
+    // Most DISPIDs have one row, which answers: looked at before the rows that share it.
+    const Member* m = itf.members + (row - 1);
+    if (flags & m->shape) return m;
     const Member* end = itf.members + itf.count;
-    for (const Member* m = itf.members + (row - 1); m != end && m->id == id; ++m)
+    for (++m; m != end && m->id == id; ++m)
         if (flags & m->shape) return m;
     return nullptr;
 }
@@ -106,24 +129,6 @@ const Member* SearchMember(Interface& itf, DISPID id, WORD flags)
 const Member* AnyMember(Interface& itf, DISPID id)
 {
     return FindMember(itf, id, kMethod | kGet | kPut | kPutRef);
-}
-
-bool IsPut(const Member& m)
-{
-    return m.shape == kPut || m.shape == kPutRef;
-}
-
-int ParamCount(const Member& m)
-{
-    if (IsPut(m)) return 1;
-    int n = 0;
-    while (n < 4 && m.p[n] != tNone) ++n;
-    return n;
-}
-
-Type ParamType(const Member& m, int i)
-{
-    return IsPut(m) ? m.result : m.p[i]; // a put's value has the property's type
 }
 
 const char* TypeName(Type t)
@@ -260,26 +265,10 @@ void Raise(WORD code, std::string description)
     throw ToolError{code, std::move(description)};
 }
 
-ToolObject::ToolObject(Instance instance) : inst(std::move(instance))
-{
-    ++g_liveObjects;
-    m_next = g_firstLive;
-    if (m_next) m_next->m_prev = this;
-    g_firstLive = this;
-}
-
-ToolObject::~ToolObject()
-{
-    --g_liveObjects;
-    if (m_prev) m_prev->m_next = m_next;
-    else g_firstLive = m_next;
-    if (m_next) m_next->m_prev = m_prev;
-}
-
 std::string LiveObjectReport()
 {
     std::vector<std::pair<std::string, long>> counts;
-    for (ToolObject* o = g_firstLive; o; o = o->m_next) {
+    for (ToolObject* o = ToolObject::s_firstLive; o; o = o->m_next) {
         std::string name = o->Iface().name;
         auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == name; });
         if (it == counts.end()) counts.emplace_back(name, 1);
@@ -289,13 +278,6 @@ std::string LiveObjectReport()
     std::string out;
     for (auto& [name, n] : counts) out += (out.empty() ? "" : ", ") + name + " " + std::to_string(n);
     return out;
-}
-
-ULONG ToolObject::Release()
-{
-    ULONG n = --m_refs;
-    if (n == 0) delete this;
-    return n;
 }
 
 HRESULT ToolObject::QueryInterface(REFIID iid, void** object)
@@ -317,42 +299,74 @@ ToolObject* FromDispatch(IDispatch* d)
 
 void Call::Return(std::string_view s)
 {
-    if (result.vt != VT_EMPTY) VariantClear(&result);
+    ClearResult();
     result.vt = VT_BSTR;
     result.bstrVal = SysAllocStringA(s.data(), static_cast<UINT>(s.size()));
-}
-
-void Call::Return(bool b)
-{
-    if (result.vt != VT_EMPTY) VariantClear(&result);
-    result.vt = VT_BOOL;
-    result.boolVal = b ? VARIANT_TRUE : VARIANT_FALSE;
-}
-
-void Call::Return(short n)
-{
-    if (result.vt != VT_EMPTY) VariantClear(&result);
-    result.vt = VT_I2;
-    result.iVal = n;
-}
-
-void Call::Return(ToolObject* object)
-{
-    if (object) object->AddRef();
-    TakeResult(object);
-}
-
-void Call::TakeResult(ToolObject* object)
-{
-    if (result.vt != VT_EMPTY) VariantClear(&result);
-    result.vt = VT_DISPATCH;
-    result.pdispVal = object;
 }
 
 std::string Call::What() const
 {
     return MemberName(self.Iface(), &member, member.id);
 }
+
+namespace {
+// The handler's part of a call whose arguments were read. A handler may drop the last other
+// reference to its receiver: the call holds one of its own (directly: the counting members are
+// final).
+inline HRESULT RunHandler(ToolObject& self, Interface& itf, const Member& m, Arg* args, VARIANT* result,
+                          EXCEPINFO* excepInfo)
+{
+    Call call{self, m, args, {}};
+    struct Hold {
+        explicit Hold(ToolObject& o) : o(o) { o.ToolObject::AddRef(); }
+        ~Hold() { o.ToolObject::Release(); }
+        ToolObject& o;
+    } hold(self);
+    try {
+        if (self.gone) RaiseGone(itf, m);
+        m.fn(call);
+    } catch (const ToolError& e) {
+        VariantClear(&call.result);
+        FillException(excepInfo, e.code, e.description);
+        return DISP_E_EXCEPTION;
+    } catch (const std::bad_alloc&) {
+        VariantClear(&call.result);
+        return E_OUTOFMEMORY;
+    }
+    if (result) *result = call.result;
+    else VariantClear(&call.result);
+    return S_OK;
+}
+
+// A call that passes arguments, or a member that takes some: they are checked against the
+// member's parameters and coerced to their types.
+inline HRESULT InvokeWithArgs(ToolObject& self, Interface& itf, const Member& m, DISPPARAMS* params,
+                           VARIANT* result, EXCEPINFO* excepInfo, UINT* argErr)
+{
+    // A put takes its value as the one named argument DISPID_PROPERTYPUT.
+    const UINT cArgs = params ? params->cArgs : 0;
+    const UINT cNamed = params ? params->cNamedArgs : 0;
+    if (m.put) {
+        if (cNamed != 1 || !params->rgdispidNamedArgs || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
+            return DISP_E_PARAMNOTFOUND;
+    } else if (cNamed != 0) {
+        return DISP_E_NONAMEDARGS;
+    }
+    const int count = m.params;
+    if (static_cast<int>(cArgs) != count) return DISP_E_BADPARAMCOUNT;
+    if (count > 0 && !params->rgvarg) return E_INVALIDARG;
+
+    CallArgs args(count);
+    for (int i = 0; i < count; ++i) {
+        UINT slot = cArgs - 1 - static_cast<UINT>(i); // arguments arrive last first
+        if (!ReadArg(params->rgvarg[slot], ParamType(m, i), args.get()[i])) {
+            if (argErr) *argErr = slot;
+            return ArgumentRefused(itf, m, i, excepInfo);
+        }
+    }
+    return RunHandler(self, itf, m, args.get(), result, excepInfo);
+}
+} // namespace
 
 HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                            EXCEPINFO* excepInfo, UINT* argErr)
@@ -367,57 +381,20 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
     const Member* m = FindMember(itf, id, flags);
     if (!m) return DISP_E_MEMBERNOTFOUND;
 
-    // Arguments: a put takes its value as the one named argument DISPID_PROPERTYPUT.
-    UINT cArgs = params ? params->cArgs : 0;
-    UINT cNamed = params ? params->cNamedArgs : 0;
-    if (IsPut(*m)) {
-        if (cNamed != 1 || !params->rgdispidNamedArgs || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
-            return DISP_E_PARAMNOTFOUND;
-    } else if (cNamed != 0) {
-        return DISP_E_NONAMEDARGS;
-    }
-    int count = ParamCount(*m);
-    if (static_cast<int>(cArgs) != count) return DISP_E_BADPARAMCOUNT;
-    if (count > 0 && !params->rgvarg) return E_INVALIDARG;
-
-    CallArgs args(count);
-    Call call{*this, *m, args.get(), {}};
-    for (int i = 0; i < count; ++i) {
-        UINT slot = cArgs - 1 - static_cast<UINT>(i); // arguments arrive last first
-        if (!ReadArg(params->rgvarg[slot], ParamType(*m, i), call.arg[i])) {
-            if (argErr) *argErr = slot;
-            return ArgumentRefused(itf, *m, i, excepInfo);
-        }
-    }
-
-    // A handler may drop the last other reference to its receiver: the call holds one of its own
-    // (directly: the counting members are final).
-    struct Hold {
-        explicit Hold(ToolObject& o) : o(o) { o.ToolObject::AddRef(); }
-        ~Hold() { o.ToolObject::Release(); }
-        ToolObject& o;
-    } hold(*this);
-    try {
-        if (gone) RaiseGone(itf, *m);
-        m->fn(call);
-    } catch (const ToolError& e) {
-        VariantClear(&call.result);
-        FillException(excepInfo, e.code, e.description);
-        return DISP_E_EXCEPTION;
-    } catch (const std::bad_alloc&) {
-        VariantClear(&call.result);
-        return E_OUTOFMEMORY;
-    }
-    if (result) *result = call.result;
-    else VariantClear(&call.result);
-    return S_OK;
+    // Most calls are a get or a method without parameters that passes no arguments: one test
+    // finds that, and the call goes straight to its handler.
+    const UINT cArgs = params ? params->cArgs : 0;
+    const UINT cNamed = params ? params->cNamedArgs : 0;
+    if ((m->params | static_cast<UINT>(m->put) | cArgs | cNamed) == 0) [[likely]]
+        return RunHandler(*this, itf, *m, nullptr, result, excepInfo);
+    return InvokeWithArgs(*this, itf, *m, params, result, excepInfo, argErr);
 }
 
 } // namespace vemo
 
 long VemoToolLiveObjects()
 {
-    return vemo::g_liveObjects;
+    return vemo::ToolObject::LiveCount();
 }
 
 std::string VemoToolLiveObjectReport()

@@ -2,13 +2,16 @@
 // and IDispatch::Invoke served from one member table per interface.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/ole/asan.h"
 #include "platform/ole/oleauto.h"
 
 namespace vemo {
@@ -89,6 +92,10 @@ struct Member {
     Handler fn;
     Type p[4] = {tNone, tNone, tNone, tNone};
     int arg = 0;
+    // Worked out from the above when the table is first indexed: how many arguments a call
+    // passes (a put: its value), and whether the member is a put.
+    uint8_t params = 0;
+    bool put = false;
 };
 
 // A member table. Rows are kept in DISPID order; the first Invoke sorts a table written otherwise
@@ -114,14 +121,25 @@ struct Arg {
 struct Call {
     ToolObject& self;
     const Member& member;
-    Arg* arg; // the member's parameters in their order: as many as it has, no more
+    Arg* arg; // the member's parameters in their order: as many as it has, no more (none: null)
     VARIANT result;
 
     void Return(std::string_view s);
     void Return(const std::string& s) { Return(std::string_view(s)); }
     void Return(const char* s) { Return(std::string_view(s)); }
-    void Return(bool b);
-    void Return(short n);
+    // The small answers are inline: most calls end with one.
+    void Return(bool b)
+    {
+        ClearResult();
+        result.vt = VT_BOOL;
+        result.boolVal = b ? VARIANT_TRUE : VARIANT_FALSE;
+    }
+    void Return(short n)
+    {
+        ClearResult();
+        result.vt = VT_I2;
+        result.iVal = n;
+    }
     void Return(int n) = delete;
     // Hands out one new reference; nullptr gives a null VT_DISPATCH (no object).
     void Return(ToolObject* object);
@@ -134,7 +152,12 @@ struct Call {
     std::string What() const;
 
 private:
-    void TakeResult(ToolObject* object);
+    void TakeResult(ToolObject* object); // inline, below ToolObject
+    // A handler that answers twice hands out the second answer.
+    void ClearResult()
+    {
+        if (result.vt != VT_EMPTY) VariantClear(&result);
+    }
 };
 
 // Shared by every object of one tool instance: after QuitTool all of them answer
@@ -144,25 +167,89 @@ struct InstanceState {
 };
 typedef std::shared_ptr<InstanceState> Instance;
 
+// Blocks of freed tool objects, kept by size in steps of kStep bytes up to kClasses steps, at most
+// kKept of each size: a call's object is mostly freed before the next call makes one, so few are
+// ever kept. Under AddressSanitizer a kept block is poisoned, so that a use of an object after its
+// last release is still caught until its block is made into another object.
+class KeptObjectBlocks {
+public:
+    static void* Take(size_t size)
+    {
+        const size_t c = (size - 1) / kStep;
+        if (c >= kClasses) return ::operator new(size);
+        Blocks& kept = s_blocks[c];
+        if (kept.count == 0) return ::operator new((c + 1) * kStep);
+        void* p = kept.block[--kept.count];
+        ASAN_UNPOISON_MEMORY_REGION(p, (c + 1) * kStep);
+        return p;
+    }
+    static void Keep(void* p, size_t size)
+    {
+        const size_t c = (size - 1) / kStep;
+        if (c >= kClasses) return ::operator delete(p, size);
+        Blocks& kept = s_blocks[c];
+        if (kept.count == kKept) return ::operator delete(p, (c + 1) * kStep);
+        ASAN_POISON_MEMORY_REGION(p, (c + 1) * kStep);
+        kept.block[kept.count++] = p;
+    }
+
+private:
+    static constexpr size_t kStep = 16;
+    static constexpr size_t kClasses = 8;
+    static constexpr size_t kKept = 32;
+    struct Blocks {
+        void* block[kKept];
+        size_t count;
+    };
+    static inline Blocks s_blocks[kClasses] = {}; // none kept
+};
+
 class ToolObject : public IDispatch {
 public:
     HRESULT QueryInterface(REFIID iid, void** object) override;
     // Final: Invoke holds its receiver with these directly, without a virtual call.
     ULONG AddRef() final { return ++m_refs; }
-    ULONG Release() final;
+    ULONG Release() final
+    {
+        const ULONG n = --m_refs;
+        if (n == 0) delete this;
+        return n;
+    }
     HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
                    EXCEPINFO* excepInfo, UINT* argErr) override;
 
     virtual const Interface& Iface() const = 0;
+
+    // Most tool objects are handed out by one call and released after it (a collection for each
+    // list the program reads): their blocks are kept by size for the next ones. Inline, so that
+    // the size class of each kind of object is worked out where it is made.
+    static void* operator new(size_t size) { return KeptObjectBlocks::Take(size); }
+    static void operator delete(void* p, size_t size) { KeptObjectBlocks::Keep(p, size); }
 
     Instance inst;
     // Set when the object was deleted (an external document, a role key, a view taken off):
     // calls on it raise.
     bool gone = false;
 
+    // How many objects are alive.
+    static long LiveCount() { return s_live; }
+
 protected:
-    explicit ToolObject(Instance instance);
-    ~ToolObject() override;
+    // Inline, as the pool above: a list call makes and frees one object.
+    explicit ToolObject(Instance instance) : inst(std::move(instance))
+    {
+        ++s_live;
+        m_next = s_firstLive;
+        if (m_next) m_next->m_prev = this;
+        s_firstLive = this;
+    }
+    ~ToolObject() override
+    {
+        --s_live;
+        if (m_prev) m_prev->m_next = m_next;
+        else s_firstLive = m_next;
+        if (m_next) m_next->m_prev = m_prev;
+    }
     ToolObject(const ToolObject&) = delete;
     ToolObject& operator=(const ToolObject&) = delete;
 
@@ -172,7 +259,22 @@ private:
     // Every live object is on one list, for the report of what is still alive.
     ToolObject* m_prev = nullptr;
     ToolObject* m_next = nullptr;
+    static inline long s_live = 0;
+    static inline ToolObject* s_firstLive = nullptr;
 };
+
+inline void Call::Return(ToolObject* object)
+{
+    if (object) object->AddRef();
+    TakeResult(object);
+}
+
+inline void Call::TakeResult(ToolObject* object)
+{
+    ClearResult();
+    result.vt = VT_DISPATCH;
+    result.pdispVal = object;
+}
 
 // "IVemoClass 2, IVemoItemCollection 1": the objects alive, counted by interface.
 std::string LiveObjectReport();
