@@ -1,4 +1,6 @@
 // Model and unit files: text in nested (object Kind "name" ...) forms (see FORMAT.md).
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -65,48 +67,87 @@ struct ParseError {
     bool expected = true;  // what is "expected ..."; else it is the whole finding
 };
 
+// What a byte of the file starts (or, for cWord and cDigit, continues) outside a string.
+enum CharClass : uint8_t { cOther, cSpace, cNewline, cComment, cOpen, cClose, cQuote, cNumber, cWord, cDigit };
+constexpr std::array<uint8_t, 256> kCharClass = [] {
+    std::array<uint8_t, 256> c{};
+    c[' '] = c['\t'] = c['\r'] = cSpace;
+    c['\n'] = cNewline;
+    c[';'] = cComment;
+    c['('] = cOpen;
+    c[')'] = cClose;
+    c['"'] = cQuote;
+    c['-'] = cNumber;
+    for (int ch = '0'; ch <= '9'; ++ch) c[static_cast<size_t>(ch)] = cDigit;
+    for (int ch = 'A'; ch <= 'Z'; ++ch) c[static_cast<size_t>(ch)] = cWord;
+    for (int ch = 'a'; ch <= 'z'; ++ch) c[static_cast<size_t>(ch)] = cWord;
+    c['_'] = cWord;
+    return c;
+}();
+
+// The bytes that go on a word: letters, digits and "_" (one test a byte in the longest loop).
+constexpr std::array<bool, 256> kWordTail = [] {
+    std::array<bool, 256> tail{};
+    for (size_t ch = 0; ch < 256; ++ch) tail[ch] = kCharClass[ch] == cWord || kCharClass[ch] == cDigit;
+    return tail;
+}();
+
+// A file of some megabytes is some hundred thousand tokens, most of them indentation, field
+// names, ids and short texts: the lexer goes by a table of character classes, and over
+// indentation and texts eight bytes at a time.
 class Lexer {
 public:
     Lexer(const char* data, size_t size) : m_p(data), m_end(data + size) {}
 
-    Token Next()
+    // Fills t with the next token (only the members its kind uses).
+    void Next(Token& t)
     {
         SkipSpace();
-        Token t;
         t.line = m_line;
-        if (m_p == m_end) return t;
-        unsigned char ch = static_cast<unsigned char>(*m_p);
-        if (ch == '(') {
+        if (m_p == m_end) {
+            t.kind = tkEnd;
+            return;
+        }
+        const unsigned char ch = static_cast<unsigned char>(*m_p);
+        switch (kCharClass[ch]) {
+        case cOpen:
             ++m_p;
             t.kind = tkOpen;
-        } else if (ch == ')') {
+            return;
+        case cClose:
             ++m_p;
             t.kind = tkClose;
-        } else if (ch == '"') {
+            return;
+        case cQuote:
             ++m_p;
             t.kind = tkString;
             t.text = ReadString();
-        } else if (ch == '-' || (ch >= '0' && ch <= '9')) {
+            return;
+        case cNumber:
+        case cDigit:
             t.kind = tkInt;
             ReadInt(t);
-        } else if (IsWordChar(ch)) {
+            return;
+        case cWord: {
             t.kind = tkWord;
             const char* start = m_p;
-            while (m_p != m_end && (IsWordChar(static_cast<unsigned char>(*m_p)) ||
-                                    (*m_p >= '0' && *m_p <= '9')))
-                ++m_p;
+            ++m_p;
+            while (m_p != m_end && IsWordTail(static_cast<unsigned char>(*m_p))) ++m_p;
             t.text = std::string_view(start, static_cast<size_t>(m_p - start));
-        } else {
-            throw ParseError{m_line, "found binary data (byte 0x" + Hex(ch) + ") where a form, a field or a value was expected",
-                             false};
+            return;
         }
-        return t;
+        default:
+            BinaryData(ch);
+        }
     }
 
 private:
-    static bool IsWordChar(unsigned char ch)
+    static bool IsWordTail(unsigned char ch) { return kWordTail[ch]; }
+    // Out of line, as the escapes below, so that the common tokens' path stays short.
+    [[noreturn, gnu::noinline, gnu::cold]] void BinaryData(unsigned char ch)
     {
-        return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
+        throw ParseError{m_line, "found binary data (byte 0x" + Hex(ch) + ") where a form, a field or a value was expected",
+                         false};
     }
     static std::string Hex(unsigned char ch)
     {
@@ -117,37 +158,57 @@ private:
 
     static constexpr uint64_t kOnes = 0x0101010101010101ull;
     static constexpr uint64_t kSpaces = kOnes * ' ';
+    static constexpr uint64_t kHigh = kOnes * 0x80;
     static uint64_t Load8(const char* p)
     {
         uint64_t v;
         std::memcpy(&v, p, sizeof v);
-        return v;
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+        return v; // the first byte lowest
     }
-    // Whether any of the eight bytes is a quotation mark, a backslash, a control character or
-    // DEL (a zero byte in x ^ c marks a byte equal to c; bytes of 0x80 and up never count).
-    static bool Special8(uint64_t x)
+    // Of eight bytes (the first lowest), the offset of the first that is not a space, or 8.
+    static int NonSpace8(uint64_t x)
     {
-        constexpr uint64_t high = kOnes * 0x80;
-        auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & high; };
-        return (zeroByte(x ^ (kOnes * '"')) | zeroByte(x ^ (kOnes * '\\')) | zeroByte(x ^ (kOnes * 0x7F)) |
-                ((x - kOnes * 0x20) & ~x & high)) != 0;
+        const uint64_t diff = x ^ kSpaces;
+        return diff ? std::countr_zero(diff) / 8 : 8;
+    }
+    // Of eight bytes, the offset of the first quotation mark, backslash, control character or
+    // DEL, or 8. A zero byte in v ^ c marks a byte equal to c; the marks above the first may be
+    // false, the first never is; bytes of 0x80 and up never count.
+    static int Special8(uint64_t x)
+    {
+        auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+        const uint64_t marks = zeroByte(x ^ (kOnes * '"')) | zeroByte(x ^ (kOnes * '\\')) |
+                               zeroByte(x ^ (kOnes * 0x7F)) | ((x - kOnes * 0x20) & ~x & kHigh);
+        return marks ? std::countr_zero(marks) / 8 : 8;
     }
 
     void SkipSpace()
     {
         while (m_p != m_end) {
-            char ch = *m_p;
-            if (ch == ' ') { // most of a file is indentation: eight spaces at a time
+            switch (kCharClass[static_cast<unsigned char>(*m_p)]) {
+            case cSpace:
                 ++m_p;
-                while (m_end - m_p >= 8 && Load8(m_p) == kSpaces) m_p += 8;
-            } else if (ch == '\n') {
+                for (;;) { // most of a file is indentation: eight bytes at a time
+                    if (m_end - m_p < 8) {
+                        while (m_p != m_end && *m_p == ' ') ++m_p;
+                        break;
+                    }
+                    const int n = NonSpace8(Load8(m_p));
+                    m_p += n;
+                    if (n < 8) break;
+                }
+                break;
+            case cNewline:
                 ++m_line;
                 ++m_p;
-            } else if (ch == '\t' || ch == '\r') {
-                ++m_p;
-            } else if (ch == ';') { // a comment runs to the end of the line
-                while (m_p != m_end && *m_p != '\n') ++m_p;
-            } else {
+                break;
+            case cComment: { // a comment runs to the end of the line
+                const void* nl = std::memchr(m_p, '\n', static_cast<size_t>(m_end - m_p));
+                m_p = nl ? static_cast<const char*>(nl) : m_end;
+                break;
+            }
+            default:
                 return;
             }
         }
@@ -159,8 +220,12 @@ private:
     {
         const char* begin = m_p;
         const char* p = m_p;
-        // Eight bytes at a time while none of them ends the string or needs a closer look.
-        while (m_end - p >= 8 && !Special8(Load8(p))) p += 8;
+        // Eight bytes at a time up to the first byte that ends the string or needs a closer look.
+        while (m_end - p >= 8) {
+            const int n = Special8(Load8(p));
+            p += n;
+            if (n < 8) break;
+        }
         for (; p != m_end; ++p) {
             const unsigned char ch = static_cast<unsigned char>(*p);
             if (ch == '"') {
@@ -178,7 +243,7 @@ private:
         return m_text;
     }
 
-    void ReadString(std::string& out)
+    [[gnu::noinline]] void ReadString(std::string& out)
     {
         int start = m_line;
         for (;;) {
@@ -305,7 +370,7 @@ public:
     std::vector<Element*>& Units() { return m_units; }
 
 private:
-    void Advance() { m_tok = m_lex.Next(); }
+    void Advance() { m_lex.Next(m_tok); }
 
     void Expect(Tok kind, const char* what)
     {

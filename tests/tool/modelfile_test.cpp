@@ -541,6 +541,22 @@ TEST(ModelFileText, StringsComeOutAsWrittenWhereverTheEscapeFalls)
     }
 }
 
+// Indentation is skipped eight bytes at a time: whatever its length, and with a comment or a tab
+// in it, each line is counted and the token after it is read whole.
+TEST(ModelFileText, LinesCountWhateverTheIndentation)
+{
+    vemo::Instance inst = std::make_shared<vemo::InstanceState>();
+    for (size_t n = 0; n <= 17; ++n) {
+        const std::string pad(n, ' ');
+        const std::string text = "(object Model\n" + pad + "(object Class_Category \"A\" ; a comment\n" + pad + "\t" + pad +
+                                 "documentation \"x\"\n" + pad + "stereotype " + pad + "7))\n";
+        vemo::ReadResult r = vemo::ReadModelText(inst, text.data(), text.size(), false, "pad.mdl");
+        EXPECT_FALSE(r.root);
+        EXPECT_NE(r.error.find("line 4: expected a string for stereotype, found a number"), std::string::npos)
+            << n << ": " << r.error;
+    }
+}
+
 TEST(ModelFileKinds, ReaderLookupsByKindMatchAWalk)
 {
     const char* const texts[] = {
