@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 
 CString VdmItemMap::ItemKey(int side, int kind, std::string_view key)
@@ -17,9 +16,33 @@ CString VdmItemMap::ItemKey(int side, int kind, std::string_view key)
 
 uint32_t VdmItemMap::Hash(int side, int kind, std::string_view key)
 {
-    size_t h = std::hash<std::string_view>()(key);
-    h ^= (static_cast<size_t>(side) * 1000003u + static_cast<size_t>(kind)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<uint32_t>(h ^ (h >> 32));
+    // The keys are mostly ids of 16 bytes or short names: mixed eight bytes at a time, inline,
+    // which costs a few instructions where a general byte hash costs a call and a loop.
+    uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(side)) << 32 | static_cast<uint32_t>(kind)) ^ key.size();
+    const char* at = key.data();
+    size_t left = key.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    if (left) {
+        // The last eight bytes (overlapping those mixed already) when there are as many: a copy of
+        // a fixed size stays inline.
+        uint64_t word = 0;
+        if (key.size() >= 8)
+            std::memcpy(&word, key.data() + key.size() - 8, 8);
+        else
+            for (size_t i = 0; i < left; ++i) word = word << 8 | static_cast<unsigned char>(at[i]);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    }
+    // A multiply carries a byte's change only upwards: the high bits are folded down, so that
+    // the table's low bits depend on every byte.
+    h ^= h >> 32;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return static_cast<uint32_t>(h);
 }
 
 bool VdmItemMap::ParseKey(const char* text, int& side, int& kind, std::string_view& key)
@@ -42,46 +65,50 @@ size_t VdmItemMap::Probe(int side, int kind, std::string_view key, uint32_t hash
         const Place& place = m_places[at];
         if (place.entry == 0) return at;
         if (place.hash != hash) continue;
-        const Entry& e = m_entries[place.entry - 1];
+        const Entry& e = At(place.entry - 1);
         if (e.side == side && e.kind == kind && std::string_view(e.key, e.length) == key) return at;
     }
 }
 
 void VdmItemMap::Grow()
 {
-    m_places.assign(m_places.empty() ? 64 : m_places.size() * 2, Place{0, 0});
-    const size_t mask = m_places.size() - 1;
-    for (uint32_t i = 0; i < m_entries.size(); ++i) {
-        size_t at = m_entries[i].hash & mask;
-        while (m_places[at].entry != 0) at = (at + 1) & mask;
-        m_places[at] = {m_entries[i].hash, i + 1};
+    // The places keep each entry's hash, so that the larger table is made from them alone.
+    std::vector<Place> places(m_places.empty() ? 64 : m_places.size() * 2, Place{0, 0});
+    const size_t mask = places.size() - 1;
+    for (const Place& old : m_places) {
+        if (old.entry == 0) continue;
+        size_t at = old.hash & mask;
+        while (places[at].entry != 0) at = (at + 1) & mask;
+        places[at] = old;
     }
+    m_places.swap(places);
 }
 
 VdmTreeItem*& VdmItemMap::Slot(int side, int kind, std::string_view key)
 {
-    if (2 * (m_entries.size() + 1) > m_places.size()) Grow();
+    if (2 * (static_cast<size_t>(m_count) + 1) > m_places.size()) Grow();
     const uint32_t hash = Hash(side, kind, key);
     Place& place = m_places[Probe(side, kind, key, hash)];
     if (place.entry == 0) {
-        m_entries.push_back({m_keys.Copy(key.data(), key.size()), static_cast<uint32_t>(key.size()), hash, side, kind,
-                             nullptr});
-        place = {hash, static_cast<uint32_t>(m_entries.size())};
+        if ((m_count & (kBlockEntries - 1)) == 0) m_blocks.emplace_back(new Entry[kBlockEntries]);
+        At(m_count) = {m_keys.Copy(key.data(), key.size()), static_cast<uint32_t>(key.size()), hash, side, kind, nullptr};
+        place = {hash, ++m_count};
     }
-    return m_entries[place.entry - 1].item;
+    return At(place.entry - 1).item;
 }
 
 VdmTreeItem* VdmItemMap::Find(int side, int kind, std::string_view key) const
 {
     if (m_places.empty()) return nullptr;
     const Place& place = m_places[Probe(side, kind, key, Hash(side, kind, key))];
-    return place.entry ? m_entries[place.entry - 1].item : nullptr;
+    return place.entry ? At(place.entry - 1).item : nullptr;
 }
 
 void VdmItemMap::RemoveAll()
 {
-    for (Entry& e : m_entries) delete e.item;
-    m_entries.clear();
+    for (uint32_t i = 0; i < m_count; ++i) delete At(i).item;
+    m_blocks.clear();
+    m_count = 0;
     m_places.clear();
     m_keys.Clear();
 }
@@ -116,28 +143,28 @@ BOOL VdmItemMap::RemoveKey(const char* key)
     }
     m_places[hole] = Place{0, 0};
     // The last entry moves into the freed index (its key bytes stay where they are).
-    const uint32_t last = static_cast<uint32_t>(m_entries.size());
+    const uint32_t last = m_count;
     if (gone != last) {
-        const Entry& moved = m_entries[last - 1];
+        const Entry& moved = At(last - 1);
         size_t at = moved.hash & mask;
         while (m_places[at].entry != last) at = (at + 1) & mask;
         m_places[at].entry = gone;
-        m_entries[gone - 1] = moved;
+        At(gone - 1) = moved;
     }
-    m_entries.pop_back();
+    if ((--m_count & (kBlockEntries - 1)) == 0) m_blocks.pop_back();
     return TRUE;
 }
 
 POSITION VdmItemMap::GetStartPosition() const
 {
-    return m_entries.empty() ? NULL : reinterpret_cast<POSITION>(static_cast<uintptr_t>(1));
+    return m_count == 0 ? NULL : reinterpret_cast<POSITION>(static_cast<uintptr_t>(1));
 }
 
 void VdmItemMap::GetNextAssoc(POSITION& pos, CString& key, VdmTreeItem*& value) const
 {
     const size_t i = reinterpret_cast<uintptr_t>(pos) - 1;
-    const Entry& e = m_entries[i];
+    const Entry& e = At(static_cast<uint32_t>(i));
     key = ItemKey(e.side, e.kind, std::string_view(e.key, e.length));
     value = e.item;
-    pos = i + 1 < m_entries.size() ? reinterpret_cast<POSITION>(static_cast<uintptr_t>(i + 2)) : NULL;
+    pos = i + 1 < m_count ? reinterpret_cast<POSITION>(static_cast<uintptr_t>(i + 2)) : NULL;
 }

@@ -10,7 +10,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +34,7 @@ public:
     // The holder of that entry, or NULL.
     VdmTreeItem* Find(int side, int kind, std::string_view key) const;
 
-    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_entries.size()); }
+    INT_PTR GetCount() const { return static_cast<INT_PTR>(m_count); }
     // Deletes every holder and empties the map.
     void RemoveAll();
 
@@ -65,8 +65,15 @@ private:
     // The place of that entry, or else the free place where it would go.
     size_t Probe(int side, int kind, std::string_view key, uint32_t hash) const;
     void Grow();
+    Entry& At(uint32_t index) { return m_blocks[index >> kBlockShift][index & (kBlockEntries - 1)]; }
+    const Entry& At(uint32_t index) const { return m_blocks[index >> kBlockShift][index & (kBlockEntries - 1)]; }
 
-    std::deque<Entry> m_entries;  // in blocks: growing never copies them all, at the largest moment
+    // The entries in blocks of a fixed size: growing never copies them all, at the largest
+    // moment, and an index finds its entry with a shift and a mask.
+    static constexpr uint32_t kBlockShift = 12;
+    static constexpr uint32_t kBlockEntries = 1u << kBlockShift;
+    std::vector<std::unique_ptr<Entry[]>> m_blocks;
+    uint32_t m_count = 0;
     std::vector<Place> m_places;  // a power of two, at most half full
     CTextArena m_keys;            // the entries' key bytes
 };

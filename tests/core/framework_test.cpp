@@ -278,6 +278,32 @@ TEST(ItemMap, EntriesStayFindableAcrossGrowthAndRemoval)
     EXPECT_EQ(found, walked);
 }
 
+// The entries live in blocks of a few thousand: emptied by removal past a block's start and
+// filled again, the map still finds and walks what it holds.
+TEST(ItemMap, EmptiedByRemovalAndFilledAgain)
+{
+    VdmItemMap map;
+    const int n = 5000;
+    auto key = [](int i) { return "{" + std::to_string(i) + "-0000-0000}"; };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < n; ++i) map.Slot(SideBase, KindClass, key(i)) = new VdmTreeItem(NULL);
+        ASSERT_EQ(map.GetCount(), n);
+        for (int i = n; i-- > 0;) {
+            const CString whole = VdmItemMap::ItemKey(SideBase, KindClass, key(i));
+            VdmTreeItem* entry = nullptr;
+            ASSERT_TRUE(map.Lookup(whole, entry)) << i;
+            delete entry;
+            ASSERT_TRUE(map.RemoveKey(whole)) << i;
+        }
+        EXPECT_EQ(map.GetCount(), 0);
+        EXPECT_EQ(map.GetStartPosition(), nullptr);
+        EXPECT_EQ(map.Find(SideBase, KindClass, key(0)), nullptr);
+    }
+    map.Slot(SideReference, KindClass, key(1)) = new VdmTreeItem(NULL);
+    EXPECT_NE(map.Find(SideReference, KindClass, key(1)), nullptr);
+    EXPECT_EQ(map.Find(SideBase, KindClass, key(1)), nullptr);
+}
+
 TEST(ItemMap, LaterRegistrationWinsAndAMissGivesNothingBack)
 {
     FakeComparison c;
