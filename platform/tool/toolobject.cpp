@@ -17,7 +17,7 @@ namespace {
 // The hooks are plain data. A call looks at them only when they may have changed since the last
 // call found none set: the environment is read at the first use, and whoever takes them from
 // TheHooks() may set one. So a call without hooks checks one flag.
-constinit Hooks g_hooks;
+Hooks g_hooks;
 bool g_hooksRead = false;
 bool g_hooksQuiet = false; // no hook is set, and none can have been set since
 

@@ -186,9 +186,9 @@ public:
     static void Keep(void* p, size_t size)
     {
         const size_t c = (size - 1) / kStep;
-        if (c >= kClasses) return ::operator delete(p, size);
+        if (c >= kClasses) return ::operator delete(p);
         Blocks& kept = s_blocks[c];
-        if (kept.count == kKept) return ::operator delete(p, (c + 1) * kStep);
+        if (kept.count == kKept) return ::operator delete(p);
         ASAN_POISON_MEMORY_REGION(p, (c + 1) * kStep);
         kept.block[kept.count++] = p;
     }
