@@ -10,12 +10,9 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
-
 #include "platform/afx/cstring.h"
 #include "platform/afx/object.h"
+#include "platform/win/asan.h"
 
 struct __POSITION {};
 typedef __POSITION* POSITION;
@@ -81,13 +78,8 @@ private:
         }
         Poison(slots, count * sizeof(Slot));
     }
-#if defined(__SANITIZE_ADDRESS__)
-    static void Poison(void* p, size_t size) { __asan_poison_memory_region(p, size); }
-    static void Unpoison(void* p, size_t size) { __asan_unpoison_memory_region(p, size); }
-#else
-    static void Poison(void*, size_t) {}
-    static void Unpoison(void*, size_t) {}
-#endif
+    static void Poison(void* p, size_t size) { ASAN_POISON_MEMORY_REGION(p, size); }
+    static void Unpoison(void* p, size_t size) { ASAN_UNPOISON_MEMORY_REGION(p, size); }
     static constexpr size_t kMaxBlock = 4096;
     std::vector<Block> m_blocks;
     Slot* m_free = nullptr;

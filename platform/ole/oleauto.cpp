@@ -10,7 +10,7 @@
 #endif
 
 #include "platform/afx/cstring.h"
-#include "platform/ole/asan.h"
+#include "platform/win/asan.h"
 
 const IID IID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 const IID IID_IUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};

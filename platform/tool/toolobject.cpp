@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/afx/cstring.h"
-#include "platform/ole/asan.h"
+#include "platform/win/asan.h"
 #include "platform/tool/vemotool.h"
 
 namespace vemo {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ole/asan.h"
+#include "platform/win/asan.h"
 #include "platform/ole/oleauto.h"
 
 namespace vemo {
