@@ -234,8 +234,15 @@ public:
     static void operator delete(void* p, size_t size) { KeptObjectBlocks::Keep(p, size); }
 
     Instance inst;
+
+private:
+    Interface* m_itf;
+    ULONG m_refs = 0;
+
+public:
     // Set when the object was deleted (an external document, a role key, a view taken off):
-    // calls on it raise.
+    // calls on it raise. Last, so that it and the derived classes' first small members fill the
+    // space behind the count.
     bool gone = false;
 
     // How many objects are alive.
@@ -264,8 +271,6 @@ private:
         itf.nextCounted = s_firstCounted;
         s_firstCounted = &itf;
     }
-    Interface* m_itf;
-    ULONG m_refs = 0;
     static inline long s_live = 0;
     static inline Interface* s_firstCounted = nullptr;
 };
