@@ -229,7 +229,7 @@ BOOL VdmTreeComparer::CompareChildren(HTREEITEM base, HTREEITEM reference, HTREE
     const std::vector<HTREEITEM> baseChildren = ChildrenOf(m_baseTree, base);
     const std::vector<HTREEITEM> referenceChildren = ChildrenOf(m_referenceTree, reference);
     std::vector<long> partner(baseChildren.size(), -1);
-    std::vector<bool> taken(referenceChildren.size(), false);
+    std::vector<char> taken(referenceChildren.size(), false);  // bytes, not bits: read for every child
     if (!baseChildren.empty() && referenceChildren.size() <= kSmallSiblings) {
         // Few siblings: a scan costs less than building an index. It starts at the first untaken
         // child, so that siblings in the same order on both sides find their partner at once.
