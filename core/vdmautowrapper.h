@@ -55,6 +55,11 @@ public:
     // reference's item (or a NULL item when the reference has none either) is appended to missing.
     virtual BOOL RequireInBase(VdmTreeItemList& missing, int kind, const CString& uniqueId);
 
+    // Whether the kind's InsertTreeItem always gives its item a key of its own; the items of the
+    // others keep the default key. A keyed kind says so (kOwnKey = true) and its data is made
+    // without a copy of the default key, which would only be overwritten.
+    static constexpr bool kOwnKey = false;
+
     LPDISPATCH m_dispatch;
     int m_refCount;
     int m_kind;
@@ -77,10 +82,9 @@ Kind& VdmKindCast(VdmAutoWrapper& wrapper)
 template <class Driver>
 class VdmLent {
 public:
-    explicit VdmLent(VdmAutoWrapper& wrapper) : m_wrapper(wrapper)
-    {
-        m_driver.AttachDispatch(wrapper.m_dispatch, TRUE);
-    }
+    // The driver is made on the interface directly, as AttachDispatch on an empty one would
+    // leave it, for a lend comes with nearly every call the program makes.
+    explicit VdmLent(VdmAutoWrapper& wrapper) : m_wrapper(wrapper), m_driver(wrapper.m_dispatch) {}
     ~VdmLent() { m_wrapper.m_dispatch = m_driver.DetachDispatch(); }
     VdmLent(const VdmLent&) = delete;
     VdmLent& operator=(const VdmLent&) = delete;

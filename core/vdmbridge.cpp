@@ -160,9 +160,9 @@ const CString& VdmDefaultKey()
     return key;
 }
 
-VdmBridge::VdmBridge(VdmAutoWrapper* wrapper)
-    : m_base(wrapper), m_reference(nullptr), m_state(Unmatched), m_kind(KindNone), m_key(VdmDefaultKey()),
-      m_counterpart(NULL)
+VdmBridge::VdmBridge(VdmAutoWrapper* wrapper, bool ownKey)
+    : m_base(wrapper), m_reference(nullptr), m_state(Unmatched), m_kind(KindNone),
+      m_key(ownKey ? CString() : VdmDefaultKey()), m_counterpart(NULL)
 {
     Hold(m_base);
 }

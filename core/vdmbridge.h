@@ -25,8 +25,10 @@ typedef std::vector<VdmListRow> VdmListRows;
 class VdmBridge final {
 public:
     // One-sided data (Base and Reference trees, new base items of a merge): holds the wrapper,
-    // which must not be NULL.
-    explicit VdmBridge(VdmAutoWrapper* wrapper);
+    // which must not be NULL. The key is the default one, or empty with ownKey, for a wrapper
+    // whose InsertTreeItem sets it (VdmAutoWrapper::kOwnKey): a copy of the default key is an
+    // allocation for each item.
+    explicit VdmBridge(VdmAutoWrapper* wrapper, bool ownKey = false);
     // Difference-item data: holds the base data's and the reference data's element; at least one
     // of the two is given. Kind and key come from the base data when given.
     VdmBridge(VdmBridge* baseData, VdmBridge* referenceData, int state);

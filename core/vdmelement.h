@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "core/vdmautowrapper.h"
@@ -31,6 +32,14 @@ inline HTREEITEM InsertElementItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge*
     return InsertElementItem(tree, parent, data, text, VdmKindImage(data->m_kind));
 }
 
+// New data for the item of a wrapper of that class: without the default key when the class
+// keys its items itself.
+template <class Kind>
+VdmBridge* NewItemData(Kind* wrapper)
+{
+    return new VdmBridge(wrapper, Kind::kOwnKey);
+}
+
 // Enters the item into the current document's item map. FALSE: the reading was cancelled.
 inline BOOL RegisterElementItem(CTreeCtrl& tree, HTREEITEM item, const VdmBridge* data)
 {
@@ -47,7 +56,7 @@ BOOL InsertChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection, Ex
     IVemoItemCollection items(collection);
     for (int i = 1; i <= items.GetCount(); ++i) {
         Child* child = new Child(items.GetItem(i), extra...);
-        if (!child->InsertTreeItem(tree, parent, new VdmBridge(child))) return FALSE;
+        if (!child->InsertTreeItem(tree, parent, NewItemData(child))) return FALSE;
     }
     return TRUE;
 }
@@ -60,7 +69,7 @@ BOOL InsertPositionedChildren(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH coll
     IVemoItemCollection items(collection);
     for (int i = 1; i <= items.GetCount(); ++i) {
         Child* child = new Child(items.GetItem(i), i);
-        if (!child->InsertTreeItem(tree, parent, new VdmBridge(child))) return FALSE;
+        if (!child->InsertTreeItem(tree, parent, NewItemData(child))) return FALSE;
     }
     return TRUE;
 }
@@ -91,7 +100,9 @@ BOOL InsertChildrenOf(VdmAutoWrapper& parent, const VdmChildRow<ParentDriver> (&
         LPDISPATCH collection = NULL;
         {
             VdmLent<ParentDriver> element(parent);
-            collection = ((*element).*row.collection)();
+            // Through std::invoke: the plain member-pointer call draws a false "may be used
+            // uninitialized" from the sanitizer build.
+            collection = std::invoke(row.collection, *element);
         }
         if (!row.insert(tree, item, collection)) return FALSE;
     }

@@ -57,7 +57,8 @@ constexpr int VdmLastKind = KindLink;
 //  2. its class passes the code to the VdmAutoWrapper constructor (a class that serves several
 //     codes sets m_kind when it reads the element), and its InsertTreeItem sets data->m_kind =
 //     m_kind and inserts with InsertElementItem, which takes the image from the row; a kind in
-//     the item map then calls RegisterElementItem, outside its lend;
+//     the item map then calls RegisterElementItem, outside its lend; a class whose InsertTreeItem
+//     always sets data->m_key says so with kOwnKey = true (core/vdmautowrapper.h);
 //  3. one row in the children table of each parent that holds it (VdmChildRow,
 //     core/vdmelement.h: the collection, the insertion, the merge's creator), and its own
 //     children in a table of its own;

@@ -27,6 +27,7 @@ BOOL SameSortedTexts(LPDISPATCH base, LPDISPATCH reference, Text text)
     IVemoItemCollection baseItems(base), referenceItems(reference);
     const int count = baseItems.GetCount();
     if (count != referenceItems.GetCount()) return FALSE;
+    if (count <= 0) return TRUE;  // as most lists are: nothing to read or sort
     return SortedTexts<Element>(baseItems, count, text) == SortedTexts<Element>(referenceItems, count, text);
 }
 

@@ -15,7 +15,11 @@ constexpr UINT kDifferenceItemMask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE
 
 std::vector<HTREEITEM> ChildrenOf(const CTreeCtrl& tree, HTREEITEM item)
 {
+    // Counted first: one allocation instead of one for each doubling.
+    size_t count = 0;
+    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child)) ++count;
     std::vector<HTREEITEM> children;
+    children.reserve(count);
     for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
         children.push_back(child);
     return children;
@@ -208,25 +212,40 @@ BOOL VdmTreeComparer::CompareItems(HTREEITEM base, HTREEITEM reference, HTREEITE
     const int own = ItemsIdentical(base, reference) ? Identical : Different;
     int flags = own;
     HTREEITEM pair = InsertPairItem(base, reference, differenceParent, own);
+    // Most pairs are two leaves, with no children to pair.
+    if (m_baseTree.GetChildItem(base) || m_referenceTree.GetChildItem(reference))
+        if (!CompareChildren(base, reference, pair, flags)) return FALSE;
 
+    SetStates(base, pair, reference, flags);
+    SetStatePicture(m_differenceTree, pair, flags);
+    parentFlags |= MarksOf(flags);
+    return TRUE;
+}
+
+BOOL VdmTreeComparer::CompareChildren(HTREEITEM base, HTREEITEM reference, HTREEITEM pair, int& flags)
+{
     // Pair the children first; nothing is inserted and no state changes until every base child
     // knows its partner.
     const std::vector<HTREEITEM> baseChildren = ChildrenOf(m_baseTree, base);
     const std::vector<HTREEITEM> referenceChildren = ChildrenOf(m_referenceTree, reference);
     std::vector<long> partner(baseChildren.size(), -1);
-    std::vector<bool> taken(referenceChildren.size(), false);
+    std::vector<char> taken(referenceChildren.size(), false);  // bytes, not bits: read for every child
     if (!baseChildren.empty() && referenceChildren.size() <= kSmallSiblings) {
-        // Few siblings: a scan costs less than building an index.
+        // Few siblings: a scan costs less than building an index. It starts at the first untaken
+        // child, so that siblings in the same order on both sides find their partner at once.
+        size_t firstUntaken = 0;
         for (size_t k = 0; k < baseChildren.size(); ++k) {
             const VdmBridge* data = BridgeOf(m_baseTree, baseChildren[k]);
-            for (size_t r = 0; r < referenceChildren.size(); ++r) {
+            for (size_t r = firstUntaken; r < referenceChildren.size(); ++r) {
+                if (taken[r]) continue;
                 const VdmBridge* candidate = BridgeOf(m_referenceTree, referenceChildren[r]);
-                if (!taken[r] && candidate->m_kind == data->m_kind && candidate->m_key.str() == data->m_key.str()) {
+                if (candidate->m_kind == data->m_kind && candidate->m_key.str() == data->m_key.str()) {
                     partner[k] = static_cast<long>(r);
                     taken[r] = true;
                     break;
                 }
             }
+            while (firstUntaken < referenceChildren.size() && taken[firstUntaken]) ++firstUntaken;
         }
     } else if (!baseChildren.empty()) {
         PartnerIndex index(m_referenceTree, referenceChildren);
@@ -269,10 +288,6 @@ BOOL VdmTreeComparer::CompareItems(HTREEITEM base, HTREEITEM reference, HTREEITE
     }
     for (size_t k = 0; k < referenceRuns.size(); ++k)
         if (!runUsed[k]) insertReferenceOnly(referenceRuns[k]);
-
-    SetStates(base, pair, reference, flags);
-    SetStatePicture(m_differenceTree, pair, flags);
-    parentFlags |= MarksOf(flags);
     return TRUE;
 }
 

@@ -73,6 +73,9 @@ public:
 
 private:
     BOOL CompareItems(HTREEITEM base, HTREEITEM reference, HTREEITEM differenceParent, int& parentFlags);
+    // Pairs the children of a pair and compares or inserts each under its difference item pair,
+    // adding their marks to flags. FALSE: cancelled.
+    BOOL CompareChildren(HTREEITEM base, HTREEITEM reference, HTREEITEM pair, int& flags);
     HTREEITEM InsertPairItem(HTREEITEM base, HTREEITEM reference, HTREEITEM differenceParent, int state);
     BOOL InsertOneSidedSubtree(CTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state);
     HTREEITEM InsertOneSidedItem(CTreeCtrl& source, HTREEITEM item, HTREEITEM differenceParent, int state);

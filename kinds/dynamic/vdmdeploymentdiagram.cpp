@@ -54,7 +54,7 @@ BOOL InsertConnections(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH collection)
                 if (earlier.count(partner.GetUniqueID().str())) continue;
             }
             VdmConnection* connection = new VdmConnection(nodes.GetItem(i), partners.GetItem(k), Kind);
-            if (!connection->InsertTreeItem(tree, parent, new VdmBridge(connection))) return FALSE;
+            if (!connection->InsertTreeItem(tree, parent, NewItemData(connection))) return FALSE;
         }
         if (Kind != KindDeviceProcessorConnection) earlier.insert(IVemoItem(nodes.GetItem(i)).GetUniqueID().str());
     }

@@ -13,6 +13,7 @@ public:
     ~VdmDeploymentDiagram() override;
 
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    static constexpr bool kOwnKey = true;  // the item's key is its unique id
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
     BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;
     BOOL MergeFrom(VdmAutoWrapper* reference) override;
@@ -28,6 +29,7 @@ public:
     ~VdmConnection() override;
 
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    static constexpr bool kOwnKey = true;  // the item's key is made of its ends
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
     BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;
     BOOL MergeFrom(VdmAutoWrapper* reference) override;

@@ -28,7 +28,7 @@ BOOL VdmEvent::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         }
         if (!action) return TRUE;  // an event without an action has no child
         VdmAction* child = new VdmAction(action, IDS_ACTION_TYPE_UPON_EVENT);
-        return child->InsertTreeItem(tree, item, new VdmBridge(child));
+        return child->InsertTreeItem(tree, item, NewItemData(child));
     });
 }
 

@@ -24,7 +24,7 @@ BOOL InsertVisibilityItems(CTreeCtrl& tree, HTREEITEM item, IVemoModule& module)
         IVemoItemCollection relations(module.GetVisibilityRelationsTo(subsystem.m_lpDispatch));
         for (int i = 1; i <= relations.GetCount(); ++i) {
             auto* child = new VdmModuleVisibilityRelationship(relations.GetItem(i), TRUE);
-            if (!child->InsertTreeItem(tree, item, new VdmBridge(child))) return FALSE;
+            if (!child->InsertTreeItem(tree, item, NewItemData(child))) return FALSE;
         }
     }
     return TRUE;

@@ -10,6 +10,7 @@ public:
     ~VdmModuleDiagram() override;
 
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    static constexpr bool kOwnKey = true;  // the item's key is its unique id
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
     BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;
     BOOL MergeFrom(VdmAutoWrapper* reference) override;

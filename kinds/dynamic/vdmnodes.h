@@ -10,6 +10,7 @@ public:
     ~VdmProcessor() override;
 
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    static constexpr bool kOwnKey = true;  // the item's key is its unique id
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
     BOOL GetDocumentation(CString& text) override;
     BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;
@@ -24,6 +25,7 @@ public:
     ~VdmDevice() override;
 
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    static constexpr bool kOwnKey = true;  // the item's key is its unique id
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
     BOOL GetDocumentation(CString& text) override;
     BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;
@@ -37,6 +39,7 @@ public:
     ~VdmProcess() override;
 
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    static constexpr bool kOwnKey = true;  // the item's key is its unique id
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
     BOOL GetDocumentation(CString& text) override;
     BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;

@@ -21,7 +21,7 @@ BOOL InsertStateMachineItem(CTreeCtrl& tree, HTREEITEM parent, LPDISPATCH machin
         if (states.GetCount() <= 0) return TRUE;  // a machine without states is not shown
     }
     VdmStateMachine* wrapper = new VdmStateMachine(owner.DetachDispatch());
-    return wrapper->InsertTreeItem(tree, parent, new VdmBridge(wrapper));
+    return wrapper->InsertTreeItem(tree, parent, NewItemData(wrapper));
 }
 
 // Keyless and not entered into the item map: inserting it pumps no message.

@@ -42,9 +42,9 @@ BOOL VdmAssociation::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge
             second.reset(new VdmRole(association->GetRole2()));
         }
         VdmRole* role = first.release();
-        if (!role->InsertTreeItem(tree, item, new VdmBridge(role))) return FALSE;
+        if (!role->InsertTreeItem(tree, item, NewItemData(role))) return FALSE;
         role = second.release();
-        return role->InsertTreeItem(tree, item, new VdmBridge(role));
+        return role->InsertTreeItem(tree, item, NewItemData(role));
     });
 }
 

@@ -15,6 +15,7 @@ public:
     ~VdmClassDiagram() override;
 
     BOOL InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data) override;
+    static constexpr bool kOwnKey = true;  // the item's key is its unique id
     BOOL GetProperties(VdmRows& rows, BOOL withToolProperties) override;
     BOOL IsIdentical(VdmAutoWrapper* reference, BOOL compareToolProperties) override;
     BOOL MergeFrom(VdmAutoWrapper* reference) override;

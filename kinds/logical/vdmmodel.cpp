@@ -52,7 +52,7 @@ BOOL VdmModel::InsertTreeItem(CTreeCtrl& tree, HTREEITEM parent, VdmBridge* data
         for (std::unique_ptr<VdmAutoWrapper>& top : tops) {
             VdmAutoWrapper* wrapper = top.release();
             // The rest are deleted with the vector when one returns FALSE.
-            if (!wrapper->InsertTreeItem(tree, item, new VdmBridge(wrapper))) return FALSE;
+            if (!wrapper->InsertTreeItem(tree, item, NewItemData(wrapper))) return FALSE;
         }
         return TRUE;
     });

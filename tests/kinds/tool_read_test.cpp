@@ -167,4 +167,32 @@ TEST_F(ToolRead, MergedModelKeepsItsNameSoContactHolds)
     EXPECT_TRUE(VdmDoc::IsContactLost(baseTool, VdmFileType::Model, basePath, ""));
 }
 
+// Every item read carries a key: its element's own, or the default key of a kind that has none.
+// A class that declares it keys its items (kOwnKey) without doing so would leave the key empty.
+TEST_F(ToolRead, EveryItemOfTheGoldenModelsHasAKey)
+{
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(PARVEX_SOURCE_DIR "/tests/e2e")) {
+        for (const char* name : {"base.mdl", "reference.mdl"}) {
+            const std::filesystem::path path = entry.path() / name;
+            if (!std::filesystem::exists(path)) continue;
+            // A document and a tool of its own: a model the tool cannot load refuses later reads.
+            VdmDoc fresh;
+            CTreeCtrl tree;
+            VdmOwnBridges(tree);
+            IVemoApplication tool;
+            ASSERT_TRUE(tool.CreateDispatch("Vemo.Application"));
+            if (fresh.ReadModelSide(SideBase, tree, tool, path.string().c_str(), &VdmModel::MakeRoot)) {
+                ++read;
+                ForEachLine(tree, [&](HTREEITEM item, int) {
+                    EXPECT_FALSE(BridgeOf(tree, item)->m_key.IsEmpty()) << path << ": " << tree.GetItemText(item);
+                });
+            }
+            tree.DeleteAllItems();
+            tool.QuitTool();
+        }
+    }
+    EXPECT_GT(read, 100);
+}
+
 }  // namespace
