@@ -323,10 +323,14 @@ Element::~Element()
         for (auto& v : m_extras->views) v->diagram = nullptr;
         for (auto& doc : m_extras->extdocs) doc->owner = nullptr;
     }
-    for (auto& list : lists)
+    // List by list: a child that stays (held elsewhere) no longer names this one as its holder
+    // before its list lets it go. No destructor looks at a holder, so one pass does.
+    for (auto& list : lists) {
         for (auto& child : list) child->parent = nullptr;
-    for (auto& list : lists) list.~SharedList();
-    for (int t = 0; t < LayoutOf(kind).texts; ++t) Texts()[t].~Text();
+        list.~SharedList();
+    }
+    Text* texts = Texts();
+    for (int t = 0; t < LayoutOf(kind).texts; ++t) texts[t].~Text();
 }
 
 const std::shared_ptr<Element*>& Element::Handle()

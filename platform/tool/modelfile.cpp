@@ -357,6 +357,13 @@ const char* Describe(const Token& t)
     }
 }
 
+// Whether a word read is `name`: the sizes, then the bytes, inline (every form and field asks,
+// and a three-way compare of views is a call).
+bool Is(std::string_view word, std::string_view name)
+{
+    return SameChars(word, name);
+}
+
 std::string Found(const Token& t)
 {
     if (t.kind == tkWord) return "\"" + std::string(t.text) + "\"";
@@ -480,7 +487,7 @@ private:
         int line = m_tok.line;
         if (depth == 0) m_rootLine = line;
         Advance();
-        if (m_tok.kind != tkWord || m_tok.text != "object")
+        if (m_tok.kind != tkWord || !Is(m_tok.text, "object"))
             throw ParseError{m_tok.line, "\"object\" after \"(\", found " + Found(m_tok)};
         Advance();
         Expect(tkWord, "the kind of the form");
@@ -517,7 +524,7 @@ private:
     {
         if (m_tok.kind != tkOpen) return false;
         Advance();
-        if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
+        if (m_tok.kind != tkWord || !Is(m_tok.text, "object")) throw ParseError{m_tok.line, "\"object\" after \"(\""};
         Advance();
         if (m_tok.kind != tkWord || m_tok.text != kind)
             throw ParseError{m_tok.line, "\"" + std::string(kind) + "\" in " + in + ", found " + Found(m_tok)};
@@ -633,7 +640,7 @@ private:
             const std::string_view key = m_tok.text;  // a word: in the file's text
             int keyLine = m_tok.line;
             Advance();
-            if (key == "uid") {
+            if (Is(key, "uid")) {
                 e->uid = TakeText("uid", false);
                 uidSeen = true;
                 NameTable::Slot& id = m_uids.Get(e->uid);
@@ -642,23 +649,23 @@ private:
                                                   std::to_string(id.count)};
                 id.count = keyLine;
                 id.first = e.get();
-            } else if (key == "stereotype") {
+            } else if (Is(key, "stereotype")) {
                 e->stereotype = TakeText(key, true);
-            } else if (key == "documentation") {
+            } else if (Is(key, "documentation")) {
                 e->doc = TakeText(key, true);
-            } else if (key == "unit" && (kind == Kind::Category || kind == Kind::Subsystem)) {
+            } else if (Is(key, "unit") && (kind == Kind::Category || kind == Kind::Subsystem)) {
                 e->ChangeExtras().file = TakeString(key);
                 if (!e->controlled) m_units.push_back(e.get());
                 e->controlled = true;
                 e->loaded = false;
-            } else if (RefKey(kind) && key == RefKey(kind)) {
+            } else if (RefKey(kind) && Is(key, RefKey(kind))) {
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
                 if (!RepeatedRefs(kind) && !e->refs.empty())
                     throw ParseError{keyLine, "one \"" + std::string(key) + "\" in " + WithArticle(d.caption)};
                 e->refs.push_back(TakeRef(*e, key));
             } else {
                 int f = 0;
-                while (f < d.nFields && key != d.fields[f].key) ++f;
+                while (f < d.nFields && !Is(key, d.fields[f].key)) ++f;
                 if (f == d.nFields)
                     throw ParseError{keyLine, "a field of " + WithArticle(d.caption) + ", found the unknown field \"" +
                                                   std::string(key) + "\""};
