@@ -65,6 +65,8 @@ public:
     // Writable buffer of at least minLength bytes; ReleaseBuffer cuts at the first NUL or at newLength.
     LPTSTR GetBuffer(int minLength);
     void ReleaseBuffer(int newLength = -1);
+    // The text becomes the length characters at text (a null among them is kept).
+    void SetString(LPCTSTR text, int length) { m_s.assign(text, static_cast<size_t>(length)); }
 
 private:
     std::string m_s;

@@ -192,10 +192,15 @@ void COleDispatchDriver::Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags
     }
     switch (want) {
     case VT_BSTR: {
-        // Narrowed straight into the caller's string, without a copy between.
+        // Most results are short (names, ids): they are narrowed on the stack and copied once,
+        // where the caller's buffer would first be filled with zeros and then cut.
         CString& text = *static_cast<CString*>(result);
-        const int room = static_cast<int>(SysStringLen(value.bstrVal));
-        text.ReleaseBuffer(static_cast<int>(TextFromBstr(value.bstrVal, text.GetBuffer(room))));
+        const UINT room = SysStringLen(value.bstrVal);
+        char narrow[128];
+        if (room <= sizeof narrow)
+            text.SetString(narrow, static_cast<int>(TextFromBstr(value.bstrVal, narrow)));
+        else
+            text.ReleaseBuffer(static_cast<int>(TextFromBstr(value.bstrVal, text.GetBuffer(static_cast<int>(room)))));
         SysFreeString(value.bstrVal);
         break;
     }

@@ -40,10 +40,11 @@ Ref<Element> NewModel(const Instance& inst)
     return m;
 }
 
+extern Interface iApplication; // below, with its members
+
 class Application : public ToolObject {
 public:
-    Application() : ToolObject(std::make_shared<InstanceState>()), current(NewModel(inst)) {}
-    const Interface& Iface() const override;
+    Application() : ToolObject(std::make_shared<InstanceState>(), iApplication), current(NewModel(inst)) {}
 
     // Opens a model file; no model (and the tool shows why) when it cannot be read.
     Ref<Element> Load(const std::string& path)
@@ -153,7 +154,6 @@ public:
 
 } // namespace
 
-const Interface& Application::Iface() const { return iApplication; }
 
 void Report(const std::string& text)
 {

@@ -289,7 +289,7 @@ const std::array<KindStart, kKindCount> kKindStarts = [] {
 } // namespace
 
 Element::Element(Instance i, Kind k)
-    : ToolObject(std::move(i)), kind(k),
+    : ToolObject(std::move(i), *Def(k).iface), kind(k),
       lists(reinterpret_cast<SharedList<Ref<Element>>*>(this + 1), static_cast<size_t>(Def(k).nLists))
 {
     static_assert(alignof(SharedList<Ref<Element>>) <= alignof(Element) && alignof(Text) <= alignof(Element) &&

@@ -205,13 +205,16 @@ struct HeldCache {
 extern const std::array<ElementLayout, kKindCount> kElementLayouts;
 inline const ElementLayout& LayoutOf(Kind k) { return kElementLayouts[static_cast<size_t>(k)]; }
 
+// The member tables of the objects below that are not elements (an element's is its kind's).
+extern Interface iExternalDocument, iView, iEnumValue, iProperty, iSnapshotCollection, iListCollection,
+    iExtDocCollection, iPropertyCollection, iStringCollection;
+
 class ExternalDocument : public ToolObject {
 public:
     ExternalDocument(Instance i, Element* owner, bool link, std::string text)
-        : ToolObject(std::move(i)), owner(owner), link(link), text(std::move(text))
+        : ToolObject(std::move(i), iExternalDocument), owner(owner), link(link), text(std::move(text))
     {
     }
-    const Interface& Iface() const override;
     Element* owner; // cleared when the document is deleted or its element goes
     bool link;
     std::string text;
@@ -242,7 +245,6 @@ public:
     static void* operator new(size_t size, Kind kind);
     static void operator delete(void* p);
     static void operator delete(void* p, Kind kind);
-    const Interface& Iface() const override { return *Def(kind).iface; }
     const KindDef& def() const { return Def(kind); }
 
     // The members every walk over the tree reads come first, so that they share a cache line or two.
@@ -301,8 +303,7 @@ private:
 // until the element is first looked up.
 class View : public ToolObject {
 public:
-    View(Instance i, Element* diagram) : ToolObject(std::move(i)), diagram(diagram) {}
-    const Interface& Iface() const override;
+    View(Instance i, Element* diagram) : ToolObject(std::move(i), iView), diagram(diagram) {}
     // The element shown, or nullptr when it is gone or cannot be found.
     Element* Shown();
     void Show(Element& e) { element = e.Handle(); pendingUid.clear(); }
@@ -381,23 +382,20 @@ bool EnumKindFromName(const std::string& name, EnumKind* en);
 // Collections.
 class ListCollection : public ToolObject { // a live view on one child list
 public:
-    ListCollection(Ref<Element> owner, int list) : ToolObject(owner->inst), owner(std::move(owner)), list(list) {}
-    const Interface& Iface() const override;
+    ListCollection(Ref<Element> owner, int list) : ToolObject(owner->inst, iListCollection), owner(std::move(owner)), list(list) {}
     Ref<Element> owner;
     int list;
 };
 
 class ExtDocCollection : public ToolObject { // a live view on an element's external documents
 public:
-    explicit ExtDocCollection(Ref<Element> owner) : ToolObject(owner->inst), owner(std::move(owner)) {}
-    const Interface& Iface() const override;
+    explicit ExtDocCollection(Ref<Element> owner) : ToolObject(owner->inst, iExtDocCollection), owner(std::move(owner)) {}
     Ref<Element> owner;
 };
 
 class SnapshotCollection : public ToolObject { // the items as they were when fetched
 public:
-    explicit SnapshotCollection(Instance i) : ToolObject(std::move(i)) {}
-    const Interface& Iface() const override;
+    explicit SnapshotCollection(Instance i) : ToolObject(std::move(i), iSnapshotCollection) {}
     // The items: those gathered, or a child list as it was (it shares the list's block until
     // the list changes, so that a snapshot copies nothing).
     std::vector<Ref<ToolObject>> items; // the count-only model-wide lists stop at 32,767
@@ -408,29 +406,25 @@ public:
 
 class PropertyObject : public ToolObject {
 public:
-    PropertyObject(Instance i, Property p) : ToolObject(std::move(i)), prop(std::move(p)) {}
-    const Interface& Iface() const override;
+    PropertyObject(Instance i, Property p) : ToolObject(std::move(i), iProperty), prop(std::move(p)) {}
     Property prop;
 };
 
 class PropertyCollection : public ToolObject {
 public:
-    explicit PropertyCollection(Instance i) : ToolObject(std::move(i)) {}
-    const Interface& Iface() const override;
+    explicit PropertyCollection(Instance i) : ToolObject(std::move(i), iPropertyCollection) {}
     std::vector<Property> props;
 };
 
 class StringCollection : public ToolObject {
 public:
-    explicit StringCollection(Instance i) : ToolObject(std::move(i)) {}
-    const Interface& Iface() const override;
+    explicit StringCollection(Instance i) : ToolObject(std::move(i), iStringCollection) {}
     std::vector<std::string> strings;
 };
 
 class EnumValue : public ToolObject { // writes through to its element's field
 public:
-    EnumValue(Ref<Element> owner, int field) : ToolObject(owner->inst), owner(std::move(owner)), field(field) {}
-    const Interface& Iface() const override;
+    EnumValue(Ref<Element> owner, int field) : ToolObject(owner->inst, iEnumValue), owner(std::move(owner)), field(field) {}
     Ref<Element> owner;
     int field;
 };

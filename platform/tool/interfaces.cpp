@@ -26,7 +26,7 @@ void ReturnText(Call& c, const Text& t)
 {
     VariantClear(&c.result);
     c.result.vt = VT_BSTR;
-    c.result.bstrVal = SysAllocStringA(t.c_str());
+    c.result.bstrVal = SysAllocStringA(t.c_str(), static_cast<UINT>(t.size()));
     if (!c.result.bstrVal) throw std::bad_alloc();
 }
 
@@ -101,7 +101,7 @@ void GetPropertySet(Call& c)
     Element& e = Self(c);
     auto coll = Make<PropertyCollection>(e.inst);
     if (const PropertySet* set = FindSet(e.extras().props, c.arg[0].s)) coll->props = set->props;
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 void GetPropertySetNames(Call& c)
@@ -109,7 +109,7 @@ void GetPropertySetNames(Call& c)
     Element& e = Self(c);
     auto coll = Make<StringCollection>(e.inst);
     for (auto& set : e.extras().props) coll->strings.push_back(set.name);
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 void GetDocumentation(Call& c) { ReturnText(c, Self(c).doc); }
@@ -181,7 +181,7 @@ void GetList(Call& c)
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
     coll->list = e.lists[static_cast<size_t>(Slot(c))];
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // A list that follows later removals (a role's keys).
@@ -230,7 +230,7 @@ void ListAll(Call& c)
     const std::vector<Element*>& found = ElementsOfKind(e, static_cast<Kind>(Slot(c)));
     coll->items.reserve(found.size());
     for (Element* element : found) coll->items.emplace_back(element);
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // --- Category and subsystem: units ------------------------------------------------------------
@@ -316,7 +316,7 @@ void GetOwnAssociations(Call& c)
             for (auto& item : coll->items) seen = seen || item.get() == assoc;
             if (!seen) coll->items.emplace_back(assoc);
         }
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // Re-creates an association in the package that holds the class (for a nested class, its
@@ -365,7 +365,7 @@ void GetAssignedModules(Call& c)
         Element* m = FindByUid(model, uid);
         if (m && m->kind == Kind::Module) coll->items.emplace_back(m);
     }
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 void AddAssignedModule(Call& c)
@@ -466,7 +466,7 @@ void GetOwnRoles(Call& c)
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
     for (Element* role : RolesOwnedBy(&e)) coll->items.emplace_back(role);
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // The use cases a use case inherits from: the suppliers of its inherit relations.
@@ -476,7 +476,7 @@ void GetSuperUseCases(Call& c)
     auto coll = Make<SnapshotCollection>(e.inst);
     for (auto& rel : e.lists[L::UcInherits])
         if (Element* sup = HeldBy(rel.get())) coll->items.emplace_back(sup);
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // --- Diagrams, views and notes ------------------------------------------------------------------
@@ -573,7 +573,7 @@ void GetShown(Call& c)
     auto coll = Make<SnapshotCollection>(d.inst);
     for (auto& v : d.extras().views)
         if (Element* e = v->Shown(); e && e->kind == static_cast<Kind>(Slot(c))) coll->items.emplace_back(e);
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // The views of the elements of the row's kind.
@@ -583,7 +583,7 @@ void GetViews(Call& c)
     auto coll = Make<SnapshotCollection>(d.inst);
     for (auto& v : d.extras().views)
         if (Element* e = v->Shown(); e && e->kind == static_cast<Kind>(Slot(c))) coll->items.emplace_back(v.get());
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // Places a processor or device: the first short is its second position value, the second its first.
@@ -636,7 +636,7 @@ void GetAllSubsystems(Call& c)
     Element& e = Self(c);
     auto coll = Make<SnapshotCollection>(e.inst);
     CollectSubsystems(e, *coll);
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 bool Contains(const SharedList<Text>& refs, const Text& uid)
@@ -658,7 +658,7 @@ void ModuleAssignedClasses(Call& c)
     Element& m = Self(c);
     auto coll = Make<SnapshotCollection>(m.inst);
     if (Element* model = m.ModelOf()) CollectAssigned(model, m, *coll);
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // A subsystem's: the classes assigned to any of its own modules.
@@ -675,7 +675,7 @@ void SubsystemAssignedClasses(Call& c)
                                  [&](const Ref<ToolObject>& x) { return x.get() == cls.get(); }) == coll->items.end())
                     coll->items.push_back(cls);
         }
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 Element* VisibilitySupplier(Element& v)
@@ -696,7 +696,7 @@ void VisibleSubsystems(Call& c)
             for (auto& x : coll->items) seen = seen || x.get() == sup;
             if (!seen) coll->items.emplace_back(sup);
         }
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // A visibility of the receiver to the module or subsystem given; no object for none.
@@ -737,7 +737,7 @@ void VisibilityRelationsTo(Call& c)
     if (s)
         for (auto& v : m.lists[L::ModVisibilities])
             if (VisibilitySupplier(*v) == s) coll->items.emplace_back(v.get());
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 void SupplierOfKind(Call& c)
@@ -755,7 +755,7 @@ void GetConnected(Call& c)
     for (auto& uid : n.refs)
         if (Element* other = FindByUid(model, uid); other && other->kind == static_cast<Kind>(Slot(c)))
             coll->items.emplace_back(other);
-    c.Return(coll);
+    c.Return(std::move(coll));
 }
 
 // Connects the receiver with the node given, once; both ends list the connection.
@@ -1594,17 +1594,8 @@ VEMO_INTERFACE(iProcess, "IVemoProcess", kProcess);
 VEMO_INTERFACE(iDeploymentDiagram, "IVemoDeploymentDiagram", kDeploymentDiagram);
 VEMO_INTERFACE(iModuleDiagram, "IVemoModuleDiagram", kModuleDiagram);
 VEMO_INTERFACE(iNoteView, "IVemoNoteView", kNoteView);
-VEMO_INTERFACE(iView, "IVemoItemView", kView);
 VEMO_INTERFACE(iProcessor, "IVemoProcessor", kProcessor);
 VEMO_INTERFACE(iDevice, "IVemoDevice", kDevice);
-VEMO_INTERFACE(iExternalDocument, "IVemoExternalDocument", kExternalDocument);
-VEMO_INTERFACE(iEnumValue, "IVemoEnumValue", kEnumValue);
-VEMO_INTERFACE(iProperty, "IVemoProperty", kProperty);
-VEMO_INTERFACE(iSnapshotCollection, "IVemoItemCollection", kSnapshotCollection);
-VEMO_INTERFACE(iListCollection, "IVemoItemCollection", kListCollection);
-VEMO_INTERFACE(iExtDocCollection, "IVemoItemCollection", kExtDocCollection);
-VEMO_INTERFACE(iPropertyCollection, "IVemoPropertyCollection", kPropertyCollection);
-VEMO_INTERFACE(iStringCollection, "IVemoStringCollection", kStringCollection);
 
 // --- Element kinds: their fields and child lists, as the model file names them ----------------
 
@@ -1759,14 +1750,15 @@ bool KindFromFileName(std::string_view name, Kind* kind)
     return false;
 }
 
-const Interface& ExternalDocument::Iface() const { return iExternalDocument; }
-const Interface& View::Iface() const { return iView; }
-const Interface& EnumValue::Iface() const { return iEnumValue; }
-const Interface& PropertyObject::Iface() const { return iProperty; }
-const Interface& SnapshotCollection::Iface() const { return iSnapshotCollection; }
-const Interface& ListCollection::Iface() const { return iListCollection; }
-const Interface& ExtDocCollection::Iface() const { return iExtDocCollection; }
-const Interface& PropertyCollection::Iface() const { return iPropertyCollection; }
-const Interface& StringCollection::Iface() const { return iStringCollection; }
+// The member tables of the objects that are not elements, named in element.h.
+VEMO_INTERFACE(iExternalDocument, "IVemoExternalDocument", kExternalDocument);
+VEMO_INTERFACE(iView, "IVemoItemView", kView);
+VEMO_INTERFACE(iEnumValue, "IVemoEnumValue", kEnumValue);
+VEMO_INTERFACE(iProperty, "IVemoProperty", kProperty);
+VEMO_INTERFACE(iSnapshotCollection, "IVemoItemCollection", kSnapshotCollection);
+VEMO_INTERFACE(iListCollection, "IVemoItemCollection", kListCollection);
+VEMO_INTERFACE(iExtDocCollection, "IVemoItemCollection", kExtDocCollection);
+VEMO_INTERFACE(iPropertyCollection, "IVemoPropertyCollection", kPropertyCollection);
+VEMO_INTERFACE(iStringCollection, "IVemoStringCollection", kStringCollection);
 
 } // namespace vemo

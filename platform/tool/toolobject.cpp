@@ -267,12 +267,13 @@ void Raise(WORD code, std::string description)
 
 std::string LiveObjectReport()
 {
-    std::vector<std::pair<std::string, long>> counts;
-    for (ToolObject* o = ToolObject::s_firstLive; o; o = o->m_next) {
-        std::string name = o->Iface().name;
+    std::vector<std::pair<std::string, long>> counts; // by name: some interfaces share one
+    for (const Interface* itf = ToolObject::s_firstCounted; itf; itf = itf->nextCounted) {
+        if (itf->live == 0) continue;
+        const std::string name = itf->name;
         auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == name; });
-        if (it == counts.end()) counts.emplace_back(name, 1);
-        else ++it->second;
+        if (it == counts.end()) counts.emplace_back(name, itf->live);
+        else it->second += itf->live;
     }
     std::sort(counts.begin(), counts.end());
     std::string out;

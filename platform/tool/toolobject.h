@@ -107,6 +107,11 @@ struct Interface {
     bool sorted = false;
     DISPID lowId = 0;
     std::vector<uint16_t> byId;  // DISPID - lowId: 1 + the first row of that DISPID, or 0
+    // The objects of this interface alive, for the report of what is still held; the interfaces
+    // that ever had one are on one list.
+    long live = 0;
+    Interface* nextCounted = nullptr;
+    bool counted = false;
 };
 #define VEMO_INTERFACE(var, name, table) Interface var = {name, table, sizeof(table) / sizeof(table[0]), false, 0, {}}
 
@@ -218,7 +223,9 @@ public:
     HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
                    EXCEPINFO* excepInfo, UINT* argErr) override;
 
-    virtual const Interface& Iface() const = 0;
+    // The member table of the object's interface, given when it is made: a call finds it
+    // without a virtual call, and the live objects are counted by it.
+    const Interface& Iface() const { return *m_itf; }
 
     // Most tool objects are handed out by one call and released after it (a collection for each
     // list the program reads): their blocks are kept by size for the next ones. Inline, so that
@@ -227,8 +234,15 @@ public:
     static void operator delete(void* p, size_t size) { KeptObjectBlocks::Keep(p, size); }
 
     Instance inst;
+
+private:
+    Interface* m_itf;
+    ULONG m_refs = 0;
+
+public:
     // Set when the object was deleted (an external document, a role key, a view taken off):
-    // calls on it raise.
+    // calls on it raise. Last, so that it and the derived classes' first small members fill the
+    // space behind the count.
     bool gone = false;
 
     // How many objects are alive.
@@ -236,31 +250,29 @@ public:
 
 protected:
     // Inline, as the pool above: a list call makes and frees one object.
-    explicit ToolObject(Instance instance) : inst(std::move(instance))
+    ToolObject(Instance instance, Interface& itf) : inst(std::move(instance)), m_itf(&itf)
     {
         ++s_live;
-        m_next = s_firstLive;
-        if (m_next) m_next->m_prev = this;
-        s_firstLive = this;
+        if (itf.live++ == 0 && !itf.counted) [[unlikely]] Counted(itf);
     }
     ~ToolObject() override
     {
         --s_live;
-        if (m_prev) m_prev->m_next = m_next;
-        else s_firstLive = m_next;
-        if (m_next) m_next->m_prev = m_prev;
+        --m_itf->live;
     }
     ToolObject(const ToolObject&) = delete;
     ToolObject& operator=(const ToolObject&) = delete;
 
 private:
     friend std::string LiveObjectReport();
-    ULONG m_refs = 0;
-    // Every live object is on one list, for the report of what is still alive.
-    ToolObject* m_prev = nullptr;
-    ToolObject* m_next = nullptr;
+    static void Counted(Interface& itf)
+    {
+        itf.counted = true;
+        itf.nextCounted = s_firstCounted;
+        s_firstCounted = &itf;
+    }
     static inline long s_live = 0;
-    static inline ToolObject* s_firstLive = nullptr;
+    static inline Interface* s_firstCounted = nullptr;
 };
 
 inline void Call::Return(ToolObject* object)
