@@ -191,14 +191,18 @@ private:
         const uint64_t diff = x ^ kSpaces;
         return diff ? std::countr_zero(diff) / 8 : 8;
     }
-    // Of eight bytes, the offset of the first quotation mark, backslash, control character or
-    // DEL, or 8. A zero byte in v ^ c marks a byte equal to c; the marks above the first may be
-    // false, the first never is; bytes of 0x80 and up never count.
+    // Of eight bytes, about the offset of the first quotation mark, backslash, control character
+    // or DEL, or 8: no such byte lies before it, but it may be a byte after which the byte by
+    // byte look goes on. x ^ 0x02 turns '"' into 0x20 and keeps the control characters below
+    // it, so that one test below 0x21 finds both; a zero byte in x ^ '\\' marks a backslash;
+    // DEL is the byte that turns 0x80 with one added. Bytes of 0x80 and up never count. Where a
+    // subtraction borrows or an addition carries the marks above may be false, not those below.
     static int Special8(uint64_t x)
     {
-        auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-        const uint64_t marks = zeroByte(x ^ (kOnes * '"')) | zeroByte(x ^ (kOnes * '\\')) |
-                               zeroByte(x ^ (kOnes * 0x7F)) | ((x - kOnes * 0x20) & ~x & kHigh);
+        const uint64_t quoteOrControl = x ^ (kOnes * 0x02);
+        const uint64_t backslash = x ^ (kOnes * '\\');
+        const uint64_t marks = (((quoteOrControl - kOnes * 0x21) & ~quoteOrControl) | ((backslash - kOnes) & ~backslash) |
+                                ((x + kOnes) & ~x)) & kHigh;
         return marks ? std::countr_zero(marks) / 8 : 8;
     }
     // Of eight bytes, the offset of the first that is no letter, digit or "_", or 8. A byte below
@@ -374,7 +378,10 @@ class Parser {
 public:
     Parser(const Instance& inst, const char* data, size_t size) : m_inst(inst), m_lex(data, size)
     {
-        m_uids.Reserve(size / 128); // an element takes some lines of text: room without regrowing
+        // An element takes some lines of text (the densest files known, some 176 bytes an
+        // element): room without regrowing, and near enough that the lookup need not be made
+        // smaller when it is handed over.
+        m_uids.Reserve(size / 160);
         m_made.reserve(size / 128);
         Advance();
     }

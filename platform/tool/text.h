@@ -136,7 +136,7 @@ public:
     }
 
 private:
-    static constexpr size_t kChunkBytes = 16384; // a power of two: a block finds its chunk by its address
+    static constexpr size_t kChunkBytes = 65536; // a power of two: a block finds its chunk by its address
     static constexpr size_t kAlign = alignof(Text::Block);
     struct Chunk {
         // The texts cut from it and still held, and one for the maker while it cuts from it.

@@ -528,6 +528,8 @@ TEST(ModelFileText, StringsComeOutAsWrittenWhereverTheEscapeFalls)
         cases.push_back({plain + "\tx", plain + "\tx"});
         cases.push_back({plain + "\\x41\\n" + plain, plain + "A\n" + plain});
         cases.push_back({plain + "Kundel\xC3\xB8p \xD0\x97\xD0\xB0", plain + "Kundel\xC3\xB8p \xD0\x97\xD0\xB0"});
+        // Bytes next to those the eight-byte look stops at: 0x21, 0x23, 0x7E, 0xFF.
+        cases.push_back({plain + "#!\xFF~\xFE\x80 ", plain + "#!\xFF~\xFE\x80 "});
     }
     vemo::Instance inst = std::make_shared<vemo::InstanceState>();
     for (const Case& c : cases) {
