@@ -428,8 +428,10 @@ private:
     }
 
     // A text of an element. One that many elements repeat (a stereotype, a type, a supplier name,
-    // a reference) is kept once and shared by all of them.
-    Text TakeText(std::string_view what, bool shared)
+    // a reference) is kept once and shared by all of them. The texts go in the chunks of the
+    // texts read, which stay while any text in them does; one that goes soon (`lasting` false)
+    // gets a block of its own.
+    Text TakeText(std::string_view what, bool shared, bool lasting = true)
     {
         if (m_tok.kind != tkString)
             throw ParseError{m_tok.line, "a string for " + std::string(what) + ", found " + Found(m_tok)};
@@ -439,7 +441,7 @@ private:
         } else if (const SharedText* known = m_shared.Find(m_tok.text)) {
             t = known->key;
         } else {
-            t = m_texts.Make(m_tok.text);
+            t = lasting ? m_texts.Make(m_tok.text) : Text(m_tok.text);
             m_shared.Get(t);
         }
         Advance();
@@ -456,7 +458,7 @@ private:
                 return id->key;
             }
         if (m_laterRefs.empty() || m_laterRefs.back() != &e) m_laterRefs.push_back(&e);
-        return TakeText(what, true);
+        return TakeText(what, true, false); // the id's own text takes its place when it is read
     }
     void ShareUids()
     {
