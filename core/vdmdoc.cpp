@@ -1,6 +1,7 @@
 #include "core/vdmdoc.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -117,7 +118,7 @@ BOOL VdmDoc::RegisterTreeItem(CTreeCtrl& tree, HTREEITEM item, int kind, const C
 const char* VdmDoc::ReadingLine(int kind, LPCTSTR itemText)
 {
     // The format is loaded and cut around its two %s (the kind's caption, then the item's text)
-    // once a read; the part before the item's text is made once per kind.
+    // once a read; the part before the item's text is made once per kind and stays in its line.
     if (m_readingFormat.IsEmpty()) {
         m_readingFormat.LoadString(IDS_FMT_READING_ITEM);
         const std::string& format = m_readingFormat.str();
@@ -130,21 +131,24 @@ const char* VdmDoc::ReadingLine(int kind, LPCTSTR itemText)
             m_readingTail = format.substr(item + 2);
         }
     }
-    auto head = m_readingHeads.find(kind);
-    if (head == m_readingHeads.end()) {
+    ReadingLineOfKind& ofKind = m_readingLines[kind >= VdmFirstKind && kind <= VdmLastKind ? kind : VdmLastKind + 1];
+    if (ofKind.head == 0) {
         CString caption;
         caption.LoadString(GetElementKindCaptionId(kind));
-        head = m_readingHeads.emplace(kind, m_readingPrefix + caption.str() + m_readingMiddle).first;
-        if (!m_readingPlain) head->second = caption.str();  // formatted in full below
+        // Formatted in full below when the format holds more than the two texts.
+        ofKind.line = m_readingPlain ? m_readingPrefix + caption.str() + m_readingMiddle : caption.str();
+        ofKind.head = ofKind.line.size();
     }
     if (!m_readingPlain) {
         CString text;
-        text.Format(m_readingFormat, head->second.c_str(), itemText);
+        text.Format(m_readingFormat, ofKind.line.c_str(), itemText);
         m_readingLine = text.str();
-    } else {
-        m_readingLine.assign(head->second).append(itemText).append(m_readingTail);
+        return m_readingLine.c_str();
     }
-    return m_readingLine.c_str();
+    ofKind.line.resize(ofKind.head);
+    ofKind.line.append(itemText, std::strlen(itemText));
+    if (!m_readingTail.empty()) ofKind.line += m_readingTail;
+    return ofKind.line.c_str();
 }
 
 HTREEITEM VdmDoc::FindTreeItem(int side, int kind, const CString& key)
@@ -256,8 +260,10 @@ BOOL VdmDoc::ReadModel(CTreeCtrl& tree, VdmAutoWrapper* root, IVemoApplication& 
             estimate += items.GetCount();
         }
     }
+    // Each item read of the kinds counted is entered into the map.
+    if (estimate > 0) m_itemMap.Reserve(static_cast<size_t>(m_itemMap.GetCount()) + static_cast<size_t>(estimate));
     m_readingFormat.Empty();
-    m_readingHeads.clear();
+    for (ReadingLineOfKind& ofKind : m_readingLines) ofKind.head = 0;
     const BOOL ran = VdmRunUnderProgress(
         static_cast<UINT>(estimate > 0 ? estimate * 4 / 3 : 0), captionId, m_readProgress,
         [&] {

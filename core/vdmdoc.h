@@ -7,6 +7,7 @@
 #include "core/vdmbridge.h"
 #include "core/vdmfiletype.h"
 #include "core/vdmitemmap.h"
+#include "core/vdmkinds.h"
 #include "core/vdmsettings.h"
 #include "core/vdmstate.h"
 #include "core/vdmtreeitem.h"
@@ -16,8 +17,8 @@
 #include "platform/afx/cstring.h"
 #include "platform/ole/oleauto.h"
 
+#include <array>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class VdmAutoWrapper;
@@ -175,13 +176,18 @@ public:
     int m_foundSide = 0;
     VdmProgress* m_readProgress = nullptr;  // the running read's progress, or NULL
     // The running read's progress line, made without a format for every item read: its format
-    // cut around the caption and the item's text, the line of each kind up to the item's text,
-    // and the line itself in one reused buffer.
+    // cut around the caption and the item's text, and a line for each kind (by kind code, the
+    // last place for a code without a kind) that keeps the kind's head, the part up to the
+    // item's text, so that an item puts only its own text and the tail after it.
+    struct ReadingLineOfKind {
+        std::string line;  // the head alone when the format holds more than the two texts
+        size_t head = 0;   // 0: not made yet
+    };
     CString m_readingFormat;
     bool m_readingPlain = true;  // the format holds just the two texts; else each line is formatted
     std::string m_readingPrefix, m_readingMiddle, m_readingTail;
-    std::unordered_map<int, std::string> m_readingHeads;
-    std::string m_readingLine;
+    std::array<ReadingLineOfKind, VdmLastKind + 2> m_readingLines;
+    std::string m_readingLine;  // a formatted line
     BOOL m_cancelled = FALSE;               // a read was cancelled: every later read refuses
     CString m_readFailure;                  // why the last read failed, for the user; empty when it did not
     // The base side's unit (package or subsystem), which saves the base of a unit comparison. The

@@ -70,10 +70,17 @@ size_t VdmItemMap::Probe(int side, int kind, std::string_view key, uint32_t hash
     }
 }
 
-void VdmItemMap::Grow()
+void VdmItemMap::Reserve(size_t entries)
+{
+    size_t size = m_places.empty() ? 64 : m_places.size();
+    while (size < 2 * entries) size *= 2;
+    if (size > m_places.size()) Rehash(size);
+}
+
+void VdmItemMap::Rehash(size_t size)
 {
     // The places keep each entry's hash, so that the larger table is made from them alone.
-    std::vector<Place> places(m_places.empty() ? 64 : m_places.size() * 2, Place{0, 0});
+    std::vector<Place> places(size, Place{0, 0});
     const size_t mask = places.size() - 1;
     for (const Place& old : m_places) {
         if (old.entry == 0) continue;

@@ -34,6 +34,9 @@ public:
     // The holder of that entry, or NULL.
     VdmTreeItem* Find(int side, int kind, std::string_view key) const;
 
+    // Makes room for that many entries in all, so that entering them grows no table.
+    void Reserve(size_t entries);
+
     INT_PTR GetCount() const { return static_cast<INT_PTR>(m_count); }
     // Deletes every holder and empties the map.
     void RemoveAll();
@@ -64,7 +67,8 @@ private:
     static bool ParseKey(const char* text, int& side, int& kind, std::string_view& key);
     // The place of that entry, or else the free place where it would go.
     size_t Probe(int side, int kind, std::string_view key, uint32_t hash) const;
-    void Grow();
+    void Grow() { Rehash(m_places.empty() ? 64 : m_places.size() * 2); }
+    void Rehash(size_t size);
     Entry& At(uint32_t index) { return m_blocks[index >> kBlockShift][index & (kBlockEntries - 1)]; }
     const Entry& At(uint32_t index) const { return m_blocks[index >> kBlockShift][index & (kBlockEntries - 1)]; }
 

@@ -73,10 +73,12 @@ void VdmProgressDialog::StepIt()
 
 void VdmProgressDialog::SetText(LPCTSTR text)
 {
-    m_text = text;
-    if (!m_hWnd) return;
-    // The work sets the line once per item: its window is not looked up each time.
-    if (m_textWindow)
+    // Before the dialog is up the text is the one it starts with; once it is up the line's
+    // window holds the text (the work sets one per item: one copy, and the window is not
+    // looked up each time).
+    if (!m_hWnd)
+        m_text = text;
+    else if (m_textWindow)
         ::SetWindowText(m_textWindow, text);
     else
         SetDlgItemText(IDC_PROGRESS_TEXT, text);

@@ -20,7 +20,7 @@ public:
 
     // Advances the bar by one step.
     void StepIt();
-    // Sets the text line (1017).
+    // Sets the text line (1017): before the dialog is up, m_text, which it starts with.
     void SetText(LPCTSTR text);
     void SetPos(int pos);
     void OffsetPos(int delta);
@@ -32,7 +32,7 @@ public:
     void SetCaptionText(LPCTSTR caption) { m_caption = caption; }
 
     CProgressCtrl m_progressBar;
-    CString m_text;
+    CString m_text;  // the text line's text as exchanged with it (the dialog starts with it)
     UINT_PTR m_timerId = 0;
     int m_range;
     UINT m_titleId;

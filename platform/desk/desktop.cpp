@@ -13,10 +13,20 @@
 
 namespace {
 
+// The window layer tells the desktop of every invalidation and every peek at the queue, so the
+// desktop in use is also kept as a plain pointer, which DeskCurrent reads without the check
+// that a function's static is made. The holder clears it as it goes, at the process's end.
+Desktop* g_current = nullptr;
+
+struct Holder {
+    std::unique_ptr<Desktop> desktop;
+    ~Holder() { g_current = nullptr; }
+};
+
 std::unique_ptr<Desktop>& Slot()
 {
-    static std::unique_ptr<Desktop> desktop;
-    return desktop;
+    static Holder holder;
+    return holder.desktop;
 }
 
 std::unique_ptr<Desktop> (*g_terminalFactory)() = term::MakeTerminalDesktop;
@@ -56,8 +66,10 @@ std::unique_ptr<Desktop> MakeFromEnvironment()
 
 Desktop& DeskCurrent()
 {
+    if (g_current) return *g_current;
     auto& slot = Slot();
     if (!slot) slot = MakeFromEnvironment();
+    g_current = slot.get();
     return *slot;
 }
 
@@ -65,6 +77,7 @@ std::unique_ptr<Desktop> DeskInstall(std::unique_ptr<Desktop> desktop)
 {
     std::unique_ptr<Desktop> previous = std::move(Slot());
     Slot() = std::move(desktop);
+    g_current = Slot().get();
     return previous;
 }
 

@@ -102,11 +102,7 @@ void Taken(MSG* msg)
 }
 
 // Nothing posted, no quit request and no timer: TakeQueued would find nothing.
-bool Empty()
-{
-    const Queue& q = Q();
-    return q.posted.empty() && !q.quitPending && q.timers.empty();
-}
+bool Empty(const Queue& q) { return q.posted.empty() && !q.quitPending && q.timers.empty(); }
 
 // Takes (or with remove false, copies) the next message the queue holds without asking the
 // desktop. FALSE when there is none.
@@ -242,9 +238,10 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT minFilter, UINT maxFilter, UINT remov
     const bool remove = (removeMsg & PM_REMOVE) != 0;
     // Long work peeks once per item, mostly at an empty queue: one look says there is nothing
     // to take before the desktop is asked, and again after it.
-    if (!Empty() && TakeQueued(msg, hwnd, minFilter, maxFilter, remove)) return TRUE;
+    const Queue& q = Q();
+    if (!Empty(q) && TakeQueued(msg, hwnd, minFilter, maxFilter, remove)) return TRUE;
     DeskCurrent().Poll();
-    return !Empty() && TakeQueued(msg, hwnd, minFilter, maxFilter, remove) ? TRUE : FALSE;
+    return !Empty(q) && TakeQueued(msg, hwnd, minFilter, maxFilter, remove) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* msg)

@@ -37,6 +37,7 @@ struct Window {
     RECT rect{};  // relative to the parent's client area; screen cells for top-level windows
     std::vector<HWND> children;  // first created first
     bool destroying = false;
+    bool mdiClient = false;  // of the MDI client class: its children's texts are titles
 };
 
 // The windows by handle. Handles are handed out in steps from a base and never reused, so a
@@ -76,9 +77,12 @@ private:
     std::vector<std::unique_ptr<Window>> m_slots;
 };
 
+// Every message looks its window up, so the table is no function's static: a lookup reads it
+// without first checking that it is made.
+WindowTable g_windows;
+
 struct State {
     std::map<std::string, std::unique_ptr<ClassInfo>> classes;
-    WindowTable windows;
     std::vector<HWND> topLevel;  // first on top
     uintptr_t nextHandle = WindowTable::kBase;
     HWND focus = nullptr;
@@ -96,10 +100,7 @@ State& S()
 // The root of the window tree; its children are the top-level windows.
 HWND const kDesktopWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x100));
 
-Window* Find(HWND hwnd)
-{
-    return S().windows.Find(hwnd);
-}
+inline Window* Find(HWND hwnd) { return g_windows.Find(hwnd); }
 
 bool IsChildStyle(const Window* w) { return (w->style & WS_CHILD) != 0; }
 
@@ -146,7 +147,7 @@ bool Titled(const Window& w)
 {
     if (!IsChildStyle(&w) || (w.exStyle & WS_EX_MDICHILD)) return true;
     const Window* parent = Find(w.parent);
-    return parent && parent->className == DESK_MDICLIENT_CLASS;
+    return parent && parent->mdiClient;
 }
 
 void CollectTree(HWND hwnd, std::vector<HWND>& out)
@@ -237,7 +238,7 @@ bool InputAllowed(HWND hwnd)
 
 void ResetWindowsForTests()
 {
-    S().windows.Clear();
+    g_windows.Clear();
     S().classes.clear();
     S().topLevel.clear();
     S().focus = S().active = S().capture = nullptr;
@@ -272,7 +273,7 @@ BOOL UnregisterClass(LPCTSTR className, HINSTANCE)
     auto it = classes.find(className);
     if (it == classes.end()) return FALSE;
     const ClassInfo* cls = it->second.get();
-    if (S().windows.Any([cls](const Window& w) { return w.cls == cls; })) return FALSE;  // still in use
+    if (g_windows.Any([cls](const Window& w) { return w.cls == cls; })) return FALSE;  // still in use
     classes.erase(it);
     return TRUE;
 }
@@ -322,6 +323,7 @@ HWND Create(const ClassInfo& cls, DWORD exStyle, LPCTSTR windowName, DWORD style
     s.nextHandle += WindowTable::kStep;
     w->cls = &cls;
     w->className = cls.name;
+    w->mdiClient = cls.name == DESK_MDICLIENT_CLASS;
     w->proc = cls.wc.lpfnWndProc;
     w->style = style & ~WS_VISIBLE;
     w->exStyle = exStyle;
@@ -344,7 +346,7 @@ HWND Create(const ClassInfo& cls, DWORD exStyle, LPCTSTR windowName, DWORD style
     if (width == CW_USEDEFAULT) width = height = 0;
     w->rect = {x, y, x + std::max(0, width), y + std::max(0, height)};
     HWND hwnd = w->handle;
-    s.windows.Put(hwnd, std::move(window));
+    g_windows.Put(hwnd, std::move(window));
     if (child)
         Find(parent)->children.push_back(hwnd);
     else
@@ -473,7 +475,7 @@ BOOL DestroyWindow(HWND hwnd)
         }
         HWND owner = x->owner;
         Unlink(x);
-        s.windows.Erase(*it);
+        g_windows.Erase(*it);
         if (*it == hwnd && wasActive) {
             // Activation goes to the owner, else to the next visible top-level window.
             HWND next = IsWindow(owner) && IsWindowVisible(owner) ? owner : nullptr;

@@ -278,6 +278,24 @@ TEST(ItemMap, EntriesStayFindableAcrossGrowthAndRemoval)
     EXPECT_EQ(found, walked);
 }
 
+// A read sizes the map from its estimate, before, between and after entries go in; the entries
+// there stay findable, and an estimate that falls short still lets the map grow.
+TEST(ItemMap, ReservedRoomKeepsTheEntriesThere)
+{
+    VdmItemMap map;
+    map.Reserve(0);
+    map.Reserve(10);
+    auto key = [](int i) { return "{" + std::to_string(i) + "}"; };
+    int n = 0;
+    for (size_t reserve : {size_t{3001}, size_t{5}, size_t{20000}}) {
+        for (int i = 0; i < 2500; ++i, ++n) map.Slot(SideBase, KindClass, key(n)) = new VdmTreeItem(NULL);
+        map.Reserve(reserve);
+        for (int i = 0; i < n; ++i) ASSERT_NE(map.Find(SideBase, KindClass, key(i)), nullptr) << i;
+    }
+    EXPECT_EQ(map.GetCount(), n);
+    EXPECT_EQ(map.Find(SideBase, KindClass, key(n)), nullptr);
+}
+
 // The entries live in blocks of a few thousand: emptied by removal past a block's start and
 // filled again, the map still finds and walks what it holds.
 TEST(ItemMap, EmptiedByRemovalAndFilledAgain)
