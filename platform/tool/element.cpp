@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace vemo {
@@ -264,19 +265,46 @@ void Element::operator delete(void* p, Kind)
     ::operator delete(p);
 }
 
+namespace {
+// Per kind, what its numbers start as, in their order behind the element, and whether a text
+// field has a default: worked out once, so that making one of the many elements a file holds
+// copies them rather than going through the kind's fields.
+struct KindStart {
+    short numbers[ElementLayout::kMaxFields];
+    uint8_t count;
+    bool textDefaults;
+};
+const std::array<KindStart, kKindCount> kKindStarts = [] {
+    std::array<KindStart, kKindCount> all{};
+    for (int k = 0; k < kKindCount; ++k) {
+        const KindDef& d = Def(static_cast<Kind>(k));
+        KindStart& start = all[static_cast<size_t>(k)];
+        for (int f = 0; f < d.nFields; ++f) {
+            if (d.fields[f].type != fStr) start.numbers[start.count++] = d.fields[f].def;
+            else if (d.fields[f].text) start.textDefaults = true;
+        }
+    }
+    return all;
+}();
+} // namespace
+
 Element::Element(Instance i, Kind k)
     : ToolObject(std::move(i), *Def(k).iface), kind(k),
       lists(reinterpret_cast<SharedList<Ref<Element>>*>(this + 1), static_cast<size_t>(Def(k).nLists))
 {
     static_assert(alignof(SharedList<Ref<Element>>) <= alignof(Element) && alignof(Text) <= alignof(Element) &&
                   alignof(HeldCache) <= alignof(Element) && sizeof(SharedList<Ref<Element>>) % alignof(HeldCache) == 0);
+    const ElementLayout& layout = LayoutOf(k);
     for (auto& list : lists) new (&list) SharedList<Ref<Element>>();
-    if (LayoutOf(k).cachesHeld) new (&Held()) HeldCache();
-    for (int t = 0; t < LayoutOf(k).texts; ++t) new (Texts() + t) Text();
-    const KindDef& d = Def(k);
-    for (int f = 0; f < d.nFields; ++f) {
-        if (d.fields[f].type != fStr) Num(f) = d.fields[f].def;
-        else if (d.fields[f].text) Str(f) = d.fields[f].text;
+    if (layout.cachesHeld) new (&Held()) HeldCache();
+    Text* texts = Texts();
+    for (int t = 0; t < layout.texts; ++t) new (texts + t) Text();
+    const KindStart& start = kKindStarts[static_cast<size_t>(k)];
+    std::memcpy(Numbers(), start.numbers, start.count * sizeof(short));
+    if (start.textDefaults) {
+        const KindDef& d = Def(k);
+        for (int f = 0; f < d.nFields; ++f)
+            if (d.fields[f].type == fStr && d.fields[f].text) Str(f) = d.fields[f].text;
     }
 }
 
@@ -295,10 +323,14 @@ Element::~Element()
         for (auto& v : m_extras->views) v->diagram = nullptr;
         for (auto& doc : m_extras->extdocs) doc->owner = nullptr;
     }
-    for (auto& list : lists)
+    // List by list: a child that stays (held elsewhere) no longer names this one as its holder
+    // before its list lets it go. No destructor looks at a holder, so one pass does.
+    for (auto& list : lists) {
         for (auto& child : list) child->parent = nullptr;
-    for (auto& list : lists) list.~SharedList();
-    for (int t = 0; t < LayoutOf(kind).texts; ++t) Texts()[t].~Text();
+        list.~SharedList();
+    }
+    Text* texts = Texts();
+    for (int t = 0; t < LayoutOf(kind).texts; ++t) texts[t].~Text();
 }
 
 const std::shared_ptr<Element*>& Element::Handle()

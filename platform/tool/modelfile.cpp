@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,7 +86,7 @@ constexpr std::array<uint8_t, 256> kCharClass = [] {
     return c;
 }();
 
-// The bytes that go on a word: letters, digits and "_" (one test a byte in the longest loop).
+// The bytes that go on a word: letters, digits and "_" (for the last few bytes of a file).
 constexpr std::array<bool, 256> kWordTail = [] {
     std::array<bool, 256> tail{};
     for (size_t ch = 0; ch < 256; ++ch) tail[ch] = kCharClass[ch] == cWord || kCharClass[ch] == cDigit;
@@ -94,7 +95,8 @@ constexpr std::array<bool, 256> kWordTail = [] {
 
 // A file of some megabytes is some hundred thousand tokens, most of them indentation, field
 // names, ids and short texts: the lexer goes by a table of character classes, and over
-// indentation and texts eight bytes at a time.
+// indentation, words and texts eight bytes at a time. It works on a local pointer and keeps
+// the error paths out of line, so that a token costs few instructions beyond its bytes.
 class Lexer {
 public:
     Lexer(const char* data, size_t size) : m_p(data), m_end(data + size) {}
@@ -102,47 +104,64 @@ public:
     // Fills t with the next token (only the members its kind uses).
     void Next(Token& t)
     {
-        SkipSpace();
-        t.line = m_line;
-        if (m_p == m_end) {
-            t.kind = tkEnd;
-            return;
-        }
-        const unsigned char ch = static_cast<unsigned char>(*m_p);
-        switch (kCharClass[ch]) {
-        case cOpen:
-            ++m_p;
-            t.kind = tkOpen;
-            return;
-        case cClose:
-            ++m_p;
-            t.kind = tkClose;
-            return;
-        case cQuote:
-            ++m_p;
-            t.kind = tkString;
-            t.text = ReadString();
-            return;
-        case cNumber:
-        case cDigit:
-            t.kind = tkInt;
-            ReadInt(t);
-            return;
-        case cWord: {
-            t.kind = tkWord;
-            const char* start = m_p;
-            ++m_p;
-            while (m_p != m_end && IsWordTail(static_cast<unsigned char>(*m_p))) ++m_p;
-            t.text = std::string_view(start, static_cast<size_t>(m_p - start));
-            return;
-        }
-        default:
-            BinaryData(ch);
+        const char* p = m_p;
+        for (;;) {
+            if (p == m_end) {
+                m_p = p;
+                t.line = m_line;
+                t.kind = tkEnd;
+                return;
+            }
+            const unsigned char ch = static_cast<unsigned char>(*p);
+            switch (kCharClass[ch]) {
+            case cSpace:
+                p = SkipSpaces(p + 1);
+                continue;
+            case cNewline: // most lines begin with indentation
+                ++m_line;
+                p = SkipSpaces(p + 1);
+                continue;
+            case cComment: { // a comment runs to the end of the line
+                const void* nl = std::memchr(p, '\n', static_cast<size_t>(m_end - p));
+                p = nl ? static_cast<const char*>(nl) : m_end;
+                continue;
+            }
+            case cOpen:
+                m_p = p + 1;
+                t.line = m_line;
+                t.kind = tkOpen;
+                return;
+            case cClose:
+                m_p = p + 1;
+                t.line = m_line;
+                t.kind = tkClose;
+                return;
+            case cQuote:
+                t.line = m_line;
+                t.kind = tkString;
+                t.text = ReadString(p + 1);
+                return;
+            case cNumber:
+            case cDigit:
+                t.line = m_line;
+                t.kind = tkInt;
+                t.value = ReadInt(p);
+                return;
+            case cWord: {
+                const char* end = WordEnd(p + 1);
+                m_p = end;
+                t.line = m_line;
+                t.kind = tkWord;
+                t.text = std::string_view(p, static_cast<size_t>(end - p));
+                return;
+            }
+            default:
+                BinaryData(ch);
+            }
         }
     }
 
 private:
-    static bool IsWordTail(unsigned char ch) { return kWordTail[ch]; }
     // Out of line, as the escapes below, so that the common tokens' path stays short.
     [[noreturn, gnu::noinline, gnu::cold]] void BinaryData(unsigned char ch)
     {
@@ -172,54 +191,61 @@ private:
         const uint64_t diff = x ^ kSpaces;
         return diff ? std::countr_zero(diff) / 8 : 8;
     }
-    // Of eight bytes, the offset of the first quotation mark, backslash, control character or
-    // DEL, or 8. A zero byte in v ^ c marks a byte equal to c; the marks above the first may be
-    // false, the first never is; bytes of 0x80 and up never count.
+    // Of eight bytes, about the offset of the first quotation mark, backslash, control character
+    // or DEL, or 8: no such byte lies before it, but it may be a byte after which the byte by
+    // byte look goes on. x ^ 0x02 turns '"' into 0x20 and keeps the control characters below
+    // it, so that one test below 0x21 finds both; a zero byte in x ^ '\\' marks a backslash;
+    // DEL is the byte that turns 0x80 with one added. Bytes of 0x80 and up never count. Where a
+    // subtraction borrows or an addition carries the marks above may be false, not those below.
     static int Special8(uint64_t x)
     {
-        auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-        const uint64_t marks = zeroByte(x ^ (kOnes * '"')) | zeroByte(x ^ (kOnes * '\\')) |
-                               zeroByte(x ^ (kOnes * 0x7F)) | ((x - kOnes * 0x20) & ~x & kHigh);
+        const uint64_t quoteOrControl = x ^ (kOnes * 0x02);
+        const uint64_t backslash = x ^ (kOnes * '\\');
+        const uint64_t marks = (((quoteOrControl - kOnes * 0x21) & ~quoteOrControl) | ((backslash - kOnes) & ~backslash) |
+                                ((x + kOnes) & ~x)) & kHigh;
         return marks ? std::countr_zero(marks) / 8 : 8;
     }
-
-    void SkipSpace()
+    // Of eight bytes, the offset of the first that is no letter, digit or "_", or 8. A byte below
+    // 0x80 lies in [lo, hi] when adding 0x80 - lo sets its high bit and adding 0x7F - hi does not
+    // (a letter's byte | 0x20 in [a, z]). A byte of 0x80 and up is no word byte; what it carries
+    // into the bytes above it may make their marks false, but it comes before them.
+    static int WordTail8(uint64_t x)
     {
-        while (m_p != m_end) {
-            switch (kCharClass[static_cast<unsigned char>(*m_p)]) {
-            case cSpace:
-                ++m_p;
-                for (;;) { // most of a file is indentation: eight bytes at a time
-                    if (m_end - m_p < 8) {
-                        while (m_p != m_end && *m_p == ' ') ++m_p;
-                        break;
-                    }
-                    const int n = NonSpace8(Load8(m_p));
-                    m_p += n;
-                    if (n < 8) break;
-                }
-                break;
-            case cNewline:
-                ++m_line;
-                ++m_p;
-                break;
-            case cComment: { // a comment runs to the end of the line
-                const void* nl = std::memchr(m_p, '\n', static_cast<size_t>(m_end - m_p));
-                m_p = nl ? static_cast<const char*>(nl) : m_end;
-                break;
-            }
-            default:
-                return;
-            }
-        }
+        auto in = [](uint64_t v, unsigned lo, unsigned hi) { return (v + kOnes * (0x80 - lo)) & ~(v + kOnes * (0x7F - hi)); };
+        const uint64_t word = (in(x, '0', '9') | in(x | kOnes * 0x20, 'a', 'z') | in(x, '_', '_')) & ~x & kHigh;
+        const uint64_t other = ~word & kHigh;
+        return other ? std::countr_zero(other) / 8 : 8;
     }
 
-    // The text up to the closing quotation mark: in place when it holds no escape, else unescaped
-    // into m_text.
-    std::string_view ReadString()
+    // Past the spaces from p: most of a file is indentation.
+    const char* SkipSpaces(const char* p) const
     {
-        const char* begin = m_p;
-        const char* p = m_p;
+        while (m_end - p >= 8) {
+            const int n = NonSpace8(Load8(p));
+            p += n;
+            if (n < 8) return p;
+        }
+        while (p != m_end && *p == ' ') ++p;
+        return p;
+    }
+
+    // Past the letters, digits and "_" from p.
+    const char* WordEnd(const char* p) const
+    {
+        while (m_end - p >= 8) {
+            const int n = WordTail8(Load8(p));
+            p += n;
+            if (n < 8) return p;
+        }
+        while (p != m_end && kWordTail[static_cast<unsigned char>(*p)]) ++p;
+        return p;
+    }
+
+    // The text up to the closing quotation mark, from p just after the opening one: in place
+    // when it holds no escape, else unescaped into m_text.
+    std::string_view ReadString(const char* p)
+    {
+        const char* begin = p;
         // Eight bytes at a time up to the first byte that ends the string or needs a closer look.
         while (m_end - p >= 8) {
             const int n = Special8(Load8(p));
@@ -232,18 +258,21 @@ private:
                 m_p = p + 1;
                 return std::string_view(begin, static_cast<size_t>(p - begin));
             }
-            if (ch == '\\' || (ch < 0x20 && ch != '\t') || ch == 0x7F) {
-                // Escapes, and the errors, the character by character way.
-                m_text.assign(begin, static_cast<size_t>(p - begin));
-                m_p = p;
-                break;
-            }
+            if (ch == '\\' || (ch < 0x20 && ch != '\t') || ch == 0x7F) break;
         }
+        return ReadEscaped(begin, p);
+    }
+
+    // Escapes, and the errors, the character by character way, from p on.
+    [[gnu::noinline]] std::string_view ReadEscaped(const char* begin, const char* p)
+    {
+        m_text.assign(begin, static_cast<size_t>(p - begin));
+        m_p = p;
         ReadString(m_text);
         return m_text;
     }
 
-    [[gnu::noinline]] void ReadString(std::string& out)
+    void ReadString(std::string& out)
     {
         int start = m_line;
         for (;;) {
@@ -293,17 +322,19 @@ private:
         return -1;
     }
 
-    void ReadInt(Token& t)
+    // The number from p (a minus sign or a digit); few in a file, so out of line.
+    [[gnu::noinline]] long ReadInt(const char* p)
     {
-        bool neg = *m_p == '-';
-        if (neg) ++m_p;
-        if (m_p == m_end || *m_p < '0' || *m_p > '9') throw ParseError{m_line, "a digit after the minus sign"};
+        bool neg = *p == '-';
+        if (neg) ++p;
+        if (p == m_end || *p < '0' || *p > '9') throw ParseError{m_line, "a digit after the minus sign"};
         long v = 0;
-        while (m_p != m_end && *m_p >= '0' && *m_p <= '9') {
-            if (v < 1000000) v = v * 10 + (*m_p - '0');
-            ++m_p;
+        while (p != m_end && *p >= '0' && *p <= '9') {
+            if (v < 1000000) v = v * 10 + (*p - '0');
+            ++p;
         }
-        t.value = neg ? -v : v;
+        m_p = p;
+        return neg ? -v : v;
     }
 
     const char* m_p;
@@ -330,6 +361,13 @@ const char* Describe(const Token& t)
     }
 }
 
+// Whether a word read is `name`: the sizes, then the bytes, inline (every form and field asks,
+// and a three-way compare of views is a call).
+bool Is(std::string_view word, std::string_view name)
+{
+    return SameChars(word, name);
+}
+
 std::string Found(const Token& t)
 {
     if (t.kind == tkWord) return "\"" + std::string(t.text) + "\"";
@@ -340,7 +378,10 @@ class Parser {
 public:
     Parser(const Instance& inst, const char* data, size_t size) : m_inst(inst), m_lex(data, size)
     {
-        m_uids.Reserve(size / 128); // an element takes some lines of text: room without regrowing
+        // An element takes some lines of text (the densest files known, some 176 bytes an
+        // element): room without regrowing, and near enough that the lookup need not be made
+        // smaller when it is handed over.
+        m_uids.Reserve(size / 160);
         m_made.reserve(size / 128);
         Advance();
     }
@@ -387,18 +428,20 @@ private:
     }
 
     // A text of an element. One that many elements repeat (a stereotype, a type, a supplier name,
-    // a reference) is kept once and shared by all of them.
-    Text TakeText(std::string_view what, bool shared)
+    // a reference) is kept once and shared by all of them. The texts go in the chunks of the
+    // texts read, which stay while any text in them does; one that goes soon (`lasting` false)
+    // gets a block of its own.
+    Text TakeText(std::string_view what, bool shared, bool lasting = true)
     {
         if (m_tok.kind != tkString)
             throw ParseError{m_tok.line, "a string for " + std::string(what) + ", found " + Found(m_tok)};
         Text t;
         if (!shared) {
-            t = m_tok.text;
+            t = m_texts.Make(m_tok.text);
         } else if (const SharedText* known = m_shared.Find(m_tok.text)) {
             t = known->key;
         } else {
-            t = m_tok.text;
+            t = lasting ? m_texts.Make(m_tok.text) : Text(m_tok.text);
             m_shared.Get(t);
         }
         Advance();
@@ -415,7 +458,7 @@ private:
                 return id->key;
             }
         if (m_laterRefs.empty() || m_laterRefs.back() != &e) m_laterRefs.push_back(&e);
-        return TakeText(what, true);
+        return TakeText(what, true, false); // the id's own text takes its place when it is read
     }
     void ShareUids()
     {
@@ -453,7 +496,7 @@ private:
         int line = m_tok.line;
         if (depth == 0) m_rootLine = line;
         Advance();
-        if (m_tok.kind != tkWord || m_tok.text != "object")
+        if (m_tok.kind != tkWord || !Is(m_tok.text, "object"))
             throw ParseError{m_tok.line, "\"object\" after \"(\", found " + Found(m_tok)};
         Advance();
         Expect(tkWord, "the kind of the form");
@@ -490,7 +533,7 @@ private:
     {
         if (m_tok.kind != tkOpen) return false;
         Advance();
-        if (m_tok.kind != tkWord || m_tok.text != "object") throw ParseError{m_tok.line, "\"object\" after \"(\""};
+        if (m_tok.kind != tkWord || !Is(m_tok.text, "object")) throw ParseError{m_tok.line, "\"object\" after \"(\""};
         Advance();
         if (m_tok.kind != tkWord || m_tok.text != kind)
             throw ParseError{m_tok.line, "\"" + std::string(kind) + "\" in " + in + ", found " + Found(m_tok)};
@@ -572,7 +615,7 @@ private:
         const KindDef& d = e->def();
         int lastList = 0;
         if (m_tok.kind == tkString) {
-            e->name = m_tok.text;
+            e->name = m_texts.Make(m_tok.text);
             Advance();
         }
         bool uidSeen = false;
@@ -606,7 +649,7 @@ private:
             const std::string_view key = m_tok.text;  // a word: in the file's text
             int keyLine = m_tok.line;
             Advance();
-            if (key == "uid") {
+            if (Is(key, "uid")) {
                 e->uid = TakeText("uid", false);
                 uidSeen = true;
                 NameTable::Slot& id = m_uids.Get(e->uid);
@@ -615,23 +658,23 @@ private:
                                                   std::to_string(id.count)};
                 id.count = keyLine;
                 id.first = e.get();
-            } else if (key == "stereotype") {
+            } else if (Is(key, "stereotype")) {
                 e->stereotype = TakeText(key, true);
-            } else if (key == "documentation") {
+            } else if (Is(key, "documentation")) {
                 e->doc = TakeText(key, true);
-            } else if (key == "unit" && (kind == Kind::Category || kind == Kind::Subsystem)) {
+            } else if (Is(key, "unit") && (kind == Kind::Category || kind == Kind::Subsystem)) {
                 e->ChangeExtras().file = TakeString(key);
                 if (!e->controlled) m_units.push_back(e.get());
                 e->controlled = true;
                 e->loaded = false;
-            } else if (RefKey(kind) && key == RefKey(kind)) {
+            } else if (RefKey(kind) && Is(key, RefKey(kind))) {
                 if (e->refs.size() >= static_cast<size_t>(kMaxItems)) TooMany(*e, "references");
                 if (!RepeatedRefs(kind) && !e->refs.empty())
                     throw ParseError{keyLine, "one \"" + std::string(key) + "\" in " + WithArticle(d.caption)};
                 e->refs.push_back(TakeRef(*e, key));
             } else {
                 int f = 0;
-                while (f < d.nFields && key != d.fields[f].key) ++f;
+                while (f < d.nFields && !Is(key, d.fields[f].key)) ++f;
                 if (f == d.nFields)
                     throw ParseError{keyLine, "a field of " + WithArticle(d.caption) + ", found the unknown field \"" +
                                                   std::string(key) + "\""};
@@ -695,6 +738,7 @@ private:
     const Instance& m_inst;
     Lexer m_lex;
     Token m_tok;
+    TextChunks m_texts; // the texts read
     int m_rootLine = 1;
     int m_childLine = 1; // the line on which the element just read began
     // The unique ids read, each with its element and the line that gave it as its count (0 for
@@ -897,25 +941,33 @@ ReadResult ReadModelFile(const Instance& inst, const std::string& path, bool uni
         ::close(fd);
         return r;
     }
-    std::string text;
-    text.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
+    // Read straight into one block of the file's size and one byte more, so that the read that
+    // finds the end needs no room of its own: a copy through a smaller buffer costs as much as
+    // the reading. A file that grows meanwhile is read to its end all the same.
+    size_t capacity = static_cast<size_t>(st.st_size) + 1, size = 0;
+    auto text = std::make_unique_for_overwrite<char[]>(capacity);
     bool bad = false;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (size == capacity) {
+            auto more = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(more.get(), text.get(), size);
+            text = std::move(more);
+            capacity *= 2;
+        }
+        ssize_t n = ::read(fd, text.get() + size, capacity - size);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             bad = n < 0;
             break;
         }
-        text.append(buf, static_cast<size_t>(n));
+        size += static_cast<size_t>(n);
     }
     ::close(fd);
     if (bad) {
         r.error = "Cannot read \"" + path + "\": a read error.";
         return r;
     }
-    r = ReadModelText(inst, text.data(), text.size(), unit, path);
+    r = ReadModelText(inst, text.get(), size, unit, path);
     if (r.root) {
         size_t slash = path.rfind('/');
         if (slash != std::string::npos) ResolveUnitPaths(r.units, path.substr(0, slash + 1));

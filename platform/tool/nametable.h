@@ -30,13 +30,16 @@ public:
     {
         return Find(key, Hash(std::string_view(key)));
     }
-    // The slot of the key; a new key gets a slot of default values.
+    // The slot of the key; a new key gets a slot of default values. One probe finds the key or
+    // the free slot it goes to: the room for one more is made before it.
     Slot& Get(const Text& key)
     {
-        const uint32_t h = Hash(key);
-        if (Slot* s = Find(key, h)) return *s;
         Reserve(m_size + 1);
-        Slot& s = FreeSlot(h);
+        const uint32_t h = Hash(key);
+        size_t i = Home(h);
+        for (; m_slots[i].hash != 0; i = Next(i))
+            if (m_slots[i].hash == h && m_slots[i].key == key) return m_slots[i];
+        Slot& s = m_slots[i];
         s.key = key;
         s.hash = h;
         ++m_size;

@@ -528,6 +528,8 @@ TEST(ModelFileText, StringsComeOutAsWrittenWhereverTheEscapeFalls)
         cases.push_back({plain + "\tx", plain + "\tx"});
         cases.push_back({plain + "\\x41\\n" + plain, plain + "A\n" + plain});
         cases.push_back({plain + "Kundel\xC3\xB8p \xD0\x97\xD0\xB0", plain + "Kundel\xC3\xB8p \xD0\x97\xD0\xB0"});
+        // Bytes next to those the eight-byte look stops at: 0x21, 0x23, 0x7E, 0xFF.
+        cases.push_back({plain + "#!\xFF~\xFE\x80 ", plain + "#!\xFF~\xFE\x80 "});
     }
     vemo::Instance inst = std::make_shared<vemo::InstanceState>();
     for (const Case& c : cases) {
@@ -554,6 +556,30 @@ TEST(ModelFileText, LinesCountWhateverTheIndentation)
         EXPECT_FALSE(r.root);
         EXPECT_NE(r.error.find("line 4: expected a string for stereotype, found a number"), std::string::npos)
             << n << ": " << r.error;
+    }
+}
+
+// Words are read eight bytes at a time: whatever its length, a word ends at the first byte that
+// is no letter, digit or "_", and takes every one that is.
+TEST(ModelFileText, WordsEndAtTheFirstByteThatIsNoWordByte)
+{
+    vemo::Instance inst = std::make_shared<vemo::InstanceState>();
+    const std::string letters = "aZ_9xQ0zA_b1";
+    for (size_t n = 1; n <= 17; ++n) {
+        std::string word;
+        for (size_t i = 0; i < n; ++i) word += letters[i % letters.size()];
+        for (int b = 1; b < 256; ++b) {
+            const char ch = static_cast<char>(b);
+            const std::string text = "(object Model " + word + ch + " 1)\n";
+            vemo::ReadResult r = vemo::ReadModelText(inst, text.data(), text.size(), false, "word.mdl");
+            ASSERT_FALSE(r.root);
+            const bool wordByte = std::isalnum(b) || b == '_';
+            if (wordByte) {
+                EXPECT_NE(r.error.find("unknown field \"" + word + ch + "\""), std::string::npos) << n << ", " << b << ": " << r.error;
+            } else if (r.error.find("unknown field") != std::string::npos) {
+                EXPECT_NE(r.error.find("unknown field \"" + word + "\""), std::string::npos) << n << ", " << b << ": " << r.error;
+            }
+        }
     }
 }
 

@@ -79,6 +79,53 @@ TEST(Text, CopiesShareTheCharactersAndAChangeTakesItsOwn)
     EXPECT_STREQ(Text().c_str(), "");
 }
 
+// Texts cut from chunks, across several of them, outlive their maker and go in a random order:
+// each one left keeps its characters, and every chunk goes back with its last text (the leak
+// checks of the test run see one that does not, and a use of a text gone).
+TEST(TextChunks, TextsOutliveTheirMakerAndTheirChunksGoWithThem)
+{
+    std::vector<Text> texts;
+    std::vector<std::string> expected;
+    {
+        vemo::TextChunks chunks;
+        for (int i = 0; i < 3000; ++i) {
+            std::string s = "text " + std::to_string(i) + std::string(static_cast<size_t>(i % 40), 'x');
+            if (i % 500 == 0) s = std::string(5000, 'L'); // too long for a chunk: a block of its own
+            texts.push_back(chunks.Make(s));
+            expected.push_back(s);
+            if (i % 7 == 0) texts.push_back(texts.back()); // a copy shares the block
+            if (i % 7 == 0) expected.push_back(s);
+        }
+        EXPECT_TRUE(chunks.Make("").empty());
+    }
+    std::vector<size_t> order(texts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(11));
+    for (size_t step = 0; step < order.size(); ++step) {
+        texts[order[step]] = Text();
+        if (step % 100 == 0)
+            for (size_t i = 0; i < texts.size(); ++i)
+                if (!texts[i].empty()) {
+                    ASSERT_EQ(texts[i], expected[i]) << i;
+                }
+    }
+}
+
+// The hash looks at every byte, whatever the length: keys one byte apart hash apart.
+TEST(TextHash, KeysOneByteApartHashApart)
+{
+    vemo::TextHash hash;
+    for (size_t n = 1; n <= 24; ++n) {
+        const std::string key(n, 'k');
+        for (size_t at = 0; at < n; ++at) {
+            std::string other = key;
+            other[at] = 'K';
+            EXPECT_NE(hash(std::string_view(key)), hash(std::string_view(other))) << n << ", " << at;
+            EXPECT_EQ(hash(std::string_view(other)), hash(Text(other))) << n << ", " << at;
+        }
+    }
+}
+
 // Keys taken out in a random order out of long probe runs: after each one every key still in
 // is found with its count, and no key taken out is.
 TEST(NameTable, FindsEveryKeyStillInAfterEachErase)
