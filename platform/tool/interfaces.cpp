@@ -21,18 +21,9 @@ int Slot(Call& c)
     return c.member.arg;
 }
 
-// Hands out an element's text straight from its characters, with no string made on the way.
-void ReturnText(Call& c, const Text& t)
-{
-    VariantClear(&c.result);
-    c.result.vt = VT_BSTR;
-    c.result.bstrVal = SysAllocStringA(t.c_str(), static_cast<UINT>(t.size()));
-    if (!c.result.bstrVal) throw std::bad_alloc();
-}
-
 // --- Members every element has ------------------------------------------------------------
 
-void GetName(Call& c) { ReturnText(c, Self(c).name); }
+void GetName(Call& c) { c.Return(Self(c).name.view()); }
 bool IsHeldKind(const Element& e) { return e.kind == Kind::Class || e.kind == Kind::UseCase; }
 // What holds a class or use case keeps it through a new name or id.
 void PutName(Call& c)
@@ -54,7 +45,7 @@ void SetUniqueID(Call& c)
     if (IsHeldKind(e)) HeldReidentified(e, old);
     c.Return(true);
 }
-void GetUniqueID(Call& c) { ReturnText(c, Self(c).uid); }
+void GetUniqueID(Call& c) { c.Return(Self(c).uid.view()); }
 
 template <class Sets>
 auto FindSet(Sets& sets, const std::string& name) -> decltype(&sets[0])
@@ -112,9 +103,9 @@ void GetPropertySetNames(Call& c)
     c.Return(std::move(coll));
 }
 
-void GetDocumentation(Call& c) { ReturnText(c, Self(c).doc); }
+void GetDocumentation(Call& c) { c.Return(Self(c).doc.view()); }
 void PutDocumentation(Call& c) { Self(c).doc = c.arg[0].s; }
-void GetStereotype(Call& c) { ReturnText(c, Self(c).stereotype); }
+void GetStereotype(Call& c) { c.Return(Self(c).stereotype.view()); }
 void PutStereotype(Call& c) { Self(c).stereotype = c.arg[0].s; }
 
 void GetExternalDocuments(Call& c)
@@ -162,10 +153,10 @@ void OpenSpecification(Call& c)
 
 // --- Fields and lists -----------------------------------------------------------------------
 
-void GetStr(Call& c) { ReturnText(c, Self(c).Str(Slot(c))); }
+void GetStr(Call& c) { c.Return(Self(c).Str(Slot(c)).view()); }
 void PutStr(Call& c) { Self(c).Str(Slot(c)) = c.arg[0].s; }
 // The supplier name of a role or relation: that of what it holds; a new one links it anew.
-void GetSupplierName(Call& c) { ReturnText(c, ShownSupplierName(Self(c))); }
+void GetSupplierName(Call& c) { c.Return(ShownSupplierName(Self(c)).view()); }
 void PutSupplierName(Call& c) { SetSupplierNameAndLink(Self(c), c.arg[0].s); }
 void GetBool(Call& c) { c.Return(Self(c).Num(Slot(c)) != 0); }
 void PutBool(Call& c) { Self(c).Num(Slot(c)) = c.arg[0].b ? 1 : 0; }
@@ -433,7 +424,7 @@ void OwnerIsClass(Call& c)
 void GetRoleClassName(Call& c)
 {
     Element* o = RoleOwner(&Self(c));
-    ReturnText(c, o ? o->name : Self(c).Str(F::RolSupplierName));
+    c.Return((o ? o->name : Self(c).Str(F::RolSupplierName)).view());
 }
 
 void AddKey(Call& c)

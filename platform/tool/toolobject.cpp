@@ -373,7 +373,7 @@ HRESULT ToolObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* para
                            EXCEPINFO* excepInfo, UINT* argErr)
 {
     const long n = ++g_hooks.calls;
-    Interface& itf = const_cast<Interface&>(Iface());
+    Interface& itf = *m_itf;
     if (!g_hooksQuiet) [[unlikely]] {
         const HRESULT hr = ApplyHooks(itf, id, flags, params, n, excepInfo);
         if (hr != S_OK) return hr;
