@@ -191,19 +191,10 @@ void COleDispatchDriver::Dispatch(LPDISPATCH dispatch, DISPID member, WORD flags
         value = converted;
     }
     switch (want) {
-    case VT_BSTR: {
-        // Most results are short (names, ids): they are narrowed on the stack and copied once,
-        // where the caller's buffer would first be filled with zeros and then cut.
-        CString& text = *static_cast<CString*>(result);
-        const UINT room = SysStringLen(value.bstrVal);
-        char narrow[128];
-        if (room <= sizeof narrow)
-            text.SetString(narrow, static_cast<int>(TextFromBstr(value.bstrVal, narrow)));
-        else
-            text.ReleaseBuffer(static_cast<int>(TextFromBstr(value.bstrVal, text.GetBuffer(static_cast<int>(room)))));
+    case VT_BSTR:
+        StringFromBstr(value.bstrVal, *static_cast<CString*>(result));
         SysFreeString(value.bstrVal);
         break;
-    }
     case VT_BOOL: *static_cast<BOOL*>(result) = value.boolVal != 0; break;
     case VT_I2: *static_cast<short*>(result) = value.iVal; break;
     case VT_I4: *static_cast<long*>(result) = value.lVal; break;

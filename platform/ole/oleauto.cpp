@@ -221,7 +221,7 @@ std::string TextFromBstr(BSTR s)
 CString StringFromBstr(BSTR s)
 {
     CString text;
-    text.ReleaseBuffer(static_cast<int>(TextFromBstr(s, text.GetBuffer(static_cast<int>(SysStringLen(s))))));
+    StringFromBstr(s, text);
     return text;
 }
 

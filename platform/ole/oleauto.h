@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/afx/cstring.h"
 #include "platform/win/wintypes.h"
 
 struct GUID {
@@ -89,13 +90,25 @@ BSTR SysAllocStringA(LPCTSTR text);
 // The same for text of a known length, which need not be searched for its end; a null
 // character within it still ends the string.
 BSTR SysAllocStringA(LPCTSTR text, UINT length);
-class CString;
 CString StringFromBstr(BSTR bstr);
 // The same, as a std::string.
 std::string TextFromBstr(BSTR bstr);
 // The same into out, which has room for SysStringLen(bstr) bytes: the length of the text (no null
 // is written after it).
 UINT TextFromBstr(BSTR bstr, char* out);
+// The same into a string the caller has (a call's result), keeping its room. Most texts are
+// short (names, ids): they are narrowed on the stack and copied once, where the string's own
+// buffer would first be filled with zeros and then cut. Inline: every string a call answers
+// ends here.
+inline void StringFromBstr(BSTR bstr, CString& into)
+{
+    const UINT room = SysStringLen(bstr);
+    char narrow[128];
+    if (room <= sizeof narrow)
+        into.SetString(narrow, static_cast<int>(TextFromBstr(bstr, narrow)));
+    else
+        into.ReleaseBuffer(static_cast<int>(TextFromBstr(bstr, into.GetBuffer(static_cast<int>(room)))));
+}
 // The number of BSTRs allocated and not yet freed; tests use it to find leaks.
 long SysLiveStringCount();
 

@@ -97,6 +97,22 @@ TEST(BstrText, UnitsBecomeTheirLowBytesUpToTheFirstNullUnit)
     EXPECT_EQ(TextFromBstr(nullptr), "");
 }
 
+// Into a string the caller has (a call's result): short texts go through the stack, long ones
+// through the string's own buffer, whatever the string held before.
+TEST(BstrText, AStringHeldTakesTheTextOnEitherSideOfTheStackBuffer)
+{
+    for (size_t length : {0, 1, 127, 128, 129, 300}) {
+        for (size_t before : {0, 5, 400}) {
+            const std::string text = Text(length, 7);
+            BSTR s = SysAllocStringA(text.data(), static_cast<UINT>(text.size()));
+            CString into(Text(before, 11).c_str());
+            StringFromBstr(s, into);
+            EXPECT_EQ(into.str(), text) << "length " << length << ", held " << before;
+            SysFreeString(s);
+        }
+    }
+}
+
 TEST(BstrText, EveryByteValueSurvivesTheRoundTripAtEveryPlace)
 {
     for (size_t length = 1; length <= kLongest; ++length) {
