@@ -15,6 +15,17 @@ constexpr DISPID kRoleAssociation = 620, kOwnerClass = 621, kKeys = 622, kAddKey
 constexpr DISPID kUcAddInherit = 421, kUcAssociations = 426, kUcAddAssociation = 430, kSuperUseCases = 432,
                  kUcRoles = 434;
 
+// A model file whose Logical View holds the forms given, beside the other three roots.
+std::string ModelText(const char* logicalView)
+{
+    return R"((object Model uid "M"
+  (object Class_Category "Logical View" uid "LV")" +
+           std::string(logicalView) + R"()
+  (object Class_Category "Use Case View" uid "UV")
+  (object SubSystem "Component View" uid "CV")
+  (object DeploymentDiagram "Deployment View" uid "DV")))";
+}
+
 class Relations : public ModelTest {
 protected:
     void SetUp() override
@@ -127,14 +138,10 @@ TEST_F(Relations, ARolesOwnerFollowsEachChangeAfterItWasAskedFor)
 TEST_F(Relations, OwnersReadByIdFollowIdsChangedBeforeTheFirstLookup)
 {
     const std::string path = Path("ids.mdl");
-    std::ofstream(path) << R"((object Model uid "M"
-  (object Class_Category "Logical View" uid "LV"
+    std::ofstream(path) << ModelText(R"(
     (object Class "A" uid "CA")
     (object Class "B" uid "CB")
-    (object Association "" uid "AS" (object Role "a" uid "R1" owner "CA" supplierName "A") (object Role "b" uid "R2" owner "CB" supplierName "B")))
-  (object Class_Category "Use Case View" uid "UV")
-  (object SubSystem "Component View" uid "CV")
-  (object DeploymentDiagram "Deployment View" uid "DV")))";
+    (object Association "" uid "AS" (object Role "a" uid "R1" owner "CA" supplierName "A") (object Role "b" uid "R2" owner "CB" supplierName "B")))");
     for (bool changeFirst : {false, true}) {
         D read = NewTool().CallObj(210, VTS_BSTR, path.c_str());
         ASSERT_TRUE(read.m_lpDispatch);
@@ -158,15 +165,11 @@ TEST_F(Relations, OwnersReadByIdFollowIdsChangedBeforeTheFirstLookup)
 TEST_F(Relations, AClassFindsTheRolesThatNameItAndThoseThatHoldIt)
 {
     const std::string path = Path("named.mdl");
-    std::ofstream(path) << R"((object Model uid "M"
-  (object Class_Category "Logical View" uid "LV"
+    std::ofstream(path) << ModelText(R"(
     (object Class "A" uid "CA")
     (object Class "B" uid "CB")
     (object Association "" uid "AS1" (object Role "a" uid "R1" supplierName "A") (object Role "b" uid "R2" owner "CB" supplierName "B"))
-    (object Association "" uid "AS2" (object Role "c" uid "R3" owner "CA" supplierName "A") (object Role "d" uid "R4" owner "CB" supplierName "B")))
-  (object Class_Category "Use Case View" uid "UV")
-  (object SubSystem "Component View" uid "CV")
-  (object DeploymentDiagram "Deployment View" uid "DV")))";
+    (object Association "" uid "AS2" (object Role "c" uid "R3" owner "CA" supplierName "A") (object Role "d" uid "R4" owner "CB" supplierName "B")))");
     D read = app.CallObj(210, VTS_BSTR, path.c_str());
     ASSERT_TRUE(read.m_lpDispatch);
     D p = read.Obj(kRootCategory);
